@@ -1,0 +1,81 @@
+// Parsing the command line: --flag value pairs, nothing positional.
+#include "app/options.h"
+
+#include <cstdlib>
+
+namespace {
+
+bool ParseSize(const std::string& s, int* w, int* h) {
+    const size_t x = s.find('x');
+    if (x == std::string::npos) return false;
+    char* end = nullptr;
+    const long a = std::strtol(s.c_str(), &end, 10);
+    if (end != s.c_str() + x) return false;
+    const long b = std::strtol(s.c_str() + x + 1, &end, 10);
+    if (*end != '\0' || a < 100 || b < 100 || a > 10000 || b > 10000) return false;
+    *w = static_cast<int>(a);
+    *h = static_cast<int>(b);
+    return true;
+}
+
+}  // namespace
+
+Options ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string* out) {
+            if (i + 1 >= args.size()) {
+                o.error = a + " needs a value";
+                return false;
+            }
+            *out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--script") { if (value(&o.script)) o.headless = true; }
+        else if (a == "--data-dir") value(&o.dataDir);
+        else if (a == "--resources") value(&o.resourceRoot);
+        else if (a == "--scene") value(&o.scene);
+        else if (a == "--screenshot") value(&o.screenshot);
+        else if (a == "--seed") {
+            if (value(&v)) {
+                char* end = nullptr;
+                const unsigned long long s = std::strtoull(v.c_str(), &end, 10);
+                if (v.empty() || *end != '\0') o.error = "--seed needs a whole number";
+                else o.seed = s;
+            }
+        } else if (a == "--seconds") {
+            if (value(&v)) {
+                char* end = nullptr;
+                o.seconds = std::strtod(v.c_str(), &end);
+                if (v.empty() || *end != '\0' || o.seconds < 0) o.error = "--seconds needs a number of seconds";
+            }
+        } else if (a == "--window") {
+            if (value(&v) && !ParseSize(v, &o.width, &o.height)) o.error = "--window needs WIDTHxHEIGHT, e.g. 540x960";
+        } else {
+            o.error = "unknown option " + a;
+        }
+        if (!o.error.empty()) break;
+    }
+    return o;
+}
+
+const char* UsageText() {
+    return "usage: marvessa [options]\n"
+           "  --scene N|NAME      start in a scene: a level number (1..59) or Intro, Ana, Sergi, Ayarlar,\n"
+           "                      MenuKolay, MenuNormal, MenuZor (default: the intro)\n"
+           "  --fullscreen        start in fullscreen (F11 toggles)\n"
+           "  --window WxH        window size in pixels (default 540x960)\n"
+           "  --data-dir DIR      keep the save file in DIR (default ~/.local/share/marvessa-memory)\n"
+           "  --resources DIR     the generated resources (default: the build's res folder)\n"
+           "  --headless          no window, no sound: step frames at 60 fps\n"
+           "  --script FILE       headless: play the commands of FILE (- for standard input)\n"
+           "  --seconds S         headless without a script: run S seconds of game time\n"
+           "  --screenshot PNG    headless: write the last frame as a PNG\n"
+           "  --seed N            seed the random generator (repeatable deals)\n"
+           "  --help              this text\n";
+}

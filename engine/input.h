@@ -1,0 +1,64 @@
+// Touch input and the back key, as the game sees them in a frame.
+// Backends feed raw events; the world turns them into touches at the start of each frame.
+#pragma once
+
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+    int id = 0;
+    Vec2 position;       // canvas pixels, y down (0,0 the top-left corner of the design canvas)
+    Vec3 worldPosition;  // the same point in world units (through the main camera)
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// Canvas pixels to world units: the camera is centred on the canvas and shows 10 units top to bottom.
+inline Vec3 CanvasToWorld(Vec2 p) {
+    return {(p.x - CANVAS_WIDTH * 0.5f) / PIXELS_PER_UNIT, (CANVAS_HEIGHT * 0.5f - p.y) / PIXELS_PER_UNIT, 0.0f};
+}
+inline Vec2 WorldToCanvas(Vec3 p) {
+    return {p.x * PIXELS_PER_UNIT + CANVAS_WIDTH * 0.5f, CANVAS_HEIGHT * 0.5f - p.y * PIXELS_PER_UNIT};
+}
+
+class Input {
+public:
+    // ---- what the game reads during a frame ----
+    int TouchCount() const { return static_cast<int>(touches_.size()); }  // touches down (or just lifted)
+    const Touch& GetTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
+    const std::vector<Touch>& Touches() const { return touches_; }
+    bool BackPressed() const { return backPressed_; }  // the back key went down this frame
+    float WheelDelta() const { return wheel_; }        // mouse wheel notches this frame (desktop zoom)
+
+    // ---- what backends and scripts feed (between frames) ----
+    void PushDown(int id, Vec2 canvasPosition);
+    void PushMove(int id, Vec2 canvasPosition);
+    void PushUp(int id, Vec2 canvasPosition);
+    void PushBack() { pendingBack_ = true; }
+    void PushWheel(float notches) { pendingWheel_ += notches; }
+    // Lifts every touch (focus lost, window hidden).
+    void CancelAll();
+
+    // ---- the world's side ----
+    struct Event {
+        enum Kind { Down, Move, Up } kind;
+        int id;
+        Vec2 position;
+    };
+    // Applies the queued events: returns them in arrival order for hit-testing and updates the touches.
+    std::vector<Event> BeginFrame();
+
+private:
+    std::vector<Touch> touches_;
+    std::vector<Event> queue_;
+    bool pendingBack_ = false;
+    bool backPressed_ = false;
+    float pendingWheel_ = 0.0f;
+    float wheel_ = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+// What the world draws through: a backend-neutral renderer in design-canvas pixels (1080x1920,
+// y down). Backends map the canvas onto the window (letterboxed) or an offscreen image.
+#pragma once
+
+#include <string>
+
+#include "engine/math.h"
+#include "engine/resources.h"
+
+namespace engine {
+
+// Text measurement, used by the label layout (the renderer provides it; tests may fake it).
+class TextMeasurer {
+public:
+    virtual ~TextMeasurer() = default;
+    // Width in canvas pixels of one line of UTF-8 text at a pixel size.
+    virtual float TextWidth(const Font& font, int pixelSize, const std::string& utf8) = 0;
+    // Distance between two baselines at a pixel size.
+    virtual float LineHeight(const Font& font, int pixelSize) = 0;
+};
+
+class Renderer : public TextMeasurer {
+public:
+    // Starts a frame cleared to a colour.
+    virtual void BeginFrame(Color clear) = 0;
+    // Draws a picture stretched into a rectangle (nine-sliced when the picture has insets;
+    // sliceScale scales the rims), tinted and faded by the colour's alpha.
+    virtual void DrawPicture(const Picture& picture, const Rect& destination, Color tint, float sliceScale = 1.0f) = 0;
+    // A filled rectangle.
+    virtual void DrawRect(const Rect& destination, Color color) = 0;
+    // One line of text with its top-left corner at a point.
+    virtual void DrawText(const Font& font, int pixelSize, const std::string& utf8, Vec2 topLeft, Color color) = 0;
+    // Restricts drawing to a rectangle until the matching PopClip (clips nest by intersection).
+    virtual void PushClip(const Rect& clip) = 0;
+    virtual void PopClip() = 0;
+    // Ends the frame (the window backend presents it).
+    virtual void EndFrame() = 0;
+};
+
+// A renderer that draws nothing and measures text roughly (for runs and tests without a backend).
+class NullRenderer : public Renderer {
+public:
+    float TextWidth(const Font&, int pixelSize, const std::string& utf8) override;
+    float LineHeight(const Font&, int pixelSize) override { return pixelSize * 1.2f; }
+    void BeginFrame(Color) override { ++frames; }
+    void DrawPicture(const Picture&, const Rect&, Color, float) override { ++pictures; }
+    void DrawRect(const Rect&, Color) override { ++rects; }
+    void DrawText(const Font&, int, const std::string&, Vec2, Color) override { ++texts; }
+    void PushClip(const Rect&) override {}
+    void PopClip() override {}
+    void EndFrame() override {}
+    int frames = 0, pictures = 0, rects = 0, texts = 0;
+};
+
+}  // namespace engine

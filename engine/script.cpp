@@ -1,0 +1,343 @@
+// Scripted play for headless runs, end-to-end tests and bug reports.
+#include "engine/script.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "engine/format.h"
+#include "engine/random.h"
+#include "engine/store.h"
+#include "engine/ui.h"
+
+namespace engine {
+
+namespace {
+
+bool ParseDouble(const std::string& s, double* out) {
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str(), &end);
+    if (end == s.c_str() || *end != '\0' || !std::isfinite(v)) return false;
+    *out = v;
+    return true;
+}
+
+bool ParseInt(const std::string& s, long long* out) {
+    char* end = nullptr;
+    const long long v = std::strtoll(s.c_str(), &end, 10);
+    if (end == s.c_str() || *end != '\0') return false;
+    *out = v;
+    return true;
+}
+
+std::string Quote(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '\n') out += "\\n";
+        else if (c == '"') out += "\\\"";
+        else out += c;
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(World& world, Frame frame, Screenshot screenshot, std::ostream& out)
+    : world_(world), frame_(std::move(frame)), screenshot_(std::move(screenshot)), out_(out) {}
+
+std::vector<std::string> ScriptRunner::Tokenize(const std::string& line) {
+    std::vector<std::string> tokens;
+    std::string current;
+    bool quoted = false, any = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '\\' && i + 1 < line.size()) {
+                const char n = line[++i];
+                current += n == 'n' ? '\n' : n;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                current += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+            any = true;
+        } else if (c == '#') {
+            break;
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            if (any) tokens.push_back(current);
+            current.clear();
+            any = false;
+        } else {
+            current += c;
+            any = true;
+        }
+    }
+    if (any) tokens.push_back(current);
+    return tokens;
+}
+
+int ScriptRunner::Run(std::istream& in) {
+    std::string line;
+    while (!quit_ && std::getline(in, line)) RunLine(line);
+    return failures_;
+}
+
+bool ScriptRunner::Fail(const std::string& message) {
+    ++failures_;
+    out_ << "FAIL line " << lineNumber_ << ": " << message << "\n";
+    return false;
+}
+
+void ScriptRunner::Frames(int n) {
+    for (int i = 0; i < n && !world_.QuitRequested(); ++i) frame_(dt_);
+}
+
+void ScriptRunner::Wait(double seconds) {
+    const double end = world_.Time() + seconds;
+    while (world_.Time() + 1e-9 < end && !world_.QuitRequested()) frame_(std::min(dt_, end - world_.Time()));
+}
+
+Object* ScriptRunner::Find(const std::string& name) { return world_.FindObject(name); }
+
+void ScriptRunner::Move(int id, Vec2 from, Vec2 to, double seconds) {
+    const int steps = std::max(1, static_cast<int>(std::lround(seconds / dt_)));
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / steps;
+        world_.GetInput().PushMove(id, {Lerp(from.x, to.x, t), Lerp(from.y, to.y, t)});
+        frame_(dt_);
+    }
+}
+
+std::string ScriptRunner::Describe(const Object& o, const std::string& field) const {
+    if (field == "active") return o.ActiveInHierarchy() ? "1" : "0";
+    if (field == "pressable") {
+        const Button* b = o.GetComponent<Button>();
+        return b && b->IsInteractable() ? "1" : "0";
+    }
+    if (field == "text") {
+        const Label* l = o.GetComponent<Label>();
+        if (!l) l = o.GetComponentInChildren<Label>(true);
+        return l ? l->text : "";
+    }
+    if (field == "picture") {
+        const Image* i = o.GetComponent<Image>();
+        return i ? i->PictureName() : "";
+    }
+    if (field == "children") return std::to_string(o.ChildCount());
+    return "?";
+}
+
+bool ScriptRunner::StoreCommand(const std::vector<std::string>& t) {
+    Store& store = GameStore();
+    if (t.size() >= 3 && t[1] == "get") {
+        const std::string& key = t[2];
+        if (!store.HasKey(key)) {
+            out_ << "store " << Quote(key) << " absent\n";
+            return true;
+        }
+        switch (store.KindOf(key)) {
+            case Store::Kind::Int: out_ << "store " << Quote(key) << " int " << store.GetInt(key) << "\n"; break;
+            case Store::Kind::Float:
+                out_ << "store " << Quote(key) << " float " << FormatGeneral(store.GetFloat(key)) << "\n";
+                break;
+            case Store::Kind::Text: out_ << "store " << Quote(key) << " text " << Quote(store.GetString(key)) << "\n"; break;
+        }
+        return true;
+    }
+    if (t.size() >= 5 && t[1] == "set") {
+        const std::string& key = t[2];
+        if (t[3] == "int") {
+            long long v = 0;
+            if (!ParseInt(t[4], &v)) return Fail("not an integer: " + t[4]);
+            store.SetInt(key, static_cast<int32_t>(v));
+        } else if (t[3] == "float") {
+            double v = 0;
+            if (!ParseDouble(t[4], &v)) return Fail("not a number: " + t[4]);
+            store.SetFloat(key, static_cast<float>(v));
+        } else if (t[3] == "text") {
+            store.SetString(key, t[4]);
+        } else {
+            return Fail("store set KEY int|float|text VALUE");
+        }
+        return true;
+    }
+    if (t.size() >= 2 && t[1] == "delete" && t.size() >= 3) {
+        store.DeleteKey(t[2]);
+        return true;
+    }
+    if (t.size() >= 2 && t[1] == "dump") {
+        for (const Store::Entry& e : store.Entries()) {
+            out_ << "store " << Quote(e.key) << " ";
+            if (e.kind == Store::Kind::Int) out_ << "int " << e.intValue;
+            else if (e.kind == Store::Kind::Float) out_ << "float " << FormatGeneral(e.floatValue);
+            else out_ << "text " << Quote(e.textValue);
+            out_ << "\n";
+        }
+        return true;
+    }
+    return Fail("store get KEY | store set KEY int|float|text VALUE | store delete KEY | store dump");
+}
+
+bool ScriptRunner::Expect(const std::vector<std::string>& t) {
+    if (t.size() >= 3 && t[1] == "scene") {
+        const std::string actual = std::to_string(world_.ActiveSceneIndex());
+        if (t[2] == actual || t[2] == world_.ActiveSceneName()) return true;
+        return Fail("expected scene " + t[2] + ", running " + actual + " " + world_.ActiveSceneName());
+    }
+    if (t.size() >= 4 && t[1] == "store") {
+        Store& store = GameStore();
+        std::string actual = "absent";
+        if (store.HasKey(t[2])) {
+            switch (store.KindOf(t[2])) {
+                case Store::Kind::Int: actual = std::to_string(store.GetInt(t[2])); break;
+                case Store::Kind::Float: actual = FormatGeneral(store.GetFloat(t[2])); break;
+                case Store::Kind::Text: actual = store.GetString(t[2]); break;
+            }
+        }
+        if (actual == t[3]) return true;
+        return Fail("expected store " + Quote(t[2]) + " = " + Quote(t[3]) + ", found " + Quote(actual));
+    }
+    if (t.size() >= 3 && t[2] == "exists") {
+        const bool wanted = t.size() < 4 || t[3] != "0";
+        const bool found = world_.FindObject(t[1], true) != nullptr;
+        if (found == wanted) return true;
+        return Fail("expected " + t[1] + (wanted ? " to exist" : " not to exist"));
+    }
+    if (t.size() >= 4) {
+        Object* o = world_.FindObject(t[1], true);
+        if (!o) return Fail("no object named " + t[1]);
+        const std::string actual = Describe(*o, t[2]);
+        if (actual == t[3]) return true;
+        return Fail("expected " + t[1] + " " + t[2] + " = " + Quote(t[3]) + ", found " + Quote(actual));
+    }
+    return Fail("expect NAME FIELD VALUE | expect scene NAME | expect store KEY VALUE");
+}
+
+bool ScriptRunner::RunLine(const std::string& line) {
+    ++lineNumber_;
+    const std::vector<std::string> t = Tokenize(line);
+    if (t.empty()) return true;
+    const std::string& c = t[0];
+    Input& input = world_.GetInput();
+    double a = 0, b = 0, x2 = 0, y2 = 0;
+
+    if (c == "tap" && t.size() >= 2) {
+        Object* o = Find(t[1]);
+        if (!o) return Fail("no active object named " + t[1]);
+        const Vec2 p = world_.CanvasRect(*o).Center();
+        input.PushDown(0, p);
+        frame_(dt_);
+        input.PushUp(0, p);
+        frame_(dt_);
+        return true;
+    }
+    if (c == "tapat" && t.size() >= 3 && ParseDouble(t[1], &a) && ParseDouble(t[2], &b)) {
+        const Vec2 p{static_cast<float>(a), static_cast<float>(b)};
+        input.PushDown(0, p);
+        frame_(dt_);
+        input.PushUp(0, p);
+        frame_(dt_);
+        return true;
+    }
+    if (c == "drag" && t.size() >= 5 && ParseDouble(t[1], &a) && ParseDouble(t[2], &b) && ParseDouble(t[3], &x2) &&
+        ParseDouble(t[4], &y2)) {
+        double seconds = 0.3;
+        if (t.size() >= 6) ParseDouble(t[5], &seconds);
+        const Vec2 from{static_cast<float>(a), static_cast<float>(b)}, to{static_cast<float>(x2), static_cast<float>(y2)};
+        input.PushDown(0, from);
+        frame_(dt_);
+        Move(0, from, to, seconds);
+        input.PushUp(0, to);
+        frame_(dt_);
+        return true;
+    }
+    if (c == "pinch" && t.size() >= 5 && ParseDouble(t[1], &a) && ParseDouble(t[2], &b) && ParseDouble(t[3], &x2) &&
+        ParseDouble(t[4], &y2)) {
+        double seconds = 0.3;
+        if (t.size() >= 6) ParseDouble(t[5], &seconds);
+        const float cx = static_cast<float>(a), cy = static_cast<float>(b);
+        const float from = static_cast<float>(x2) * 0.5f, to = static_cast<float>(y2) * 0.5f;
+        input.PushDown(0, {cx - from, cy});
+        input.PushDown(1, {cx + from, cy});
+        frame_(dt_);
+        const int steps = std::max(1, static_cast<int>(std::lround(seconds / dt_)));
+        for (int i = 1; i <= steps; ++i) {
+            const float h = Lerp(from, to, static_cast<float>(i) / steps);
+            input.PushMove(0, {cx - h, cy});
+            input.PushMove(1, {cx + h, cy});
+            frame_(dt_);
+        }
+        input.PushUp(0, {cx - to, cy});
+        input.PushUp(1, {cx + to, cy});
+        frame_(dt_);
+        return true;
+    }
+    if (c == "back") {
+        input.PushBack();
+        frame_(dt_);
+        return true;
+    }
+    if (c == "focus" && t.size() >= 2) {
+        world_.SetFocus(t[1] == "on");
+        frame_(dt_);
+        return true;
+    }
+    if (c == "wait" && t.size() >= 2 && ParseDouble(t[1], &a)) {
+        Wait(a);
+        return true;
+    }
+    if (c == "frames" && t.size() >= 2 && ParseDouble(t[1], &a)) {
+        Frames(static_cast<int>(a));
+        return true;
+    }
+    if (c == "dt" && t.size() >= 2 && ParseDouble(t[1], &a) && a > 0) {
+        dt_ = a;
+        return true;
+    }
+    if (c == "seed" && t.size() >= 2 && ParseDouble(t[1], &a)) {
+        SeedGameRandom(static_cast<uint64_t>(a));
+        return true;
+    }
+    if (c == "scene") {
+        if (t.size() == 1) {
+            out_ << "scene " << world_.ActiveSceneIndex() << " " << world_.ActiveSceneName() << "\n";
+            return true;
+        }
+        long long index = 0;
+        const bool ok = ParseInt(t[1], &index) ? world_.LoadScene(static_cast<int>(index)) : world_.LoadScene(t[1]);
+        if (!ok) return Fail("no scene " + t[1]);
+        frame_(dt_);
+        return true;
+    }
+    if (c == "show" && t.size() >= 2) {
+        Object* o = world_.FindObject(t[1], true);
+        if (!o) {
+            out_ << t[1] << " absent\n";
+            return true;
+        }
+        out_ << t[1] << " active=" << Describe(*o, "active") << " pressable=" << Describe(*o, "pressable")
+             << " text=" << Quote(Describe(*o, "text")) << " picture=" << Describe(*o, "picture") << "\n";
+        return true;
+    }
+    if (c == "expect") return Expect(t);
+    if (c == "store") return StoreCommand(t);
+    if (c == "screenshot" && t.size() >= 2) {
+        if (!screenshot_ || !screenshot_(t[1])) return Fail("could not write screenshot " + t[1]);
+        out_ << "screenshot " << t[1] << "\n";
+        return true;
+    }
+    if (c == "echo") {
+        for (size_t i = 1; i < t.size(); ++i) out_ << (i > 1 ? " " : "") << t[i];
+        out_ << "\n";
+        return true;
+    }
+    if (c == "quit") {
+        quit_ = true;
+        return true;
+    }
+    return Fail("unknown or malformed command: " + line);
+}
+
+}  // namespace engine

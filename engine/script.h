@@ -1,0 +1,61 @@
+// Scripted play: drives a world the way a player would (taps, drags, the back key, waiting),
+// inspects it (objects, the store) and takes screenshots. One command per line:
+//
+//   tap NAME | tapat X Y | drag X1 Y1 X2 Y2 [SECONDS] | pinch CX CY FROM TO [SECONDS] | back | focus on|off
+//   wait SECONDS | frames N | dt SECONDS | scene [NAME|INDEX] | seed N
+//   show NAME | expect NAME active|pressable|text|picture|exists VALUE | expect scene NAME|INDEX
+//   store get KEY | store set KEY int|float|text VALUE | store dump | expect store KEY VALUE
+//   screenshot FILE.png | echo TEXT | quit        ("#" starts a comment; "..." quotes a piece)
+//
+// Coordinates are design-canvas pixels (1080x1920, y down).
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+
+namespace engine {
+
+class ScriptRunner {
+public:
+    using Screenshot = std::function<bool(const std::string& file)>;
+    using Frame = std::function<void(double seconds)>;
+
+    // frame steps the world (and draws, when a backend wants to); screenshot writes a PNG.
+    ScriptRunner(World& world, Frame frame, Screenshot screenshot, std::ostream& out);
+
+    // Runs every line; returns the number of failed expectations and errors (0: all passed).
+    int Run(std::istream& in);
+    // Runs one line; false when it failed.
+    bool RunLine(const std::string& line);
+    bool QuitRequested() const { return quit_; }
+    int Failures() const { return failures_; }
+
+    // Splits a line into pieces; "double quotes" keep spaces; # starts a comment.
+    static std::vector<std::string> Tokenize(const std::string& line);
+
+private:
+    bool Fail(const std::string& message);
+    void Frames(int n);
+    void Wait(double seconds);
+    Object* Find(const std::string& name);
+    std::string Describe(const Object& object, const std::string& field) const;
+    bool StoreCommand(const std::vector<std::string>& t);
+    bool Expect(const std::vector<std::string>& t);
+    void Move(int id, Vec2 from, Vec2 to, double seconds);
+
+    World& world_;
+    Frame frame_;
+    Screenshot screenshot_;
+    std::ostream& out_;
+    double dt_ = 1.0 / 60.0;
+    int failures_ = 0;
+    int lineNumber_ = 0;
+    bool quit_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,652 @@
+// The world: scene list, object lifetimes, the frame loop, hit-testing and drawing.
+#include "engine/world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log.h"
+#include "engine/text_layout.h"
+#include "engine/ui.h"
+
+namespace engine {
+
+namespace {
+
+World* g_activeWorld = nullptr;
+constexpr double DUE_EPSILON = 1e-6;
+constexpr float MIN_HIT_OPACITY = 0.01f;
+
+class RoughMeasurer : public TextMeasurer {
+public:
+    float TextWidth(const Font& font, int pixelSize, const std::string& utf8) override {
+        NullRenderer r;
+        return r.TextWidth(font, pixelSize, utf8);
+    }
+    float LineHeight(const Font&, int pixelSize) override { return pixelSize * 1.2f; }
+};
+
+}  // namespace
+
+World& ActiveWorld() { return *g_activeWorld; }
+World* ActiveWorldOrNull() { return g_activeWorld; }
+void SetActiveWorld(World* world) { g_activeWorld = world; }
+
+Object* Prefab::Build(World& world) const { return builder_ ? builder_(world) : nullptr; }
+
+Object* Resources::LoadAsset(const std::string& path, World& world) { return world.LoadAsset(path); }
+
+World::World(Resources& resources, AudioDevice& audio)
+    : resources_(resources), audio_(audio), fallbackMeasurer_(std::make_unique<RoughMeasurer>()) {
+    g_activeWorld = this;
+}
+
+World::~World() {
+    routines_.clear();
+    for (auto& root : roots_) CallRemoved(*root);
+    roots_.clear();
+    assets_.clear();
+    if (g_activeWorld == this) g_activeWorld = nullptr;
+}
+
+TextMeasurer& World::Measurer() const { return measurer_ ? *measurer_ : *fallbackMeasurer_; }
+
+// ---------------------------------------------------------------- scene list
+
+void World::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
+    scenes_[buildIndex] = Scene{std::move(name), std::move(builder)};
+}
+
+bool World::HasScene(int buildIndex) const { return scenes_.count(buildIndex) > 0; }
+
+int World::SceneIndexOf(const std::string& name) const {
+    for (const auto& [index, scene] : scenes_) {
+        if (scene.name == name) return index;
+    }
+    return -1;
+}
+
+const std::string& World::ActiveSceneName() const {
+    static const std::string none;
+    auto it = scenes_.find(activeScene_);
+    return it == scenes_.end() ? none : it->second.name;
+}
+
+bool World::LoadScene(int buildIndex) {
+    if (!HasScene(buildIndex)) {
+        Log("Scene " + std::to_string(buildIndex) + " is not in the scene list; staying in the current scene");
+        return false;
+    }
+    pendingScene_ = buildIndex;
+    return true;
+}
+
+bool World::LoadScene(const std::string& name) {
+    const int index = SceneIndexOf(name);
+    if (index < 0) {
+        Log("Scene \"" + name + "\" is not in the scene list; staying in the current scene");
+        return false;
+    }
+    pendingScene_ = index;
+    return true;
+}
+
+bool World::LoadSceneNow(int buildIndex) {
+    if (!HasScene(buildIndex)) {
+        Log("Scene " + std::to_string(buildIndex) + " is not in the scene list; staying in the current scene");
+        return false;
+    }
+    pendingScene_ = -1;
+    BuildScene(buildIndex);
+    return true;
+}
+
+void World::BuildScene(int buildIndex) {
+    // Everything but the survivors ends with the old scene.
+    std::vector<Object*> leaving;
+    for (auto& root : roots_) {
+        if (!root->keepAcrossScenes_) leaving.push_back(root.get());
+    }
+    for (Object* root : leaving) {
+        MarkRemoved(*root);
+        CallRemoved(*root);
+    }
+    for (Object* root : leaving) DestroyRoot(root);
+    removals_.erase(std::remove_if(removals_.begin(), removals_.end(), [](auto& r) { return !r.first; }),
+                    removals_.end());
+    pressedButtons_.clear();
+    draggedSliders_.clear();
+    input_.CancelAll();
+
+    activeScene_ = buildIndex;
+    ++building_;
+    scenes_.at(buildIndex).builder(*this);
+    --building_;
+    SweepNewRoots();
+    dirty_ = true;
+}
+
+// ---------------------------------------------------------------- objects
+
+Object* World::CreateObject(std::string name) {
+    auto object = std::unique_ptr<Object>(new Object(this, std::move(name)));
+    Object* raw = object.get();
+    roots_.push_back(std::move(object));
+    dirty_ = true;
+    if (building_ == 0) ObjectWentLive(*raw);
+    return raw;
+}
+
+std::unique_ptr<Object> World::Detach(Object* root) {
+    for (auto it = roots_.begin(); it != roots_.end(); ++it) {
+        if (it->get() == root) {
+            std::unique_ptr<Object> owned = std::move(*it);
+            roots_.erase(it);
+            return owned;
+        }
+    }
+    return nullptr;
+}
+
+Object* World::Adopt(Object* root, Object* parent) {
+    if (!root || !parent) return root;
+    std::unique_ptr<Object> owned = Detach(root);
+    if (!owned) return root;  // already placed under something by its builder
+    owned->parent_ = parent;
+    parent->children_.push_back(std::move(owned));
+    return root;
+}
+
+Object* World::Instantiate(const Prefab& prefab, Object* parent) {
+    ++building_;
+    Object* root = prefab.Build(*this);
+    if (root) Adopt(root, parent);
+    --building_;
+    if (!root) {
+        Log("Template " + prefab.Path() + " built nothing");
+        return nullptr;
+    }
+    if (building_ == 0) {
+        if (parent && parent->live_ && !root->live_) ObjectWentLive(*root);
+        SweepNewRoots();
+    }
+    return root;
+}
+
+Object* World::Instantiate(const Prefab& prefab, Vec3 worldPosition) {
+    Object* root = Instantiate(prefab, nullptr);
+    if (root) root->SetWorldPosition(worldPosition);
+    return root;
+}
+
+Object* World::Instantiate(const std::string& templatePath, Object* parent) {
+    const Prefab* prefab = resources_.LoadTemplate(templatePath);
+    if (!prefab) return nullptr;
+    return Instantiate(*prefab, parent);
+}
+
+Object* World::LoadAsset(const std::string& templatePath) {
+    auto it = assets_.find(templatePath);
+    if (it != assets_.end()) return it->second.get();
+    const Prefab* prefab = resources_.LoadTemplate(templatePath);
+    if (!prefab) return nullptr;
+    std::unique_ptr<Object> owned = BuildDetached(*prefab);
+    Object* raw = owned.get();
+    if (owned) assets_[templatePath] = std::move(owned);
+    return raw;
+}
+
+std::unique_ptr<Object> World::BuildDetached(const Prefab& prefab) {
+    ++building_;
+    Object* root = prefab.Build(*this);
+    std::unique_ptr<Object> owned = root ? Detach(root) : nullptr;
+    --building_;
+    if (building_ == 0) SweepNewRoots();
+    return owned;
+}
+
+void World::SweepNewRoots() {
+    // Roots made during a build go live together, in creation order.
+    std::vector<Object*> fresh;
+    for (auto& root : roots_) {
+        if (!root->live_ && !root->removed_) fresh.push_back(root.get());
+    }
+    for (Object* root : fresh) ObjectWentLive(*root);
+}
+
+std::vector<Object*> World::Roots() const {
+    std::vector<Object*> out;
+    out.reserve(roots_.size());
+    for (const auto& r : roots_) out.push_back(r.get());
+    std::stable_sort(out.begin(), out.end(), [](const Object* a, const Object* b) { return a->sortOrder < b->sortOrder; });
+    return out;
+}
+
+namespace {
+Object* FindByName(Object* object, const std::string& name, bool includeInactive) {
+    if (object->IsRemoved()) return nullptr;
+    if (!includeInactive && !object->ActiveSelf()) return nullptr;
+    if (object->Name() == name) return object;
+    for (int i = 0; i < object->ChildCount(); ++i) {
+        if (Object* found = FindByName(object->Child(i), name, includeInactive)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+Object* World::FindObject(const std::string& name, bool includeInactive) const {
+    for (Object* root : Roots()) {
+        if (Object* found = FindByName(root, name, includeInactive)) return found;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- lifetimes
+
+void World::ObjectWentLive(Object& object) {
+    // Created for the whole tree first (parents before children), then Started is queued.
+    std::vector<Object*> order;
+    std::vector<Object*> stack{&object};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (o->live_ || o->removed_) continue;
+        o->live_ = true;
+        order.push_back(o);
+        for (int i = o->ChildCount() - 1; i >= 0; --i) stack.push_back(o->Child(i));
+    }
+    for (Object* o : order) {
+        if (!o->ActiveInHierarchy()) continue;
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c->created_ || c->removed_) continue;
+            c->created_ = true;
+            c->Created();
+        }
+    }
+    for (Object* o : order) {
+        if (!o->ActiveInHierarchy()) continue;
+        for (auto& c : o->components_) {
+            if (c->created_ && !c->started_) pendingStarts_.push_back(Ref<Component>(c.get()));
+        }
+    }
+    dirty_ = true;
+}
+
+void World::ComponentAttached(Component& component) {
+    if (!component.object_->ActiveInHierarchy()) return;
+    component.created_ = true;
+    component.Created();
+    pendingStarts_.push_back(Ref<Component>(&component));
+}
+
+void World::ActivityChanged(Object& object) {
+    std::vector<Object*> stack{&object};
+    const bool active = object.ActiveInHierarchy();
+    std::vector<Component*> created;
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (!o->active_ && o != &object) continue;
+        for (auto& c : o->components_) {
+            if (c->removed_) continue;
+            if (active) {
+                if (!c->created_) {
+                    c->created_ = true;
+                    created.push_back(c.get());
+                }
+                if (!c->started_) pendingStarts_.push_back(Ref<Component>(c.get()));
+            } else {
+                // Like a stopped screen: routines of hidden components end.
+                StopRoutines(*c);
+            }
+        }
+        for (int i = o->ChildCount() - 1; i >= 0; --i) stack.push_back(o->Child(i));
+    }
+    for (Component* c : created) c->Created();
+}
+
+void World::QueueRemoval(Object& object, double atTime) {
+    if (atTime < 0.0) MarkRemoved(object);
+    removals_.emplace_back(Ref<Object>(&object), atTime);
+}
+
+void World::MarkRemoved(Object& object) {
+    object.removed_ = true;
+    for (auto& c : object.components_) c->removed_ = true;
+    for (auto& child : object.children_) MarkRemoved(*child);
+    dirty_ = true;
+}
+
+void World::CallRemoved(Object& object) {
+    for (auto& child : object.children_) CallRemoved(*child);
+    for (auto& c : object.components_) {
+        if (c->created_) {
+            c->created_ = false;  // at most once
+            c->Removed();
+        }
+        StopRoutines(*c);
+    }
+}
+
+void World::DestroyRoot(Object* root) {
+    for (auto it = roots_.begin(); it != roots_.end(); ++it) {
+        if (it->get() == root) {
+            std::unique_ptr<Object> owned = std::move(*it);
+            roots_.erase(it);
+            return;  // owned dies here with its subtree
+        }
+    }
+}
+
+void World::FlushRemovals() {
+    std::vector<Object*> due;
+    std::vector<std::pair<Ref<Object>, double>> later;
+    for (auto& [ref, at] : removals_) {
+        Object* o = ref.Get();
+        if (!o) continue;
+        if (at < 0.0 || time_ + DUE_EPSILON >= at) {
+            if (std::find(due.begin(), due.end(), o) == due.end()) due.push_back(o);
+        } else {
+            later.emplace_back(ref, at);
+        }
+    }
+    removals_ = std::move(later);
+    if (due.empty()) return;
+    for (Object* o : due) MarkRemoved(*o);
+    // Callbacks first, while every object still exists; then the objects go.
+    for (Object* o : due) CallRemoved(*o);
+    for (Object* o : due) {
+        // Skip objects whose ancestor is also going (it takes them with it).
+        bool ancestorGoing = false;
+        for (Object* p = o->parent_; p; p = p->parent_) {
+            if (std::find(due.begin(), due.end(), p) != due.end()) ancestorGoing = true;
+        }
+        if (ancestorGoing) continue;
+        if (!o->parent_) {
+            DestroyRoot(o);
+        } else {
+            auto& siblings = o->parent_->children_;
+            siblings.erase(std::remove_if(siblings.begin(), siblings.end(), [o](auto& c) { return c.get() == o; }),
+                           siblings.end());
+        }
+    }
+    dirty_ = true;
+}
+
+// ---------------------------------------------------------------- routines
+
+void World::StartRoutine(Component& owner, Routine routine) {
+    if (routine.Done()) return;
+    const double wait = routine.Step();
+    if (routine.Done()) return;
+    auto entry = std::make_unique<RunningRoutine>();
+    entry->owner = Ref<Component>(&owner);
+    entry->ownerId = &owner;
+    entry->routine = std::move(routine);
+    entry->dueAt = time_ + wait;
+    entry->notBeforeFrame = frame_ + 1;
+    routines_.push_back(std::move(entry));
+}
+
+void World::StopRoutines(const Component& owner) {
+    for (auto& r : routines_) {
+        if (r->ownerId == &owner) r->stopped = true;
+    }
+}
+
+int World::RunningRoutineCount() const {
+    int n = 0;
+    for (auto& r : routines_) {
+        if (!r->stopped && r->owner && !r->routine.Done()) ++n;
+    }
+    return n;
+}
+
+void World::RunRoutines() {
+    // Index loop: steps may start new routines (appended, due next frame at the earliest).
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        RunningRoutine* r = routines_[i].get();
+        if (r->stopped || r->routine.Done()) continue;
+        Component* owner = r->owner.Get();
+        if (!owner || owner->removed_) {
+            r->stopped = true;
+            continue;
+        }
+        if (frame_ < r->notBeforeFrame || time_ + DUE_EPSILON < r->dueAt) continue;
+        const double wait = r->routine.Step();
+        r->dueAt = time_ + wait;
+        r->notBeforeFrame = frame_ + 1;
+    }
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                   [](const auto& r) { return r->stopped || r->routine.Done() || !r->owner; }),
+                    routines_.end());
+}
+
+// ---------------------------------------------------------------- the frame
+
+template <class F>
+void World::ForEachLiveComponent(F f) {
+    std::vector<Ref<Component>> snapshot;
+    std::vector<Object*> stack;
+    auto roots = Roots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (o->removed_ || !o->active_ || !o->live_) continue;
+        for (auto& c : o->components_) {
+            if (c->started_ && !c->removed_) snapshot.emplace_back(c.get());
+        }
+        for (int i = o->ChildCount() - 1; i >= 0; --i) stack.push_back(o->Child(i));
+    }
+    for (auto& ref : snapshot) {
+        Component* c = ref.Get();
+        if (!c || c->removed_ || !c->object_->ActiveInHierarchy()) continue;
+        f(*c);
+    }
+}
+
+void World::Step(double seconds) {
+    if (!(seconds >= 0.0)) seconds = 0.0;
+    seconds = std::min(seconds, MAX_FRAME_SECONDS);
+    ++frame_;
+    time_ += seconds;
+    deltaTime_ = static_cast<float>(seconds);
+    audio_.Advance(seconds);
+    DeliverInput();
+    RunStarts();
+    RunUpdates();
+    RunRoutines();
+    RunLateUpdates();
+    FlushRemovals();
+    if (pendingScene_ >= 0) {
+        const int index = pendingScene_;
+        pendingScene_ = -1;
+        BuildScene(index);
+    }
+    dirty_ = true;
+}
+
+void World::RunStarts() {
+    // A Started may create components of its own; they start in the same pass. Components of
+    // hidden objects are dropped here and queued again when their object is shown.
+    for (int pass = 0; pass < 16 && !pendingStarts_.empty(); ++pass) {
+        std::vector<Ref<Component>> batch;
+        batch.swap(pendingStarts_);
+        for (auto& ref : batch) {
+            Component* c = ref.Get();
+            if (!c || c->removed_ || c->started_ || !c->created_) continue;
+            if (!c->object_->ActiveInHierarchy()) continue;
+            c->started_ = true;
+            c->Started();
+        }
+    }
+}
+
+void World::RunUpdates() {
+    ForEachLiveComponent([](Component& c) { c.Update(); });
+}
+
+void World::RunLateUpdates() {
+    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+}
+
+void World::SetFocus(bool hasFocus) {
+    if (hasFocus_ == hasFocus) return;
+    hasFocus_ = hasFocus;
+    if (!hasFocus) {
+        input_.CancelAll();
+        for (auto& [id, ref] : pressedButtons_) {
+            if (Button* b = ref.Get()) b->PointerCancel(id);
+        }
+        pressedButtons_.clear();
+        draggedSliders_.clear();
+    }
+    ForEachLiveComponent([hasFocus](Component& c) { c.FocusChanged(hasFocus); });
+}
+
+// ---------------------------------------------------------------- input
+
+void World::DeliverInput() {
+    const std::vector<Input::Event> events = input_.BeginFrame();
+    for (const Input::Event& e : events) {
+        switch (e.kind) {
+            case Input::Event::Down: {
+                Object* hit = HitTest(e.position);
+                if (!hit) break;
+                if (Slider* s = hit->GetComponentInParent<Slider>(); s && s->IsInteractable()) {
+                    draggedSliders_[e.id] = Ref<Slider>(s);
+                    s->PointerAt(e.position.x);
+                    break;
+                }
+                if (Button* b = hit->GetComponentInParent<Button>(); b && b->IsInteractable() && !b->IsRemoved()) {
+                    pressedButtons_[e.id] = Ref<Button>(b);
+                    b->PointerDown(e.id);
+                }
+                break;
+            }
+            case Input::Event::Move: {
+                auto it = draggedSliders_.find(e.id);
+                if (it != draggedSliders_.end()) {
+                    if (Slider* s = it->second.Get()) s->PointerAt(e.position.x);
+                }
+                break;
+            }
+            case Input::Event::Up: {
+                draggedSliders_.erase(e.id);
+                auto it = pressedButtons_.find(e.id);
+                if (it == pressedButtons_.end()) break;
+                Ref<Button> ref = it->second;
+                pressedButtons_.erase(it);
+                Button* b = ref.Get();
+                if (!b) break;
+                Object* hit = HitTest(e.position);
+                const bool inside = hit && hit->GetComponentInParent<Button>() == b;
+                b->PointerUp(e.id, inside);
+                break;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- geometry, hits, drawing
+
+Rect World::CanvasRect(const Object& object) const {
+    const Vec3 wp = object.WorldPosition();
+    const Vec3 ws = object.WorldScale();
+    const Vec2 c = WorldToCanvas(wp);
+    const float w = std::fabs(object.size.x * ws.x * PIXELS_PER_UNIT);
+    const float h = std::fabs(object.size.y * ws.y * PIXELS_PER_UNIT);
+    return {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+}
+
+void World::CollectHits(const Object& object, Vec2 point, std::vector<Object*>& hits) const {
+    if (object.removed_ || !object.active_) return;
+    const Rect rect = CanvasRect(object);
+    if (object.GetComponent<Mask>() && !rect.Contains(point)) return;
+    for (const auto& c : object.components_) {
+        auto* g = dynamic_cast<const Graphic*>(c.get());
+        if (!g || c->removed_ || !g->raycastTarget) continue;
+        if (object.EffectiveOpacity() * g->color.a <= MIN_HIT_OPACITY) continue;
+        if (rect.Contains(point)) {
+            hits.push_back(const_cast<Object*>(&object));
+            break;
+        }
+    }
+    for (const auto& child : object.children_) CollectHits(*child, point, hits);
+}
+
+Object* World::HitTest(Vec2 canvasPoint) const {
+    std::vector<Object*> hits;
+    for (Object* root : Roots()) CollectHits(*root, canvasPoint, hits);
+    return hits.empty() ? nullptr : hits.back();
+}
+
+void World::Draw(Renderer& renderer) {
+    renderer.BeginFrame(background);
+    clipStack_.clear();
+    for (Object* root : Roots()) DrawObject(renderer, *root, 1.0f);
+    renderer.EndFrame();
+    dirty_ = false;
+}
+
+void World::DrawObject(Renderer& renderer, const Object& object, float parentOpacity) {
+    if (object.removed_ || !object.active_) return;
+    const float opacity = parentOpacity * object.opacity;
+    if (opacity <= 0.001f) return;
+    const Rect rect = CanvasRect(object);
+    const Vec3 ws = object.WorldScale();
+    const float unit = std::fabs(ws.y) * PIXELS_PER_UNIT;  // canvas pixels per local unit
+    for (const auto& c : object.components_) {
+        if (c->removed_) continue;
+        if (auto* image = dynamic_cast<const Image*>(c.get())) {
+            Color tint = image->color;
+            tint.a *= opacity;
+            if (rect.w <= 0.0f || rect.h <= 0.0f || tint.a <= 0.001f) continue;
+            if (image->picture) {
+                Rect dst = rect;
+                if (image->preserveAspect && image->picture->Width() > 0 && image->picture->Height() > 0) {
+                    const float pa = static_cast<float>(image->picture->Width()) / image->picture->Height();
+                    if (rect.w / rect.h > pa) {
+                        dst.w = rect.h * pa;
+                        dst.x = rect.x + (rect.w - dst.w) * 0.5f;
+                    } else {
+                        dst.h = rect.w / pa;
+                        dst.y = rect.y + (rect.h - dst.h) * 0.5f;
+                    }
+                }
+                renderer.DrawPicture(*image->picture, dst, tint, unit);
+            } else {
+                renderer.DrawRect(rect, tint);
+            }
+        } else if (auto* label = dynamic_cast<const Label*>(c.get())) {
+            if (label->text.empty() || !label->font || unit <= 0.0f) continue;
+            Color color = label->color;
+            color.a *= opacity;
+            if (color.a <= 0.001f) continue;
+            TextLayoutRequest request;
+            request.text = label->text;
+            request.font = label->font;
+            request.fontSize = label->fontSize;
+            request.box = object.size;
+            request.wrap = label->wrap;
+            request.bestFit = label->bestFit;
+            request.lineSpacing = label->lineSpacing;
+            request.alignment = static_cast<int>(label->alignment);
+            // Lay out in canvas pixels so measurements match what is drawn.
+            request.box = {object.size.x * unit, object.size.y * unit};
+            request.fontSize = std::max(1, static_cast<int>(std::lround(label->fontSize * unit)));
+            const TextLayout layout = LayOutText(request, Measurer());
+            for (const TextLine& line : layout.lines) {
+                renderer.DrawText(*label->font, layout.fontSize, line.text, {rect.x + line.offset.x, rect.y + line.offset.y},
+                                  color);
+            }
+        }
+    }
+    const bool masked = object.GetComponent<Mask>() != nullptr;
+    if (masked) renderer.PushClip(rect);
+    for (const auto& child : object.children_) DrawObject(renderer, *child, opacity);
+    if (masked) renderer.PopClip();
+}
+
+}  // namespace engine

@@ -1,0 +1,219 @@
+// The world: the running scene's objects, the scene list, the frame loop and the services the
+// components reach through it (resources, input, audio, time).
+//
+// Frame order (Step): time advances -> input (touches, taps on controls) -> pending Started ->
+// Update -> routines due -> layout and animations (LateUpdate) -> end-of-frame removals ->
+// pending scene load. Draw is separate and never changes state.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/input.h"
+#include "engine/object.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/routine.h"
+
+namespace engine {
+
+class Button;
+class Slider;
+
+class World {
+public:
+    using SceneBuilder = std::function<void(World& world)>;
+
+    World(Resources& resources, AudioDevice& audio);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Resources& GetResources() const { return resources_; }
+    AudioDevice& Audio() const { return audio_; }
+    Input& GetInput() { return input_; }
+    const Input& GetInput() const { return input_; }
+
+    // ---- time ----
+    double Time() const { return time_; }            // game seconds since the world started
+    float DeltaTime() const { return deltaTime_; }   // seconds of the current frame
+    uint64_t FrameCount() const { return frame_; }
+    static constexpr double MAX_FRAME_SECONDS = 0.1;  // a stall never advances the game further
+
+    // ---- scene list ----
+    // Registers the scene of a build index under a name; the builder creates its root objects.
+    void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+    int SceneCount() const { return static_cast<int>(scenes_.size()); }
+    bool HasScene(int buildIndex) const;
+    // The build index of a name, -1 when unknown.
+    int SceneIndexOf(const std::string& name) const;
+    // Loads a scene at the end of the frame. Unknown scenes log one line and keep the current one.
+    bool LoadScene(int buildIndex);
+    bool LoadScene(const std::string& name);
+    // Loads a scene at once (start of the program, tests). Same checks as LoadScene.
+    bool LoadSceneNow(int buildIndex);
+    int ActiveSceneIndex() const { return activeScene_; }
+    const std::string& ActiveSceneName() const;
+    bool SceneLoadPending() const { return pendingScene_ >= 0; }
+
+    // ---- objects ----
+    // A new root object of the running scene. During a scene build or a template build the object
+    // goes live with the rest of the tree; otherwise it is live at once.
+    Object* CreateObject(std::string name);
+    // Builds a template as the last child of a parent (null: as a root), live at once.
+    Object* Instantiate(const Prefab& prefab, Object* parent = nullptr);
+    // Builds a template as a root at a world position.
+    Object* Instantiate(const Prefab& prefab, Vec3 worldPosition);
+    // Builds a template by path; null (and one logged line) when there is none.
+    Object* Instantiate(const std::string& templatePath, Object* parent = nullptr);
+    // A template built once and kept outside every scene (shared read-only data); its components
+    // get no callbacks. Null when there is no such template.
+    Object* LoadAsset(const std::string& templatePath);
+    // Builds a template's tree without bringing it to life and without placing it anywhere
+    // (tests inspect templates this way). The caller owns the result.
+    std::unique_ptr<Object> BuildDetached(const Prefab& prefab);
+
+    // Root objects in draw order.
+    std::vector<Object*> Roots() const;
+    // The first object with the name (depth first over the roots in draw order), active ones only
+    // unless includeInactive.
+    Object* FindObject(const std::string& name, bool includeInactive = false) const;
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+    // ---- the frame ----
+    void Step(double seconds);
+    void Draw(Renderer& renderer);
+    // The topmost object under a canvas point that catches touches (a raycast-target graphic), or null.
+    Object* HitTest(Vec2 canvasPoint) const;
+    // The canvas rectangle an object covers (its size, scaled, centred on its position).
+    Rect CanvasRect(const Object& object) const;
+    // True when something changed since the last Draw (the window backend may skip frames).
+    bool NeedsRedraw() const { return dirty_; }
+    void SetNeedsRedraw() { dirty_ = true; }
+
+    // The window gained or lost focus; every active component hears it.
+    void SetFocus(bool hasFocus);
+    bool HasFocus() const { return hasFocus_; }
+    // Ends the application after this frame.
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+    // The size of the root display area in canvas pixels.
+    Vec2 DisplaySize() const { return {CANVAS_WIDTH, CANVAS_HEIGHT}; }
+    // Text measurement for label layout; set by the backend (a rough one until then).
+    void SetTextMeasurer(TextMeasurer* measurer) { measurer_ = measurer; }
+    TextMeasurer& Measurer() const;
+    // Clear colour behind everything.
+    Color background = Color::Black();
+
+    // ---- engine side ----
+    void StartRoutine(Component& owner, Routine routine);
+    void StopRoutines(const Component& owner);
+    int RunningRoutineCount() const;
+    void ObjectWentLive(Object& object);
+    void ComponentAttached(Component& component);
+    void QueueRemoval(Object& object, double atTime);
+    void ActivityChanged(Object& object);
+    uint64_t NextSerial() { return ++serial_; }
+
+private:
+    struct Scene {
+        std::string name;
+        SceneBuilder builder;
+    };
+    struct RunningRoutine {
+        Ref<Component> owner;
+        const Component* ownerId = nullptr;
+        Routine routine;
+        double dueAt = 0.0;
+        uint64_t notBeforeFrame = 0;
+        bool stopped = false;
+    };
+    struct DrawItem;
+    template <class T> void Collect(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    void BuildScene(int buildIndex);
+    void DeliverInput();
+    void RunStarts();
+    void RunUpdates();
+    void RunRoutines();
+    void RunLateUpdates();
+    void FlushRemovals();
+    void DestroyRoot(Object* root);
+    void CreateTree(Object& object);
+    void DrawObject(Renderer& renderer, const Object& object, float parentOpacity);
+    void SweepNewRoots();
+    void MarkRemoved(Object& object);
+    void CallRemoved(Object& object);
+    template <class F> void ForEachLiveComponent(F f);
+    void CollectHits(const Object& object, Vec2 point, std::vector<Object*>& hits) const;
+    Object* Adopt(Object* root, Object* parent);
+    std::unique_ptr<Object> Detach(Object* root);
+    std::vector<Rect> clipStack_;  // during Draw
+
+    Resources& resources_;
+    AudioDevice& audio_;
+    Input input_;
+    TextMeasurer* measurer_ = nullptr;
+    std::unique_ptr<TextMeasurer> fallbackMeasurer_;
+    std::map<int, Scene> scenes_;
+    int activeScene_ = -1;
+    int pendingScene_ = -1;
+    std::vector<std::unique_ptr<Object>> roots_;
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<std::unique_ptr<RunningRoutine>> routines_;  // pointers stay put while a step runs
+    std::map<std::string, std::unique_ptr<Object>> assets_;
+    std::vector<std::pair<Ref<Object>, double>> removals_;
+    std::map<int, Ref<Button>> pressedButtons_;
+    std::map<int, Ref<Slider>> draggedSliders_;
+    int building_ = 0;
+    double time_ = 0.0;
+    float deltaTime_ = 0.0f;
+    uint64_t frame_ = 0;
+    uint64_t serial_ = 0;
+    bool dirty_ = true;
+    bool hasFocus_ = true;
+    bool quitRequested_ = false;
+};
+
+// The world of the running game (the components' way to their services).
+World& ActiveWorld();
+World* ActiveWorldOrNull();
+void SetActiveWorld(World* world);
+
+// ---- templates ----
+
+template <class T>
+void World::Collect(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
+    for (Object* root : Roots()) {
+        if (root->IsRemoved()) continue;
+        if (firstOnly) {
+            if (T* t = root->GetComponentInChildren<T>(includeInactive)) {
+                out.push_back(t);
+                return;
+            }
+        } else {
+            auto found = root->GetComponentsInChildren<T>(includeInactive);
+            out.insert(out.end(), found.begin(), found.end());
+        }
+    }
+}
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    Collect(out, includeInactive, true);
+    return out.empty() ? nullptr : out.front();
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    Collect(out, includeInactive, false);
+    return out;
+}
+
+}  // namespace engine

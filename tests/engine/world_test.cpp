@@ -1,0 +1,355 @@
+// The world's lifecycle order, deferred removal, scene loads, routines and hit-testing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "engine/animator.h"
+#include "engine/log.h"
+#include "engine/script.h"
+#include "engine/store.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_events = nullptr;
+
+struct Probe : Component {
+    explicit Probe(std::string n) : name(std::move(n)) {}
+    std::string name;
+    void Created() override { g_events->push_back(name + ":created"); }
+    void Started() override { g_events->push_back(name + ":started"); }
+    void Update() override { g_events->push_back(name + ":update"); }
+    void Removed() override { g_events->push_back(name + ":removed"); }
+};
+
+struct Timer : Component {
+    std::vector<double> stamps;
+    Routine Run(double a, double b) {
+        stamps.push_back(GetWorld().Time());
+        co_await Wait(a);
+        stamps.push_back(GetWorld().Time());
+        co_await Wait(b);
+        stamps.push_back(GetWorld().Time());
+    }
+};
+
+class WorldTest : public ::testing::Test {
+protected:
+    WorldTest() : resources(std::filesystem::temp_directory_path()), world(resources, audio) { g_events = &events; }
+    ~WorldTest() override { g_events = nullptr; }
+    int Count(const std::string& e) const { return static_cast<int>(std::count(events.begin(), events.end(), e)); }
+    size_t IndexOf(const std::string& e) const {
+        return static_cast<size_t>(std::find(events.begin(), events.end(), e) - events.begin());
+    }
+    std::vector<std::string> events;
+    Resources resources;
+    SilentAudioDevice audio;
+    World world;
+};
+
+TEST_F(WorldTest, SceneTreeIsCreatedWholeBeforeAnythingStarts) {
+    world.RegisterScene(0, "A", [](World& w) {
+        Object* root = w.CreateObject("root");
+        root->AddComponent<Probe>("p");
+        root->CreateChild("child")->AddComponent<Probe>("c");
+    });
+    ASSERT_TRUE(world.LoadSceneNow(0));
+    // Created ran for both when the scene went live; Started waits for the first frame.
+    EXPECT_EQ(events, (std::vector<std::string>{"p:created", "c:created"}));
+    world.Step(0.016);
+    EXPECT_LT(IndexOf("c:started"), IndexOf("p:update"));
+    EXPECT_EQ(Count("p:started"), 1);
+    world.Step(0.016);
+    EXPECT_EQ(Count("p:started"), 1);
+    EXPECT_EQ(Count("p:update"), 2);
+}
+
+TEST_F(WorldTest, RemovalWaitsForTheEndOfTheFrameAndHidesAtOnce) {
+    world.RegisterScene(0, "A", [](World& w) { w.CreateObject("gone")->AddComponent<Probe>("g"); });
+    world.LoadSceneNow(0);
+    world.Step(0.016);
+    Object* gone = world.FindObject("gone");
+    ASSERT_NE(gone, nullptr);
+    Ref<Object> ref(gone);
+    gone->Remove();
+    EXPECT_TRUE(ref);                              // still there in this frame
+    EXPECT_EQ(world.FindObject("gone"), nullptr);  // but no longer found
+    world.Step(0.016);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(Count("g:removed"), 1);
+}
+
+TEST_F(WorldTest, RemoveAfterTakesEffectAtItsTime) {
+    world.RegisterScene(0, "A", [](World& w) { w.CreateObject("x"); });
+    world.LoadSceneNow(0);
+    Ref<Object> x(world.FindObject("x"));
+    x->RemoveAfter(0.5);
+    for (int i = 0; i < 29; ++i) world.Step(1.0 / 60.0);
+    EXPECT_TRUE(x);
+    world.Step(1.0 / 60.0);
+    world.Step(1.0 / 60.0);
+    EXPECT_FALSE(x);
+}
+
+TEST_F(WorldTest, SceneLoadKeepsOnlyMarkedRootsAndUnknownScenesChangeNothing) {
+    world.RegisterScene(0, "A", [](World& w) {
+        w.CreateObject("a")->AddComponent<Probe>("a");
+        if (!w.FindObject("keeper")) {
+            Object* k = w.CreateObject("keeper");
+            k->KeepAcrossScenes();
+        }
+    });
+    world.RegisterScene(3, "B", [](World& w) { w.CreateObject("b"); });
+    world.LoadSceneNow(0);
+    world.Step(0.016);
+    LogCapture log;
+    EXPECT_FALSE(world.LoadScene("Nowhere"));
+    EXPECT_FALSE(world.LoadScene(7));
+    EXPECT_EQ(log.Lines().size(), 2u);
+    world.Step(0.016);
+    EXPECT_EQ(world.ActiveSceneIndex(), 0);
+
+    EXPECT_TRUE(world.LoadScene("B"));
+    EXPECT_EQ(world.ActiveSceneIndex(), 0);  // deferred to the end of the frame
+    world.Step(0.016);
+    EXPECT_EQ(world.ActiveSceneIndex(), 3);
+    EXPECT_EQ(world.ActiveSceneName(), "B");
+    EXPECT_EQ(world.FindObject("a"), nullptr);
+    EXPECT_NE(world.FindObject("keeper"), nullptr);
+    EXPECT_NE(world.FindObject("b"), nullptr);
+    EXPECT_EQ(Count("a:removed"), 1);
+}
+
+TEST_F(WorldTest, RoutinesResumeInTheFirstFrameAtOrPastTheirWait) {
+    world.RegisterScene(0, "A", [](World& w) { w.CreateObject("t")->AddComponent<Timer>(); });
+    world.LoadSceneNow(0);
+    Timer* t = world.FindObjectOfType<Timer>();
+    t->StartRoutine(t->Run(1.0, 0.0));
+    ASSERT_EQ(t->stamps.size(), 1u);  // the first step runs at once
+    int frames = 0;
+    while (t->stamps.size() < 2 && frames < 200) {
+        world.Step(1.0 / 60.0);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 60);  // 1 s at 60 fps: the 60th frame, not the 61st
+    world.Step(1.0 / 60.0);  // Wait(0) resumes in the next frame
+    EXPECT_EQ(t->stamps.size(), 3u);
+}
+
+TEST_F(WorldTest, RoutinesEndWithTheirOwner) {
+    world.RegisterScene(0, "A", [](World& w) { w.CreateObject("t")->AddComponent<Timer>(); });
+    world.LoadSceneNow(0);
+    Timer* t = world.FindObjectOfType<Timer>();
+    t->StartRoutine(t->Run(0.1, 0.1));
+    EXPECT_EQ(world.RunningRoutineCount(), 1);
+    t->GetObject().Remove();
+    for (int i = 0; i < 30; ++i) world.Step(0.016);  // no use of the freed component
+    EXPECT_EQ(world.RunningRoutineCount(), 0);
+}
+
+TEST_F(WorldTest, InactiveObjectsAreNotFoundNorUpdatedUntilShown) {
+    world.RegisterScene(0, "A", [](World& w) {
+        Object* hidden = w.CreateObject("hidden");
+        hidden->AddComponent<Probe>("h");
+        hidden->SetActive(false);
+    });
+    world.LoadSceneNow(0);
+    world.Step(0.016);
+    EXPECT_EQ(Count("h:created"), 0);
+    EXPECT_EQ(world.FindObjectOfType<Probe>(), nullptr);
+    EXPECT_NE(world.FindObjectOfType<Probe>(true), nullptr);
+    world.FindObject("hidden", true)->SetActive(true);
+    EXPECT_EQ(Count("h:created"), 1);
+    world.Step(0.016);
+    EXPECT_EQ(Count("h:started"), 1);
+    EXPECT_EQ(Count("h:update"), 1);
+}
+
+TEST_F(WorldTest, TemplatesGoLiveUnderTheirParent) {
+    resources.RegisterTemplate("Prefabs/Box", [](World& w) {
+        Object* box = w.CreateObject("Box");
+        box->AddComponent<Probe>("box");
+        return box;
+    });
+    world.RegisterScene(0, "A", [](World& w) { w.CreateObject("Canvas"); });
+    world.LoadSceneNow(0);
+    Object* canvas = world.FindObject("Canvas");
+    Object* box = world.Instantiate("Prefabs/Box", canvas);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Parent(), canvas);
+    EXPECT_EQ(Count("box:created"), 1);
+    EXPECT_EQ(world.Roots().size(), 1u);
+    LogCapture log;
+    EXPECT_EQ(world.Instantiate("Prefabs/Missing", canvas), nullptr);
+    EXPECT_TRUE(log.Contains("Prefabs/Missing"));
+}
+
+struct Tapped : Component {
+    int taps = 0;
+};
+
+TEST_F(WorldTest, TopmostGraphicTakesTheTouchSoDialogsCoverWhatLiesBelow) {
+    world.RegisterScene(0, "A", [](World& w) {
+        Object* canvas = w.CreateObject("Canvas");
+        canvas->localScale = {1.0f / PIXELS_PER_UNIT, 1.0f / PIXELS_PER_UNIT, 1};
+        Object* card = canvas->CreateChild("card");
+        card->size = {200, 200};
+        card->AddComponent<Image>();
+        card->AddComponent<Button>();
+        Object* dialog = w.CreateObject("dialog");
+        dialog->localScale = canvas->localScale;
+        dialog->sortOrder = 10;
+        Object* backdrop = dialog->CreateChild("backdrop");
+        backdrop->size = {1080, 1920};
+        backdrop->AddComponent<Image>()->color = Color::Hex(0, 0.5f);
+    });
+    world.LoadSceneNow(0);
+    world.Step(0.016);
+    Button* card = world.FindObject("card")->GetComponent<Button>();
+    int taps = 0;
+    card->AddListener([&] { ++taps; });
+    const Vec2 centre{540, 960};
+    EXPECT_EQ(world.HitTest(centre)->Name(), "backdrop");
+    world.GetInput().PushDown(0, centre);
+    world.Step(0.016);
+    world.GetInput().PushUp(0, centre);
+    world.Step(0.016);
+    EXPECT_EQ(taps, 0);
+
+    world.FindObject("dialog")->SetActive(false);
+    world.GetInput().PushDown(0, centre);
+    world.Step(0.016);
+    EXPECT_TRUE(card->IsPressed());
+    world.GetInput().PushUp(0, centre);
+    world.Step(0.016);
+    EXPECT_EQ(taps, 1);
+
+    // A release outside the button is no tap; a disabled button takes none.
+    world.GetInput().PushDown(0, centre);
+    world.Step(0.016);
+    world.GetInput().PushUp(0, {10, 10});
+    world.Step(0.016);
+    EXPECT_EQ(taps, 1);
+    card->SetInteractable(false);
+    world.GetInput().PushDown(0, centre);
+    world.GetInput().PushUp(0, centre);
+    world.Step(0.016);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(WorldTest, TwoFingersOnTwoButtonsInOneFrameBothTap) {
+    world.RegisterScene(0, "A", [](World& w) {
+        Object* canvas = w.CreateObject("Canvas");
+        canvas->localScale = {1.0f / PIXELS_PER_UNIT, 1.0f / PIXELS_PER_UNIT, 1};
+        for (int i = 0; i < 2; ++i) {
+            Object* b = canvas->CreateChild("b" + std::to_string(i));
+            b->localPosition = {i == 0 ? -200.0f : 200.0f, 0, 0};
+            b->size = {100, 100};
+            b->AddComponent<Image>();
+            b->AddComponent<Button>();
+        }
+    });
+    world.LoadSceneNow(0);
+    world.Step(0.016);
+    int taps[2] = {0, 0};
+    world.FindObject("b0")->GetComponent<Button>()->AddListener([&] { ++taps[0]; });
+    world.FindObject("b1")->GetComponent<Button>()->AddListener([&] { ++taps[1]; });
+    world.GetInput().PushDown(1, {340, 960});
+    world.GetInput().PushDown(2, {740, 960});
+    world.Step(0.016);
+    world.GetInput().PushUp(1, {340, 960});
+    world.GetInput().PushUp(2, {740, 960});
+    world.Step(0.016);
+    EXPECT_EQ(taps[0], 1);
+    EXPECT_EQ(taps[1], 1);
+}
+
+TEST_F(WorldTest, FrameTimeIsClampedSoAStallCannotSkipAhead) {
+    world.Step(5.0);
+    EXPECT_FLOAT_EQ(world.DeltaTime(), 0.1f);
+    EXPECT_DOUBLE_EQ(world.Time(), 0.1);
+}
+
+TEST_F(WorldTest, AnimatorTweensTowardsTheStateItsParametersChoose) {
+    world.RegisterScene(0, "A", [](World& w) {
+        Object* panel = w.CreateObject("panel");
+        auto* a = panel->AddComponent<Animator>();
+        a->DeclareBool("cikis", false);
+        a->AddState("out", [](const Animator& an) { return an.GetBool("cikis"); }, {{panel, TweenProperty::Opacity, 0.0f}},
+                    0.5f, Ease::Linear);
+        a->AddState("in", nullptr, {{panel, TweenProperty::Opacity, 1.0f}}, 0.5f, Ease::Linear);
+    });
+    world.LoadSceneNow(0);
+    Object* panel = world.FindObject("panel");
+    auto* a = panel->GetComponent<Animator>();
+    EXPECT_EQ(a->CurrentState(), "in");
+    a->SetBool("cikis", true);
+    EXPECT_EQ(a->CurrentState(), "out");
+    for (int i = 0; i < 15; ++i) world.Step(1.0 / 60.0);
+    EXPECT_NEAR(panel->opacity, 0.5f, 0.02f);
+    EXPECT_TRUE(a->IsMoving());
+    for (int i = 0; i < 16; ++i) world.Step(1.0 / 60.0);
+    EXPECT_FLOAT_EQ(panel->opacity, 0.0f);
+    EXPECT_FALSE(a->IsMoving());
+}
+
+TEST_F(WorldTest, GridLayoutPlacesRowsFromTheTopInset) {
+    world.RegisterScene(0, "A", [](World& w) {
+        Object* grid = w.CreateObject("grid");
+        grid->size = {1000, 1000};
+        auto* g = grid->AddComponent<GridLayout>();
+        g->cellSize = {100, 200};
+        g->spacing = {10, 20};
+        g->columns = 3;
+        g->paddingTop = 50;
+        for (int i = 0; i < 5; ++i) grid->CreateChild("c" + std::to_string(i));
+    });
+    world.LoadSceneNow(0);
+    world.Step(0.016);
+    Object* grid = world.FindObject("grid");
+    EXPECT_FLOAT_EQ(grid->Child(0)->localPosition.x, -110.0f);
+    EXPECT_FLOAT_EQ(grid->Child(0)->localPosition.y, 500.0f - 50.0f - 100.0f);
+    EXPECT_FLOAT_EQ(grid->Child(2)->localPosition.x, 110.0f);
+    EXPECT_FLOAT_EQ(grid->Child(3)->localPosition.y, 350.0f - 220.0f);
+}
+
+TEST_F(WorldTest, ScriptTapsThroughTheRealInputPathAndReadsTheStore) {
+    auto store = Store::OpenInMemory();
+    SetGameStore(store.get());
+    world.RegisterScene(0, "A", [](World& w) {
+        Object* canvas = w.CreateObject("Canvas");
+        canvas->localScale = {1.0f / PIXELS_PER_UNIT, 1.0f / PIXELS_PER_UNIT, 1};
+        Object* b = canvas->CreateChild("btnPlay");
+        b->size = {300, 100};
+        b->AddComponent<Image>();
+        b->AddComponent<Button>()->AddListener([] { GameStore().SetInt("taps", GameStore().GetInt("taps") + 1); });
+    });
+    world.LoadSceneNow(0);
+    std::ostringstream out;
+    ScriptRunner runner(world, [&](double s) { world.Step(s); }, nullptr, out);
+    std::istringstream script(
+        "tap btnPlay\n"
+        "expect store taps 1\n"
+        "store set \"Müzik Seviyesi\" float 0.5\n"
+        "store get \"Müzik Seviyesi\"\n"
+        "expect btnPlay pressable 1\n"
+        "expect btnPlay active 0   # a wrong expectation counts as a failure\n"
+        "bogus command\n");
+    EXPECT_EQ(runner.Run(script), 2);
+    EXPECT_NE(out.str().find("store \"Müzik Seviyesi\" float 0.5"), std::string::npos);
+    EXPECT_NE(out.str().find("FAIL line 6"), std::string::npos);
+    SetGameStore(nullptr);
+}
+
+TEST(ScriptTokenize, QuotesKeepSpacesAndCommentsEndTheLine) {
+    EXPECT_EQ(ScriptRunner::Tokenize("store set \"Ses Seviyesi\" float 1 # c"),
+              (std::vector<std::string>{"store", "set", "Ses Seviyesi", "float", "1"}));
+    EXPECT_EQ(ScriptRunner::Tokenize("echo \"\""), (std::vector<std::string>{"echo", ""}));
+    EXPECT_TRUE(ScriptRunner::Tokenize("   # only a comment").empty());
+}
+
+}  // namespace
