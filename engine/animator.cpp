@@ -101,7 +101,7 @@ void Animator::Finish() {
     }
 }
 
-void Animator::Created() { Evaluate(true); }
+void Animator::Created() { Evaluate(snapFirstState); }
 
 void Animator::LateUpdate() {
     if (progress_ >= 1.0f) return;

@@ -45,6 +45,9 @@ public:
     void DeclareBool(const std::string& name, bool initial);
     void DeclareInteger(const std::string& name, int initial);
 
+    // The first state applies at once when the object goes live; false animates into it instead.
+    bool snapFirstState = true;
+
     const std::string& CurrentState() const { return current_; }
     // True while a transition is still moving.
     bool IsMoving() const { return progress_ < 1.0f; }

@@ -20,10 +20,13 @@ std::vector<std::string>* g_events = nullptr;
 struct Probe : Component {
     explicit Probe(std::string n) : name(std::move(n)) {}
     std::string name;
-    void Created() override { g_events->push_back(name + ":created"); }
-    void Started() override { g_events->push_back(name + ":started"); }
-    void Update() override { g_events->push_back(name + ":update"); }
-    void Removed() override { g_events->push_back(name + ":removed"); }
+    void Created() override { Record("created"); }
+    void Started() override { Record("started"); }
+    void Update() override { Record("update"); }
+    void Removed() override { Record("removed"); }
+    void Record(const char* what) {
+        if (g_events) g_events->push_back(name + ":" + what);
+    }
 };
 
 struct Timer : Component {
@@ -40,11 +43,13 @@ struct Timer : Component {
 class WorldTest : public ::testing::Test {
 protected:
     WorldTest() : resources(std::filesystem::temp_directory_path()), world(resources, audio) { g_events = &events; }
-    ~WorldTest() override { g_events = nullptr; }
     int Count(const std::string& e) const { return static_cast<int>(std::count(events.begin(), events.end(), e)); }
     size_t IndexOf(const std::string& e) const {
         return static_cast<size_t>(std::find(events.begin(), events.end(), e) - events.begin());
     }
+    struct Unhook {
+        ~Unhook() { g_events = nullptr; }
+    } unhook;  // destroyed last: the world's own teardown still records
     std::vector<std::string> events;
     Resources resources;
     SilentAudioDevice audio;
