@@ -1,0 +1,115 @@
+// CanvasGecis: the single curtain (two halves of the curtain picture that slide in from the sides
+// and fade, with the loading label), its single-instance rule and its label refresh.
+#include "shell/canvas_gecis.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/resources.h"
+#include "engine/world.h"
+#include "shell/yazi.h"
+
+namespace {
+
+constexpr float YARIM_GENISLIK = engine::CANVAS_WIDTH * 0.5f;
+// Centre of a half while closed (covering its side) and while open (just off its side).
+constexpr float KAPALI_X = YARIM_GENISLIK * 0.5f;
+constexpr float ACIK_X = KAPALI_X + YARIM_GENISLIK;
+// The loading label sits in the lower part of the curtain, drawn at twice its font size.
+constexpr float LOADING_Y = -620.0f;
+constexpr float LOADING_OLCEK = 2.0f;
+// Shown instead of the picture when it is missing.
+constexpr engine::Color PERDE_RENGI = engine::Color::Hex(0x3A1F24);
+
+// One half: a clipping frame of half the screen holding the whole picture, placed so that the two
+// halves together show the picture seamlessly when closed.
+engine::Object* PerdeYarisi(engine::Object* kok, const char* ad, float yon, const engine::Picture* resim) {
+    engine::Object* yari = kok->CreateChild(ad);
+    yari->AddComponent<engine::Mask>();
+    yari->size = {YARIM_GENISLIK, engine::CANVAS_HEIGHT};
+    yari->localPosition = {yon * ACIK_X, 0.0f, 0.0f};
+    yari->opacity = 0.0f;
+
+    engine::Object* resimObj = yari->CreateChild("Resim");
+    resimObj->size = {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT};
+    resimObj->localPosition = {-yon * KAPALI_X, 0.0f, 0.0f};
+    auto* image = resimObj->AddComponent<engine::Image>();
+    image->SetPicture(resim);
+    image->color = resim ? engine::Color::White() : PERDE_RENGI;
+    return yari;
+}
+
+engine::Object* PerdeKur(engine::World& world) {
+    engine::Object* kok = world.CreateObject("CanvasGecis");
+    kok->sortOrder = CanvasGecis::SORT_ORDER;
+    // Children are laid out in canvas pixels around the screen's centre, y up.
+    kok->localScale = {1.0f / engine::PIXELS_PER_UNIT, 1.0f / engine::PIXELS_PER_UNIT, 1.0f};
+    kok->size = {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT};
+
+    const engine::Picture* resim = world.GetResources().LoadPicture(CanvasGecis::PERDE_RESMI);
+    engine::Object* sol = PerdeYarisi(kok, CanvasGecis::PERDE_SOL, -1.0f, resim);
+    engine::Object* sag = PerdeYarisi(kok, CanvasGecis::PERDE_SAG, 1.0f, resim);
+
+    engine::Object* yaziObj = kok->CreateChild(CanvasGecis::TXT_LOADING);
+    yaziObj->localPosition = {0.0f, LOADING_Y, 0.0f};
+    yaziObj->localScale = {LOADING_OLCEK, LOADING_OLCEK, 1.0f};
+    yaziObj->size = {engine::CANVAS_WIDTH * 0.8f / LOADING_OLCEK, 60.0f};
+    yaziObj->opacity = 0.0f;
+    auto* label = yaziObj->AddComponent<engine::Label>();
+    label->color = engine::Color::White();
+
+    // The animator comes before the curtain component, which fetches it when created.
+    auto* anim = kok->AddComponent<engine::Animator>();
+    anim->DeclareBool(CanvasGecis::GIRIS, true);
+    using engine::TweenProperty;
+    anim->AddState(
+        "Acik", [](const engine::Animator& a) { return a.GetBool(CanvasGecis::GIRIS); },
+        {{sol, TweenProperty::PositionX, -ACIK_X},
+         {sag, TweenProperty::PositionX, ACIK_X},
+         {sol, TweenProperty::Opacity, 0.0f},
+         {sag, TweenProperty::Opacity, 0.0f},
+         {yaziObj, TweenProperty::Opacity, 0.0f}},
+        CanvasGecis::ANIMASYON_SURESI, engine::Ease::InOutCubic);
+    anim->AddState(
+        "Kapali", [](const engine::Animator& a) { return !a.GetBool(CanvasGecis::GIRIS); },
+        {{sol, TweenProperty::PositionX, -KAPALI_X},
+         {sag, TweenProperty::PositionX, KAPALI_X},
+         {sol, TweenProperty::Opacity, 1.0f},
+         {sag, TweenProperty::Opacity, 1.0f},
+         {yaziObj, TweenProperty::Opacity, 1.0f}},
+        CanvasGecis::ANIMASYON_SURESI, engine::Ease::InOutCubic);
+
+    auto* gecis = kok->AddComponent<CanvasGecis>();
+    gecis->txtLoading = label;
+    return kok;
+}
+
+}  // namespace
+
+void CanvasGecis::Created() {
+    SetUpSigleton();
+    anim = GetObject().GetComponent<engine::Animator>();
+}
+
+void CanvasGecis::SetCikis(bool deger) {
+    if (anim != nullptr) anim->SetBool(GIRIS, !deger);
+    if (txtLoading == nullptr) return;
+    txtLoading->text = YAZI::Loading();
+    DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), 25, {txtLoading});
+}
+
+void CanvasGecis::SetUpSigleton() {
+    // The new curtain is already among the live ones, so fewer than two means it is the first.
+    const std::vector<CanvasGecis*> perdeler = GetWorld().FindObjectsOfType<CanvasGecis>();
+    if (perdeler.size() < 2) {
+        GetObject().KeepAcrossScenes();
+    } else {
+        GetObject().Remove();
+    }
+}
+
+void BuildCurtain(engine::World& world) {
+    // Built as one template so that the whole tree exists before the curtain's Created runs.
+    static const engine::Prefab sablon("Prefabs/CanvasGecis", [](engine::World& w) { return PerdeKur(w); });
+    world.Instantiate(sablon);
+}

@@ -1,0 +1,45 @@
+// CanvasGecis: the transition curtain, one full-screen overlay with a loading label that lives
+// across every scene load. Its "giris" parameter opens (true) or closes (false) it.
+#pragma once
+
+#include "engine/animator.h"
+#include "engine/object.h"
+#include "engine/ui.h"
+
+namespace engine {
+class World;
+}
+
+class CanvasGecis : public engine::Component {
+public:
+    // The animator parameter: true shows the scene, false covers it.
+    static constexpr const char* GIRIS = "giris";
+    // The curtain picture (1080x1920) and the names of the curtain's parts.
+    static constexpr const char* PERDE_RESMI = "img/UI/perde";
+    static constexpr const char* PERDE_SOL = "PerdeSol";
+    static constexpr const char* PERDE_SAG = "PerdeSag";
+    static constexpr const char* TXT_LOADING = "txtLoading";
+    // The curtain draws over every screen and catches their touches while closed.
+    static constexpr int SORT_ORDER = 1000;
+    // Seconds each of the two animations takes.
+    static constexpr float ANIMASYON_SURESI = 0.45f;
+
+    // The loading label on the curtain, set in the scene.
+    engine::Label* txtLoading = nullptr;
+
+    // Keeps the first curtain alive across scene loads and removes later copies; fetches anim.
+    void Created() override;
+
+    // Closes the curtain when deger is true, opens it when false; refreshes the loading label in
+    // the current language and font either way.
+    void SetCikis(bool deger);
+
+private:
+    engine::Animator* anim = nullptr;
+
+    void SetUpSigleton();
+};
+
+// Adds this scene's curtain: it stays only when no curtain lives yet, so a scene calls this to
+// be sure one exists. Works inside a scene builder and from a running scene alike.
+void BuildCurtain(engine::World& world);

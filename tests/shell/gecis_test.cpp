@@ -1,0 +1,253 @@
+// The transition curtain: one instance across scene loads, its closing and opening animation,
+// and the loading label refreshed in the current language and font on every call.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/enums.h"
+#include "core/kayit.h"
+#include "engine/animator.h"
+#include "engine/shaper.h"
+#include "engine/store.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "shell/canvas_gecis.h"
+#include "shell/linkler_resources.h"
+#include "shell/yazi.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double KARE = 1.0 / 60.0;
+const engine::Vec2 ORTA{engine::CANVAS_WIDTH * 0.5f, engine::CANVAS_HEIGHT * 0.5f};
+
+// The header of a PNG of the given size (all the resource loader reads).
+void PngYaz(const fs::path& file, uint32_t width, uint32_t height) {
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    const unsigned char imza[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    out.write(reinterpret_cast<const char*>(imza), sizeof(imza));
+    auto be32 = [&out](uint32_t v) {
+        const unsigned char b[] = {static_cast<unsigned char>(v >> 24), static_cast<unsigned char>(v >> 16),
+                                   static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v)};
+        out.write(reinterpret_cast<const char*>(b), 4);
+    };
+    be32(width);
+    be32(height);
+    const unsigned char geri[] = {8, 6, 0, 0, 0, 0, 0, 0, 0};
+    out.write(reinterpret_cast<const char*>(geri), sizeof(geri));
+}
+
+fs::path KaynakKoku() {
+    static int sayac = 0;
+    const fs::path root = fs::temp_directory_path() /
+                          ("marvessa-gecis-" + std::to_string(::getpid()) + "-" + std::to_string(++sayac));
+    fs::remove_all(root);
+    for (Fontlar f : {Fontlar::arab1, Fontlar::arab2, Fontlar::eng, Fontlar::jp1, Fontlar::jp2, Fontlar::ru, Fontlar::tr}) {
+        const fs::path file = root / (LinklerResources::GetLinkFontlar(f) + ".ttf");
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << "font";
+    }
+    PngYaz(root / (std::string(CanvasGecis::PERDE_RESMI) + ".png"), 1080, 1920);
+    return root;
+}
+
+// A scene with a full-screen picture of its own, with or without its own curtain.
+void Sahne(engine::World& w, const char* ad, bool perdeli) {
+    engine::Object* ekran = w.CreateObject(ad);
+    ekran->localScale = {1.0f / engine::PIXELS_PER_UNIT, 1.0f / engine::PIXELS_PER_UNIT, 1.0f};
+    ekran->size = {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT};
+    ekran->AddComponent<engine::Image>();
+    if (perdeli) BuildCurtain(w);
+}
+
+class CanvasGecisTest : public ::testing::Test {
+protected:
+    CanvasGecisTest() : root(KaynakKoku()), store(engine::Store::OpenInMemory()), resources(root) {
+        engine::SetGameStore(store.get());
+        world = std::make_unique<engine::World>(resources, device);
+        world->RegisterScene(0, "A", [](engine::World& w) { Sahne(w, "A", true); });
+        world->RegisterScene(1, "B", [](engine::World& w) { Sahne(w, "B", true); });
+        world->RegisterScene(2, "C", [](engine::World& w) { Sahne(w, "C", false); });
+        KayitOyun::SetHangiDil(Diller::tr);
+        YAZI::SetYazilar(Diller::tr);
+    }
+    ~CanvasGecisTest() override {
+        world.reset();
+        engine::SetGameStore(nullptr);
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    void Kareler(double seconds) {
+        for (double t = 0.0; t < seconds; t += KARE) world->Step(KARE);
+    }
+    void Yukle(int sahne) {
+        world->LoadScene(sahne);
+        world->Step(KARE);  // the load happens at the end of this frame
+        world->Step(KARE);  // and a removed copy goes at the end of this one
+    }
+    std::vector<CanvasGecis*> Perdeler() const { return world->FindObjectsOfType<CanvasGecis>(); }
+    int PerdeNesnesi() const {
+        int n = 0;
+        for (engine::Object* kok : world->Roots()) n += kok->Name() == "CanvasGecis" ? 1 : 0;
+        return n;
+    }
+    static engine::Animator* Anim(CanvasGecis* p) { return p->GetObject().GetComponent<engine::Animator>(); }
+    static engine::Object* Parca(CanvasGecis* p, const char* ad) { return p->GetObject().FindChild(ad); }
+    engine::Rect Alan(CanvasGecis* p, const char* ad) const { return world->CanvasRect(*Parca(p, ad)); }
+    bool PerdeDokunuyor(CanvasGecis* p) const {
+        engine::Object* hit = world->HitTest(ORTA);
+        return hit != nullptr && hit->GetComponentInParent<CanvasGecis>() == p;
+    }
+
+    fs::path root;
+    std::unique_ptr<engine::Store> store;
+    engine::Resources resources;
+    engine::SilentAudioDevice device;
+    std::unique_ptr<engine::World> world;
+};
+
+TEST_F(CanvasGecisTest, OneCurtainSurvivesSceneLoadsAndKeepsItsState) {
+    world->LoadSceneNow(0);
+    world->Step(KARE);
+    ASSERT_EQ(Perdeler().size(), 1u);
+    CanvasGecis* ilk = Perdeler()[0];
+    EXPECT_TRUE(ilk->GetObject().KeptAcrossScenes());
+    ilk->SetCikis(true);
+    Kareler(CanvasGecis::ANIMASYON_SURESI + 0.1);
+    const std::string yazi = ilk->txtLoading->text;
+    ASSERT_EQ(yazi, "Yükleniyor...");
+
+    // B carries a copy of its own, C none, and A's copy is met again on the way back.
+    for (int sahne : {1, 2, 0}) {
+        SCOPED_TRACE(sahne);
+        Yukle(sahne);
+        ASSERT_EQ(Perdeler().size(), 1u);
+        EXPECT_EQ(Perdeler()[0], ilk);
+        EXPECT_EQ(PerdeNesnesi(), 1);
+        EXPECT_FALSE(Anim(ilk)->GetBool(CanvasGecis::GIRIS));
+        EXPECT_FALSE(Anim(ilk)->IsMoving());
+        EXPECT_EQ(Alan(ilk, CanvasGecis::PERDE_SOL).x, 0.0f);
+        EXPECT_EQ(ilk->txtLoading->text, yazi);
+        EXPECT_TRUE(PerdeDokunuyor(ilk));  // still covering the new scene
+    }
+
+    // A copy added by a running scene removes itself at once as well.
+    BuildCurtain(*world);
+    ASSERT_EQ(Perdeler().size(), 1u);
+    EXPECT_EQ(Perdeler()[0], ilk);
+    world->Step(KARE);
+    EXPECT_EQ(PerdeNesnesi(), 1);
+}
+
+TEST_F(CanvasGecisTest, AFirstCurtainMetInALaterSceneIsKept) {
+    world->LoadSceneNow(2);
+    world->Step(KARE);
+    EXPECT_TRUE(Perdeler().empty());
+    Yukle(1);
+    ASSERT_EQ(Perdeler().size(), 1u);
+    CanvasGecis* perde = Perdeler()[0];
+    EXPECT_TRUE(perde->GetObject().KeptAcrossScenes());
+    Yukle(2);
+    ASSERT_EQ(Perdeler().size(), 1u);
+    EXPECT_EQ(Perdeler()[0], perde);
+}
+
+TEST_F(CanvasGecisTest, ClosingSlidesTheHalvesInAndOpeningSlidesThemOut) {
+    world->LoadSceneNow(0);
+    world->Step(KARE);
+    CanvasGecis* perde = Perdeler().at(0);
+    const float w = engine::CANVAS_WIDTH, h = engine::CANVAS_HEIGHT;
+
+    // Open from the start, without any animation: the halves wait off screen, transparent.
+    EXPECT_FALSE(Anim(perde)->IsMoving());
+    EXPECT_LE(Alan(perde, CanvasGecis::PERDE_SOL).x + Alan(perde, CanvasGecis::PERDE_SOL).w, 0.0f);
+    EXPECT_GE(Alan(perde, CanvasGecis::PERDE_SAG).x, w);
+    EXPECT_FALSE(PerdeDokunuyor(perde));
+
+    perde->SetCikis(true);
+    Kareler(CanvasGecis::ANIMASYON_SURESI * 0.5);
+    const engine::Rect yarida = Alan(perde, CanvasGecis::PERDE_SOL);
+    EXPECT_GT(yarida.x + yarida.w, 0.0f);
+    EXPECT_LT(yarida.x, 0.0f);
+    const float solukluk = Parca(perde, CanvasGecis::PERDE_SOL)->opacity;
+    EXPECT_GT(solukluk, 0.0f);
+    EXPECT_LT(solukluk, 1.0f);
+
+    Kareler(CanvasGecis::ANIMASYON_SURESI * 0.5 + 0.05);
+    EXPECT_FALSE(Anim(perde)->IsMoving());
+    const engine::Rect sol = Alan(perde, CanvasGecis::PERDE_SOL);
+    const engine::Rect sag = Alan(perde, CanvasGecis::PERDE_SAG);
+    EXPECT_NEAR(sol.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(sol.w, w * 0.5f, 1e-3f);
+    EXPECT_NEAR(sag.x, w * 0.5f, 1e-3f);
+    EXPECT_NEAR(sag.h, h, 1e-3f);
+    // Each half frames its side of the one picture.
+    for (const char* yari : {CanvasGecis::PERDE_SOL, CanvasGecis::PERDE_SAG}) {
+        engine::Object* resim = Parca(perde, yari)->Child(0);
+        ASSERT_NE(resim, nullptr);
+        EXPECT_EQ(resim->GetComponent<engine::Image>()->PictureName(), "perde");
+        const engine::Rect r = world->CanvasRect(*resim);
+        EXPECT_NEAR(r.x, 0.0f, 1e-3f);
+        EXPECT_NEAR(r.w, w, 1e-3f);
+        EXPECT_FLOAT_EQ(Parca(perde, yari)->EffectiveOpacity(), 1.0f);
+    }
+    EXPECT_FLOAT_EQ(Parca(perde, CanvasGecis::TXT_LOADING)->EffectiveOpacity(), 1.0f);
+    EXPECT_TRUE(PerdeDokunuyor(perde));
+
+    perde->SetCikis(false);
+    EXPECT_TRUE(Anim(perde)->GetBool(CanvasGecis::GIRIS));
+    Kareler(CanvasGecis::ANIMASYON_SURESI + 0.05);
+    EXPECT_LE(Alan(perde, CanvasGecis::PERDE_SOL).x + Alan(perde, CanvasGecis::PERDE_SOL).w, 0.0f);
+    EXPECT_GE(Alan(perde, CanvasGecis::PERDE_SAG).x, w);
+    EXPECT_FLOAT_EQ(Parca(perde, CanvasGecis::TXT_LOADING)->EffectiveOpacity(), 0.0f);
+    EXPECT_FALSE(PerdeDokunuyor(perde));
+}
+
+TEST_F(CanvasGecisTest, TheLabelFollowsTheLanguageStoredAtEachCall) {
+    struct Dil {
+        Diller dil;
+        const char* font;
+        int boyut;
+        bool kapat;
+    };
+    const Dil diller[] = {
+        {Diller::tr, "_Fonts/tr", 25, true},   {Diller::en, "_Fonts/eng", 25, true},
+        {Diller::ru, "_Fonts/ru", 25, false},  {Diller::jp, "_Fonts/jp1", 25, true},
+        {Diller::arp, "_Fonts/arab1", 40, true}, {Diller::ind, "_Fonts/eng", 25, false},
+    };
+    world->LoadSceneNow(0);
+    world->Step(KARE);
+    CanvasGecis* perde = Perdeler().at(0);
+    std::string onceki;
+    for (const Dil& d : diller) {
+        SCOPED_TRACE(Identifier(d.dil));
+        KayitOyun::SetHangiDil(d.dil);
+        YAZI::SetYazilar(d.dil);
+        perde->SetCikis(d.kapat);
+        EXPECT_EQ(Anim(perde)->GetBool(CanvasGecis::GIRIS), !d.kapat);
+        const engine::Label* label = perde->txtLoading;
+        ASSERT_NE(label->font, nullptr);
+        EXPECT_EQ(label->font->Path(), d.font);
+        EXPECT_EQ(label->fontSize, d.boyut);
+        const std::string beklenen = d.dil == Diller::arp ? engine::ShapeArabic(YAZI::Loading()) : YAZI::Loading();
+        EXPECT_EQ(label->text, beklenen);
+        if (d.dil == Diller::arp) {
+            EXPECT_NE(label->text, YAZI::Loading());  // shaped, not as stored
+        }
+        EXPECT_FALSE(label->text.empty());
+        EXPECT_NE(label->text, onceki);
+        onceki = label->text;
+        Kareler(0.1);
+    }
+}
+
+}  // namespace
