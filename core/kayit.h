@@ -1,0 +1,106 @@
+// The saved progress holders: static accessors over the game's key-value store for choices,
+// unlocking, records, language, first-launch flags, audio levels and screen state. Nothing is cached.
+#pragma once
+
+#include <string>
+
+#include "core/enums.h"
+
+// Current choices, progress, best times, language, first-launch flags and level counts.
+class KayitOyun {
+public:
+    static constexpr const char* OYUN_ZORLUK = "OyunZorluk";
+    static constexpr const char* OYUN_KATEGORİ = "OyunKategori";
+    // The same key as OYUN_KATEGORİ, for code that spells the name in plain ASCII.
+    static constexpr const char* OYUN_KATEGORI = OYUN_KATEGORİ;
+    static constexpr const char* KACINCI_SAYFA = "KacinciSayfa-";
+    static constexpr const char* KACINCI_BOLUM = "KacinciBolum-";
+    static constexpr const char* REKOR_SURE = "RekorSure-";
+    static constexpr const char* ILK_ACILIS = "ilk açılış";
+    static constexpr const char* ILK_ACILIS2 = "ilk açılış2";
+    static constexpr const char* HANGI_DIL = "hangi dil";
+
+    // Current difficulty; absent or out of range reads KOLAY.
+    static Zorluk GetOyunZorluk();
+    // Stores the difficulty; a value outside Zorluk stores nothing.
+    static void SetOyunZorluk(Zorluk zorluk);
+
+    // Current category; absent reads MANZARA, a stored value outside 1..5 reads HAYVAN.
+    static Kategori GetOyunKategori();
+    // Stores the category; a value outside Kategori stores nothing.
+    static void SetOyunKategori(Kategori kategori);
+
+    // Page last shown in a level set, from 1 (absent or 0 reads 1; anything else unchanged).
+    static int GetMenuKacinciSayfadaKaldi(Zorluk zorluk, Kategori kategori);
+    // Stores the page unchanged (note: page first).
+    static void SetMenuKacinciSayfadaKalidi(int sayfaSayisi, Zorluk zorluk, Kategori kategori);
+
+    // Highest unlocked level of a level set; when absent stores 1 and returns 1.
+    static int GetKacinciBolum(Zorluk zorluk, Kategori kategori);
+    // Raises the highest unlocked level to hangiBolum; never lowers it.
+    static void SetKacinciBolum(Zorluk zorluk, Kategori kategori, int hangiBolum);
+
+    // Best (lowest) time of a level in whole seconds; 0 when there is none.
+    static int GetRekorSure(Zorluk zorluk, Kategori kategori, int bolum);
+    // Stores the time when there is no record yet or it beats the record strictly.
+    static void SetRekorSure(Zorluk zorluk, Kategori kategori, int bolum, int sure);
+
+    // True exactly once per install (and once after each erase): reading marks it seen.
+    static bool IsIlkAcilis();
+    // The same for the main menu's first showing.
+    static bool IsIlkAcilis2();
+
+    // Interface language; anything but an exact known code (including "en" and absent) reads en.
+    static Diller GetHangiDil();
+    // Stores the language code; a value outside Diller stores "en".
+    static void SetHangiDil(Diller diller);
+
+    // Number of levels of a category (the same in every difficulty); 0 outside Kategori.
+    static int GetSayiToplamKategoriResim(Kategori kategori);
+};
+
+// Best star counts per level and their total per level set.
+class KayitYildizSayisi {
+public:
+    static constexpr const char* REKOR_YILDIZ = "RekorYildiz-";
+
+    // Best star count of a level, 1..3; 0 when never finished.
+    static int GetRekorYildiz(Zorluk zorluk, Kategori kategori, int bolum);
+    // Stores the stars when there is no record yet or they beat the record strictly.
+    static void SetRekorYildiz(Zorluk zorluk, Kategori kategori, int bolum, int yildiz);
+    // Sum of best stars of levels 1, 2, ... up to (not including) the first level without stars.
+    static int GetToplananYildizSayisi(Zorluk zorluk, Kategori kategori);
+};
+
+// Sound-effect and music levels.
+class KayitAyarlar {
+public:
+    static constexpr const char* SES_DERECESI = "SesDerecesi";
+    static constexpr const char* MUZIK_DERECESI = "MuzikDerecesi";
+
+    // Sound-effect level; when absent stores 1.0 and returns it.
+    static float GetSesDerecesi();
+    // Stores a level in 0..1 (ends included); anything else is ignored, not clamped.
+    static void SetSesDerecesi(float derece);
+    // Music level; when absent stores 0.8 and returns it.
+    static float GetMuzikDerecesi();
+    // Stores a level in 0..1 (ends included); anything else is ignored, not clamped.
+    static void SetMuziksDerecesi(float derece);
+};
+
+// Screen state: whether the category chooser reopens, and the exhibition room last chosen.
+class KayitUI {
+public:
+    static constexpr const char* KATEGORI = "kategori";
+    static constexpr const char* SERGI = "kategori Sergi";
+
+    // True exactly when the stored flag is 1.
+    static bool GetKategoriAcikMi();
+    // Stores 1 or 0.
+    static void SetKategoriAcikMi(bool deger);
+
+    // Exhibition room last chosen; absent reads HAYVAN, unknown stored values read CICEK.
+    static Kategori GetSergiHangiKategoride();
+    // Stores the room; KARISIK and unknown categories store the flower room's number.
+    static void SetSergiHangiKategoride(Kategori kategori);
+};
