@@ -18,6 +18,7 @@ public:
     const std::vector<std::string>& Lines() const { return lines_; }
     bool Contains(const std::string& fragment) const;
 private:
+    friend void Log(const std::string& line);
     std::vector<std::string> lines_;
     LogCapture* previous_ = nullptr;
 };

@@ -1,0 +1,87 @@
+// The headless backend: a software renderer over an offscreen surface, stepped and drawn by the
+// caller, with PNG screenshots.
+#include "engine/sdl/headless.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+#include "engine/log.h"
+
+HeadlessBackend::HeadlessBackend(engine::World& world, float scale) : world_(world) {
+    if (!std::isfinite(scale) || scale <= 0.0f) {
+        engine::Log("Headless: output scale " + std::to_string(scale) + " is not positive; using 0.5");
+        scale = 0.5f;
+    }
+    scale = std::clamp(scale, 0.05f, 4.0f);
+    // The software renderer needs no video driver; SDL is started on the dummy one so that nothing
+    // reaches for a display. The hint is reset afterwards so a later window gets the normal driver.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    width_ = std::max(1, static_cast<int>(std::lround(engine::CANVAS_WIDTH * scale)));
+    height_ = std::max(1, static_cast<int>(std::lround(engine::CANVAS_HEIGHT * scale)));
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_ != nullptr) sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (sdlRenderer_ != nullptr) {
+        renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+    } else {
+        engine::Log(std::string("Headless: no offscreen renderer (") + SDL_GetError() + "); nothing is drawn");
+    }
+    world_.SetTextMeasurer(&GetRenderer());
+}
+
+HeadlessBackend::~HeadlessBackend() {
+    world_.SetTextMeasurer(nullptr);
+    if (renderer_) renderer_->ReleaseAll(world_.GetResources());
+    renderer_.reset();
+    if (sdlRenderer_ != nullptr) SDL_DestroyRenderer(sdlRenderer_);
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+    if (videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+engine::Renderer& HeadlessBackend::GetRenderer() {
+    if (renderer_) return *renderer_;
+    return fallback_;
+}
+
+void HeadlessBackend::Frame(double seconds) {
+    world_.Step(seconds);
+    world_.Draw(GetRenderer());
+}
+
+engine::Vec2 HeadlessBackend::CanvasToOutput(engine::Vec2 canvas) const {
+    if (renderer_) return renderer_->CanvasToOutput(canvas);
+    return canvas;
+}
+
+bool HeadlessBackend::Screenshot(const std::filesystem::path& png) {
+    if (!renderer_) {
+        engine::Log("Screenshot " + png.string() + ": there is no offscreen image");
+        return false;
+    }
+    world_.Draw(*renderer_);
+    SDL_RenderFlush(sdlRenderer_);
+    std::error_code ec;
+    if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ec);
+    if (ec) {
+        engine::Log("Screenshot " + png.string() + ": cannot make its folder (" + ec.message() + ")");
+        return false;
+    }
+    // Written without alpha: the canvas is opaque, and RGB files are smaller.
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGB24, 0);
+    if (rgb == nullptr) {
+        engine::Log("Screenshot " + png.string() + ": cannot convert the image (" + SDL_GetError() + ")");
+        return false;
+    }
+    const int rc = IMG_SavePNG(rgb, png.string().c_str());
+    SDL_FreeSurface(rgb);
+    if (rc != 0) {
+        engine::Log("Screenshot " + png.string() + ": cannot write it (" + IMG_GetError() + ")");
+        return false;
+    }
+    return true;
+}

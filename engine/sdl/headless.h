@@ -1,0 +1,44 @@
+// The headless backend: no window and no sound device; the world draws into an offscreen image
+// (software renderer over a surface) that can be written out as a PNG.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/sdl/sdl_renderer.h"
+#include "engine/world.h"
+
+struct SDL_Surface;
+
+class HeadlessBackend {
+public:
+    // An offscreen output of the canvas times a scale (0.5: 540x960); sets itself as the world's text measurer.
+    explicit HeadlessBackend(engine::World& world, float scale = 0.5f);
+    ~HeadlessBackend();
+    HeadlessBackend(const HeadlessBackend&) = delete;
+    HeadlessBackend& operator=(const HeadlessBackend&) = delete;
+
+    // The offscreen renderer (a NullRenderer when it could not be made).
+    engine::Renderer& GetRenderer();
+    // One frame: the world steps by some seconds, then draws.
+    void Frame(double seconds);
+    // Draws the current state and writes it as a PNG (parent directories are made); false and a
+    // logged line on failure.
+    bool Screenshot(const std::filesystem::path& png);
+    // A canvas point in output pixels of the offscreen image.
+    engine::Vec2 CanvasToOutput(engine::Vec2 canvas) const;
+    // The offscreen image (ARGB8888), as last drawn; null when it could not be made.
+    const SDL_Surface* Surface() const { return surface_; }
+    int OutputWidth() const { return width_; }
+    int OutputHeight() const { return height_; }
+
+private:
+    engine::World& world_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    engine::NullRenderer fallback_;  // used when the offscreen renderer could not be made
+    int width_ = 0;
+    int height_ = 0;
+    bool videoReady_ = false;
+};

@@ -1,0 +1,322 @@
+// The window backend: window and renderer set-up, the event-to-input mapping (mouse as touch 0,
+// fingers as touches 1..n, keys, wheel, focus) and the frame loop.
+#include "engine/sdl/sdl_app.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+
+#include "engine/log.h"
+#include "engine/sdl/sdl_renderer.h"
+#include "engine/system.h"
+
+namespace {
+
+// The shortest frame when the renderer does not wait for the display, and the guard against a
+// vertical sync that is promised but does not block (some virtual displays).
+constexpr double FRAME_SECONDS_WITHOUT_VSYNC = 1.0 / 60.0;
+constexpr double FRAME_SECONDS_WITH_VSYNC = 1.0 / 250.0;
+// How long a minimised window sleeps waiting for events.
+constexpr int MINIMISED_WAIT_MS = 250;
+
+// Turns SDL events into the world's input, in canvas pixels.
+class WindowInput {
+public:
+    WindowInput(engine::World& world, SdlRenderer& renderer, SDL_Window* window)
+        : world_(world), renderer_(renderer), window_(window) {}
+
+    // Handles one event; false when the window was closed.
+    bool Handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                return false;
+            case SDL_WINDOWEVENT:
+                HandleWindow(e.window);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                minimised = true;
+                LoseFocus();
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                minimised = false;
+                world_.SetFocus(true);
+                break;
+            case SDL_KEYDOWN:
+                HandleKey(e.key);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                mouseDown_ = true;
+                world_.GetInput().PushDown(MOUSE_TOUCH_ID, FromWindow(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+                if (e.motion.state & SDL_BUTTON_LMASK) {
+                    world_.GetInput().PushMove(MOUSE_TOUCH_ID, FromWindow(e.motion.x, e.motion.y));
+                } else {  // the release happened where we did not see it
+                    mouseDown_ = false;
+                    world_.GetInput().PushUp(MOUSE_TOUCH_ID, FromWindow(e.motion.x, e.motion.y));
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+                mouseDown_ = false;
+                world_.GetInput().PushUp(MOUSE_TOUCH_ID, FromWindow(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                float notches = e.wheel.preciseY;
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+                if (notches != 0.0f) world_.GetInput().PushWheel(notches);
+                break;
+            }
+            case SDL_FINGERDOWN: {
+                const int id = AssignFinger(e.tfinger.fingerId);
+                world_.GetInput().PushDown(id, FromNormalised(e.tfinger.x, e.tfinger.y));
+                break;
+            }
+            case SDL_FINGERMOTION: {
+                auto it = fingers_.find(e.tfinger.fingerId);
+                if (it != fingers_.end()) world_.GetInput().PushMove(it->second, FromNormalised(e.tfinger.x, e.tfinger.y));
+                break;
+            }
+            case SDL_FINGERUP: {
+                auto it = fingers_.find(e.tfinger.fingerId);
+                if (it == fingers_.end()) break;
+                world_.GetInput().PushUp(it->second, FromNormalised(e.tfinger.x, e.tfinger.y));
+                fingers_.erase(it);
+                break;
+            }
+            default:
+                break;
+        }
+        return true;
+    }
+
+    bool minimised = false;
+
+private:
+    static constexpr int MOUSE_TOUCH_ID = 0;
+
+    void HandleWindow(const SDL_WindowEvent& w) {
+        switch (w.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_HIDDEN:
+                LoseFocus();
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                minimised = true;
+                LoseFocus();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                world_.SetFocus(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                minimised = false;
+                world_.SetFocus(true);
+                world_.SetNeedsRedraw();
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_EXPOSED:
+                renderer_.RefreshOutputSize();
+                world_.SetNeedsRedraw();
+                break;
+            default:
+                break;
+        }
+    }
+
+    void HandleKey(const SDL_KeyboardEvent& key) {
+        if (key.repeat) return;
+        const SDL_Scancode code = key.keysym.scancode;
+        if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) {
+            world_.GetInput().PushBack();
+        } else if (code == SDL_SCANCODE_F11) {
+            const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+            if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+                engine::Log(std::string("Window: cannot switch full screen (") + SDL_GetError() + ")");
+            }
+            renderer_.RefreshOutputSize();
+        }
+    }
+
+    void LoseFocus() {
+        mouseDown_ = false;
+        fingers_.clear();
+        world_.GetInput().CancelAll();
+        world_.SetFocus(false);
+    }
+
+    // The smallest free touch id above the mouse's.
+    int AssignFinger(SDL_FingerID finger) {
+        auto it = fingers_.find(finger);
+        if (it != fingers_.end()) return it->second;
+        int id = MOUSE_TOUCH_ID + 1;
+        for (bool taken = true; taken; ) {
+            taken = false;
+            for (const auto& [f, used] : fingers_) {
+                if (used == id) {
+                    taken = true;
+                    ++id;
+                    break;
+                }
+            }
+        }
+        fingers_.emplace(finger, id);
+        return id;
+    }
+
+    // Window points (mouse) to canvas pixels: on high-DPI screens the output has more pixels than points.
+    engine::Vec2 FromWindow(int x, int y) const {
+        int winW = 0;
+        int winH = 0;
+        SDL_GetWindowSize(window_, &winW, &winH);
+        const float kx = winW > 0 ? static_cast<float>(renderer_.OutputWidth()) / winW : 1.0f;
+        const float ky = winH > 0 ? static_cast<float>(renderer_.OutputHeight()) / winH : 1.0f;
+        return renderer_.OutputToCanvas(x * kx, y * ky);
+    }
+
+    // Finger positions come as 0..1 of the window.
+    engine::Vec2 FromNormalised(float x, float y) const {
+        return renderer_.OutputToCanvas(x * renderer_.OutputWidth(), y * renderer_.OutputHeight());
+    }
+
+    engine::World& world_;
+    SdlRenderer& renderer_;
+    SDL_Window* window_ = nullptr;
+    bool mouseDown_ = false;
+    std::map<SDL_FingerID, int> fingers_;
+};
+
+// The window size asked for, shrunk (keeping its shape) to fit the desktop it opens on.
+void FitToDesktop(int* width, int* height) {
+    if (*width <= 0 || *height <= 0) {
+        *width = 540;
+        *height = 960;
+    }
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    const float room = 0.92f;  // leaves space for the title bar
+    const float f = std::min({1.0f, usable.w * room / *width, usable.h * room / *height});
+    *width = std::max(1, static_cast<int>(*width * f));
+    *height = std::max(1, static_cast<int>(*height * f));
+}
+
+void SetIcon(SDL_Window* window, const std::string& iconPng) {
+    if (iconPng.empty()) return;
+    SDL_Surface* icon = IMG_Load(iconPng.c_str());
+    if (icon == nullptr) {
+        engine::Log("Window: no icon, cannot load '" + iconPng + "' (" + IMG_GetError() + ")");
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+std::string SdlDeviceLanguage() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (locales == nullptr) return "";
+    std::string language;
+    for (const SDL_Locale* l = locales; l->language != nullptr && language.empty(); ++l) {
+        language = LanguageOfLocale(l->language);
+    }
+    SDL_free(locales);
+    return language;
+}
+
+}  // namespace
+
+std::string LanguageOfLocale(const char* locale) {
+    if (locale == nullptr) return "";
+    std::string language;
+    for (const char* p = locale; *p != '\0' && *p != '_' && *p != '-' && *p != '.' && *p != '@'; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (!std::isalpha(c)) return "";
+        language += static_cast<char>(std::tolower(c));
+    }
+    if (language.size() < 2 || language.size() > 3) return "";  // "C", "POSIX" and other non-languages
+    return language;
+}
+
+void InstallSdlDeviceLanguage() {
+    engine::SetDeviceLanguageProvider(&SdlDeviceLanguage);
+}
+
+int RunWindow(engine::World& world, engine::Resources& resources, const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        engine::Log(std::string("Window: SDL video cannot start (") + SDL_GetError() + ")");
+        return 1;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is touch 0 itself; no finger copies
+    int width = options.width;
+    int height = options.height;
+    FitToDesktop(&width, &height);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (window == nullptr) {
+        engine::Log(std::string("Window: cannot open a window (") + SDL_GetError() + ")");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return 1;
+    }
+    SDL_SetWindowMinimumSize(window, 108, 192);
+    SetIcon(window, options.iconPng);
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (sdl == nullptr) {
+        engine::Log(std::string("Window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (sdl == nullptr) {
+        engine::Log(std::string("Window: no renderer at all (") + SDL_GetError() + ")");
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return 1;
+    }
+    SDL_RendererInfo info{};
+    const bool vsync = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    const double shortestFrame = vsync ? FRAME_SECONDS_WITH_VSYNC : FRAME_SECONDS_WITHOUT_VSYNC;
+    {
+        SdlRenderer renderer(sdl);
+        world.SetTextMeasurer(&renderer);
+        WindowInput input(world, renderer, window);
+        input.minimised = (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        Uint64 last = SDL_GetPerformanceCounter();
+        bool open = true;
+        while (open && !world.QuitRequested()) {
+            SDL_Event event{};
+            if (input.minimised && SDL_WaitEventTimeout(&event, MINIMISED_WAIT_MS)) open = input.Handle(event);
+            while (open && SDL_PollEvent(&event)) open = input.Handle(event);
+            if (!open) break;
+            const Uint64 frameStart = SDL_GetPerformanceCounter();
+            if (input.minimised) {
+                last = frameStart;  // no game time passes while nobody can see it
+                continue;
+            }
+            world.Step(static_cast<double>(frameStart - last) / frequency);
+            last = frameStart;
+            if (world.QuitRequested()) break;
+            if (world.NeedsRedraw()) {
+                world.Draw(renderer);
+                SDL_RenderPresent(sdl);
+            }
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+            if (spent < shortestFrame) SDL_Delay(static_cast<Uint32>((shortestFrame - spent) * 1000.0));
+        }
+        world.SetTextMeasurer(nullptr);
+        renderer.ReleaseAll(resources);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return 0;
+}

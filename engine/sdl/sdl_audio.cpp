@@ -1,0 +1,206 @@
+// The SDL_mixer audio device: opening the mixer (with the dummy-driver fallback), voices as
+// channel + generation, and clip chunks cached in the clips' backend slots.
+#include "engine/sdl/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "engine/log.h"
+
+namespace {
+
+std::atomic<uint64_t> nextSerial{1};
+
+// A voice id: the channel's generation above 16 bits of channel index (never 0: generations start at 1).
+constexpr int CHANNEL_BITS = 16;
+constexpr uint64_t CHANNEL_MASK = (uint64_t{1} << CHANNEL_BITS) - 1;
+constexpr int MAX_CHANNELS = 1 << CHANNEL_BITS;
+
+int ToMixerVolume(float volume) {
+    if (!(volume > 0.0f)) return 0;  // negatives and NaN
+    if (volume >= 1.0f) return MIX_MAX_VOLUME;
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+bool MixerAudioDevice::OpenMixer(Driver driver, std::string* driverName, std::string* error) {
+    if (driver == Driver::Dummy) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        *error = SDL_GetError();
+        return false;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        *error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    const char* name = SDL_GetCurrentAudioDriver();
+    *driverName = name ? name : "";
+    return true;
+}
+
+std::unique_ptr<engine::AudioDevice> MixerAudioDevice::Create() {
+    std::string name;
+    std::string systemError;
+    if (OpenMixer(Driver::System, &name, &systemError)) {
+        return std::unique_ptr<engine::AudioDevice>(new MixerAudioDevice(name, name != "dummy"));
+    }
+    std::string dummyError;
+    if (OpenMixer(Driver::Dummy, &name, &dummyError)) {
+        engine::Log("Sound: no audio output (" + systemError + "); mixing on the dummy driver, nothing is heard");
+        return std::unique_ptr<engine::AudioDevice>(new MixerAudioDevice(name, false));
+    }
+    engine::Log("Sound: no mixer could be opened (" + systemError + "; dummy driver: " + dummyError +
+                "); playing silently");
+    return std::make_unique<engine::SilentAudioDevice>();
+}
+
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::CreateHeadless() {
+    std::string name;
+    std::string error;
+    if (!OpenMixer(Driver::Dummy, &name, &error)) {
+        engine::Log("Sound: the dummy mixer could not be opened (" + error + ")");
+        return nullptr;
+    }
+    return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice(name, false));
+}
+
+MixerAudioDevice::MixerAudioDevice(std::string driverName, bool hasSound)
+    : serial_(nextSerial++), driverName_(std::move(driverName)), hasSound_(hasSound) {
+    const int channels = Mix_AllocateChannels(INITIAL_CHANNELS);
+    generations_.assign(static_cast<size_t>(std::max(channels, 0)), 0);
+}
+
+MixerAudioDevice::~MixerAudioDevice() {
+    // Mix_FreeChunk halts the channels that play the chunk first. Clips keep pointing at their
+    // slots; orphaned slots are taken over by the next device or freed by any ReleaseAll.
+    for (ClipSlot* slot : slots_) {
+        if (slot->chunk) Mix_FreeChunk(slot->chunk);
+        *slot = ClipSlot{};
+    }
+    slots_.clear();
+    for (auto& [clip, slot] : foreign_) {
+        if (slot.chunk) Mix_FreeChunk(slot.chunk);
+    }
+    foreign_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+MixerAudioDevice::ClipSlot* MixerAudioDevice::SlotFor(const engine::AudioClip& clip) {
+    auto* slot = static_cast<ClipSlot*>(clip.backendData);
+    if (slot == nullptr) {
+        slot = new ClipSlot;
+        slot->owner = serial_;
+        clip.backendData = slot;
+        slots_.push_back(slot);
+        return slot;
+    }
+    if (slot->owner == serial_) return slot;
+    if (slot->owner == 0) {
+        *slot = ClipSlot{};
+        slot->owner = serial_;
+        slots_.push_back(slot);
+        return slot;
+    }
+    ClipSlot& mine = foreign_[&clip];
+    mine.owner = serial_;
+    return &mine;
+}
+
+int MixerAudioDevice::FreeChannel() {
+    const int count = ChannelCount();
+    for (int channel = 0; channel < count; ++channel) {
+        if (!Mix_Playing(channel)) return channel;
+    }
+    // Every channel sounds: open more rather than cutting a voice off.
+    const int wanted = std::min(std::max(count * 2, INITIAL_CHANNELS), MAX_CHANNELS);
+    if (wanted <= count) return -1;
+    const int allocated = Mix_AllocateChannels(wanted);
+    if (allocated <= count) return -1;
+    generations_.resize(static_cast<size_t>(allocated), 0);
+    return count;
+}
+
+uint64_t MixerAudioDevice::Play(const engine::AudioClip& clip, float volume) {
+    ClipSlot* slot = SlotFor(clip);
+    if (slot->failed) return 0;
+    if (slot->chunk == nullptr) {
+        const std::string file = clip.File().string();
+        slot->chunk = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
+        if (slot->chunk == nullptr) {
+            slot->failed = true;
+            engine::Log("Sound " + clip.Path() + ": cannot load '" + file + "' (" +
+                        (file.empty() ? std::string("no file") : std::string(Mix_GetError())) + "); it is not played");
+            return 0;
+        }
+    }
+    const int channel = FreeChannel();
+    if (channel < 0) {
+        engine::Log("Sound " + clip.Path() + ": no mixer channel is free; it is not played");
+        return 0;
+    }
+    Mix_Volume(channel, ToMixerVolume(volume));  // before it starts, so no sample sounds at the old volume
+    if (Mix_PlayChannel(channel, slot->chunk, 0) < 0) {
+        engine::Log("Sound " + clip.Path() + ": cannot be played (" + std::string(Mix_GetError()) + ")");
+        return 0;
+    }
+    const uint64_t generation = ++generations_[static_cast<size_t>(channel)];
+    return (generation << CHANNEL_BITS) | static_cast<uint64_t>(channel);
+}
+
+int MixerAudioDevice::ChannelOf(uint64_t voice) const {
+    if (voice == 0) return -1;
+    const uint64_t channel = voice & CHANNEL_MASK;
+    if (channel >= generations_.size()) return -1;
+    if (generations_[channel] != (voice >> CHANNEL_BITS)) return -1;  // the channel plays a newer voice
+    return static_cast<int>(channel);
+}
+
+bool MixerAudioDevice::IsPlaying(uint64_t voice) const {
+    const int channel = ChannelOf(voice);
+    return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+void MixerAudioDevice::SetVolume(uint64_t voice, float volume) {
+    const int channel = ChannelOf(voice);
+    if (channel >= 0 && Mix_Playing(channel)) Mix_Volume(channel, ToMixerVolume(volume));
+}
+
+void MixerAudioDevice::Stop(uint64_t voice) {
+    const int channel = ChannelOf(voice);
+    if (channel >= 0) Mix_HaltChannel(channel);
+}
+
+int MixerAudioDevice::MixerVolume(uint64_t voice) const {
+    const int channel = ChannelOf(voice);
+    if (channel < 0 || !Mix_Playing(channel)) return -1;
+    return Mix_Volume(channel, -1);
+}
+
+void MixerAudioDevice::Release(const engine::AudioClip& clip) {
+    auto foreign = foreign_.find(&clip);
+    if (foreign != foreign_.end()) {
+        if (foreign->second.chunk) Mix_FreeChunk(foreign->second.chunk);
+        foreign_.erase(foreign);
+    }
+    auto* slot = static_cast<ClipSlot*>(clip.backendData);
+    if (slot == nullptr || (slot->owner != serial_ && slot->owner != 0)) return;  // another device's
+    if (slot->owner == serial_ && slot->chunk) Mix_FreeChunk(slot->chunk);
+    std::erase(slots_, slot);
+    delete slot;
+    clip.backendData = nullptr;
+}
+
+void MixerAudioDevice::ReleaseAll(engine::Resources& resources) {
+    resources.ForEachClip([this](const engine::AudioClip& clip) { Release(clip); });
+}
+
+int MixerAudioDevice::VoiceChannel(uint64_t voice) {
+    return static_cast<int>(voice & CHANNEL_MASK);
+}

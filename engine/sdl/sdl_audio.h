@@ -1,0 +1,76 @@
+// The SDL_mixer audio device: every voice on a mixer channel of its own, more channels made when
+// all are busy, so no voice ever cuts another off.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+
+struct Mix_Chunk;
+
+class MixerAudioDevice : public engine::AudioDevice {
+public:
+    // A mixer device on the system driver, else the dummy driver; a SilentAudioDevice when no mixer
+    // opens at all (one logged line).
+    static std::unique_ptr<engine::AudioDevice> Create();
+    // A mixer device on the dummy driver (headless runs, tests); null when even that cannot open.
+    static std::unique_ptr<MixerAudioDevice> CreateHeadless();
+    ~MixerAudioDevice() override;
+    MixerAudioDevice(const MixerAudioDevice&) = delete;
+    MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
+
+    // ---- engine::AudioDevice ----
+    uint64_t Play(const engine::AudioClip& clip, float volume) override;
+    bool IsPlaying(uint64_t voice) const override;
+    void SetVolume(uint64_t voice, float volume) override;
+    void Stop(uint64_t voice) override;
+    // True on a real output; false on the dummy driver (voices still run their length).
+    bool HasSound() const override { return hasSound_; }
+
+    // The SDL audio driver in use ("pulseaudio", "alsa", "dummy", ...).
+    const std::string& DriverName() const { return driverName_; }
+    // Mixer channels open now (more are made when all are busy).
+    int ChannelCount() const { return static_cast<int>(generations_.size()); }
+    // The mixer volume (0..128) of a voice, -1 when the voice is not playing.
+    int MixerVolume(uint64_t voice) const;
+    // Frees the sound data of every clip of the resources (their voices stop) and clears their slots.
+    void ReleaseAll(engine::Resources& resources);
+    // Frees one clip's sound data (its voices stop) and clears its slot (clips made outside the resources).
+    void Release(const engine::AudioClip& clip);
+    // The mixer channel a voice id names (whether or not the voice still plays there).
+    static int VoiceChannel(uint64_t voice);
+
+    // Channels opened at the start.
+    static constexpr int INITIAL_CHANNELS = 32;
+
+    // What a clip's cache slot points to (engine::AudioClip::backendData).
+    struct ClipSlot {
+        uint64_t owner = 0;          // serial of the device whose chunk this is; 0 when orphaned
+        Mix_Chunk* chunk = nullptr;
+        bool failed = false;         // the file could not be loaded (logged once)
+    };
+
+private:
+    // How the device reaches the mixer.
+    enum class Driver {
+        System,  // SDL's own choice (the sound card); else Create falls back to Dummy
+        Dummy,   // SDL's dummy driver: voices are mixed and end in real time, but nothing is heard
+    };
+
+    MixerAudioDevice(std::string driverName, bool hasSound);
+    static bool OpenMixer(Driver driver, std::string* driverName, std::string* error);
+    ClipSlot* SlotFor(const engine::AudioClip& clip);
+    int ChannelOf(uint64_t voice) const;  // -1 when the voice is stale or unknown
+    int FreeChannel();
+
+    uint64_t serial_ = 0;
+    std::string driverName_;
+    bool hasSound_ = false;
+    std::vector<uint64_t> generations_;  // per channel: the generation of its latest voice
+    std::vector<ClipSlot*> slots_;
+    std::map<const engine::AudioClip*, ClipSlot> foreign_;  // clips another live device caches
+};

@@ -1,0 +1,434 @@
+// The SDL renderer backend: canvas-to-output letterbox, picture textures (plain and nine-sliced),
+// SDL_ttf text through an LRU of textures, and a clip stack.
+#include "engine/sdl/sdl_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "engine/log.h"
+
+namespace {
+
+using engine::CANVAS_HEIGHT;
+using engine::CANVAS_WIDTH;
+
+// Every renderer gets its own serial, so a cache slot can tell whose texture it holds.
+std::atomic<uint64_t> nextSerial{1};
+
+// Measured widths kept before the width cache starts over.
+constexpr size_t WIDTH_CACHE_LIMIT = 8192;
+
+Uint8 ToByte(float v) {
+    if (!(v > 0.0f)) return 0;  // negatives and NaN
+    if (v >= 1.0f) return 255;
+    return static_cast<Uint8>(std::lround(v * 255.0f));
+}
+
+std::string TextKey(const engine::Font& font, int size, const std::string& utf8) {
+    std::string key = font.File().string();
+    key += '\n';
+    key += std::to_string(size);
+    key += '\n';
+    key += utf8;
+    return key;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), serial_(nextSerial++) {
+    if (TTF_Init() == 0) {
+        ttfReady_ = true;
+    } else {
+        engine::Log(std::string("Text cannot be drawn: TTF_Init failed (") + TTF_GetError() + ")");
+    }
+    RefreshOutputSize();
+}
+
+SdlRenderer::~SdlRenderer() {
+    // Pictures keep pointing at their slots; orphaned slots are picked up again by the next
+    // renderer that draws the picture, or freed by any renderer's ReleaseAll.
+    for (PictureSlot* slot : slots_) {
+        if (slot->texture) SDL_DestroyTexture(slot->texture);
+        *slot = PictureSlot{};
+    }
+    slots_.clear();
+    for (auto& [picture, slot] : foreign_) {
+        if (slot.texture) SDL_DestroyTexture(slot.texture);
+    }
+    foreign_.clear();
+    ReleaseText();
+    if (ttfReady_) TTF_Quit();
+}
+
+// ---------------------------------------------------------------- letterbox
+
+LetterboxTransform SdlRenderer::ComputeLetterbox(int outW, int outH) {
+    LetterboxTransform t;
+    if (outW <= 0 || outH <= 0) return t;
+    const float scale = std::min(outW / CANVAS_WIDTH, outH / CANVAS_HEIGHT);
+    t.scale = scale;
+    t.viewportW = std::clamp(static_cast<int>(std::lround(CANVAS_WIDTH * scale)), 1, outW);
+    t.viewportH = std::clamp(static_cast<int>(std::lround(CANVAS_HEIGHT * scale)), 1, outH);
+    t.viewportX = (outW - t.viewportW) / 2;
+    t.viewportY = (outH - t.viewportH) / 2;
+    t.offsetX = static_cast<float>(t.viewportX);
+    t.offsetY = static_cast<float>(t.viewportY);
+    return t;
+}
+
+void SdlRenderer::RefreshOutputSize() {
+    int w = 0;
+    int h = 0;
+    if (renderer_ == nullptr || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
+        w = 0;
+        h = 0;
+    }
+    if (w == outW_ && h == outH_ && transform_.scale > 0.0f) return;
+    outW_ = w;
+    outH_ = h;
+    transform_ = ComputeLetterbox(w, h);
+}
+
+engine::Vec2 SdlRenderer::OutputToCanvas(int x, int y) const {
+    return OutputToCanvas(static_cast<float>(x), static_cast<float>(y));
+}
+
+engine::Vec2 SdlRenderer::OutputToCanvas(float x, float y) const {
+    if (transform_.scale <= 0.0f) return {};
+    return {(x - transform_.offsetX) / transform_.scale, (y - transform_.offsetY) / transform_.scale};
+}
+
+engine::Vec2 SdlRenderer::CanvasToOutput(engine::Vec2 canvas) const {
+    return {transform_.offsetX + canvas.x * transform_.scale, transform_.offsetY + canvas.y * transform_.scale};
+}
+
+// ---------------------------------------------------------------- frame and clips
+
+void SdlRenderer::BeginFrame(engine::Color clear) {
+    RefreshOutputSize();
+    clips_.clear();
+    clipEmpty_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const LetterboxTransform& t = transform_;
+    const bool bars = t.viewportW < outW_ || t.viewportH < outH_;
+    if (bars) {
+        SDL_SetRenderDrawColor(renderer_, ToByte(barColor.r), ToByte(barColor.g), ToByte(barColor.b), 255);
+        SDL_RenderClear(renderer_);
+        const SDL_Rect canvas{t.viewportX, t.viewportY, t.viewportW, t.viewportH};
+        SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+        SDL_RenderFillRect(renderer_, &canvas);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+        SDL_RenderClear(renderer_);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ApplyClip();
+}
+
+void SdlRenderer::EndFrame() {
+    SDL_RenderFlush(renderer_);  // queued draws reach the output (offscreen images are read right after)
+}
+
+void SdlRenderer::PushClip(const engine::Rect& clip) {
+    const engine::Rect below = clips_.empty() ? engine::Rect{0.0f, 0.0f, CANVAS_WIDTH, CANVAS_HEIGHT} : clips_.back();
+    clips_.push_back(below.Intersect(clip));
+    ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+    if (clips_.empty()) {
+        if (!warnedPop_) engine::Log("Renderer: PopClip without a matching PushClip (ignored)");
+        warnedPop_ = true;
+        return;
+    }
+    clips_.pop_back();
+    ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+    const LetterboxTransform& t = transform_;
+    SDL_Rect rect{t.viewportX, t.viewportY, t.viewportW, t.viewportH};
+    if (!clips_.empty()) {
+        const engine::Rect& c = clips_.back();
+        const long x0 = std::lround(t.offsetX + c.x * t.scale);
+        const long y0 = std::lround(t.offsetY + c.y * t.scale);
+        const long x1 = std::lround(t.offsetX + (c.x + c.w) * t.scale);
+        const long y1 = std::lround(t.offsetY + (c.y + c.h) * t.scale);
+        const long vx0 = t.viewportX, vy0 = t.viewportY;
+        const long vx1 = vx0 + t.viewportW, vy1 = vy0 + t.viewportH;
+        rect.x = static_cast<int>(std::clamp(x0, vx0, vx1));
+        rect.y = static_cast<int>(std::clamp(y0, vy0, vy1));
+        rect.w = static_cast<int>(std::clamp(x1, vx0, vx1)) - rect.x;
+        rect.h = static_cast<int>(std::clamp(y1, vy0, vy1)) - rect.y;
+    }
+    clipEmpty_ = rect.w <= 0 || rect.h <= 0;
+    if (clipEmpty_) {
+        rect.w = 0;
+        rect.h = 0;
+    }
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+// ---------------------------------------------------------------- pictures
+
+SdlRenderer::PictureSlot* SdlRenderer::SlotFor(const engine::Picture& picture) {
+    auto* slot = static_cast<PictureSlot*>(picture.backendData);
+    if (slot == nullptr) {
+        slot = new PictureSlot;
+        slot->owner = serial_;
+        picture.backendData = slot;
+        slots_.push_back(slot);
+        return slot;
+    }
+    if (slot->owner == serial_) return slot;
+    if (slot->owner == 0) {  // left behind by a renderer that is gone
+        *slot = PictureSlot{};
+        slot->owner = serial_;
+        slots_.push_back(slot);
+        return slot;
+    }
+    PictureSlot& mine = foreign_[&picture];  // another live renderer caches this picture
+    mine.owner = serial_;
+    return &mine;
+}
+
+void SdlRenderer::LoadTexture(const engine::Picture& picture, PictureSlot& slot) {
+    const std::string file = picture.File().string();
+    SDL_Surface* surface = file.empty() ? nullptr : IMG_Load(file.c_str());
+    if (surface == nullptr) {
+        slot.failed = true;
+        engine::Log("Picture " + picture.Path() + ": cannot load '" + file + "' (" +
+                    (file.empty() ? std::string("no file") : std::string(IMG_GetError())) + "); it is not drawn");
+        return;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    const int w = surface->w;
+    const int h = surface->h;
+    SDL_FreeSurface(surface);
+    if (texture == nullptr) {
+        slot.failed = true;
+        engine::Log("Picture " + picture.Path() + ": cannot make a texture of '" + file + "' (" + SDL_GetError() +
+                    "); it is not drawn");
+        return;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    slot.texture = texture;
+    slot.width = w;
+    slot.height = h;
+}
+
+void SdlRenderer::DrawPicture(const engine::Picture& picture, const engine::Rect& destination, engine::Color tint,
+                              float sliceScale) {
+    if (clipEmpty_ || transform_.scale <= 0.0f || !(tint.a > 0.0f)) return;
+    if (!(destination.w > 0.0f) || !(destination.h > 0.0f)) return;
+    PictureSlot* slot = SlotFor(picture);
+    if (slot->failed) return;
+    if (slot->texture == nullptr) LoadTexture(picture, *slot);
+    if (slot->texture == nullptr) return;
+    SDL_SetTextureColorMod(slot->texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(slot->texture, ToByte(tint.a));
+    if (!picture.slice.Empty()) {
+        DrawNineSlice(picture, *slot, destination, sliceScale);
+        return;
+    }
+    const LetterboxTransform& t = transform_;
+    const SDL_FRect dst{t.offsetX + destination.x * t.scale, t.offsetY + destination.y * t.scale,
+                        destination.w * t.scale, destination.h * t.scale};
+    SDL_RenderCopyF(renderer_, slot->texture, nullptr, &dst);
+}
+
+void SdlRenderer::DrawNineSlice(const engine::Picture& picture, const PictureSlot& slot,
+                                const engine::Rect& destination, float sliceScale) {
+    if (!std::isfinite(sliceScale) || sliceScale < 0.0f) sliceScale = 1.0f;
+    const float texW = static_cast<float>(slot.width);
+    const float texH = static_cast<float>(slot.height);
+    // Insets are in picture pixels; the texture normally has the same size.
+    const float kx = picture.Width() > 0 ? texW / picture.Width() : 1.0f;
+    const float ky = picture.Height() > 0 ? texH / picture.Height() : 1.0f;
+    float sl = std::max(0.0f, picture.slice.left * kx), sr = std::max(0.0f, picture.slice.right * kx);
+    float st = std::max(0.0f, picture.slice.top * ky), sb = std::max(0.0f, picture.slice.bottom * ky);
+    if (sl + sr > texW) {
+        const float f = texW / (sl + sr);
+        sl *= f;
+        sr *= f;
+    }
+    if (st + sb > texH) {
+        const float f = texH / (st + sb);
+        st *= f;
+        sb *= f;
+    }
+    // Rims on the canvas: insets times sliceScale, shrunk together when the rectangle is smaller.
+    float dl = std::max(0.0f, picture.slice.left) * sliceScale, dr = std::max(0.0f, picture.slice.right) * sliceScale;
+    float dt = std::max(0.0f, picture.slice.top) * sliceScale, db = std::max(0.0f, picture.slice.bottom) * sliceScale;
+    if (dl + dr > destination.w) {
+        const float f = destination.w / (dl + dr);
+        dl *= f;
+        dr *= f;
+    }
+    if (dt + db > destination.h) {
+        const float f = destination.h / (dt + db);
+        dt *= f;
+        db *= f;
+    }
+    const LetterboxTransform& t = transform_;
+    auto ox = [&](float canvasX) { return static_cast<int>(std::lround(t.offsetX + canvasX * t.scale)); };
+    auto oy = [&](float canvasY) { return static_cast<int>(std::lround(t.offsetY + canvasY * t.scale)); };
+    // Snapped to whole output pixels so neighbouring cells share their edges (no seams).
+    const int dx[4] = {ox(destination.x), ox(destination.x + dl), ox(destination.x + destination.w - dr),
+                       ox(destination.x + destination.w)};
+    const int dy[4] = {oy(destination.y), oy(destination.y + dt), oy(destination.y + destination.h - db),
+                       oy(destination.y + destination.h)};
+    const int sx[4] = {0, static_cast<int>(std::lround(sl)), static_cast<int>(std::lround(texW - sr)), slot.width};
+    const int sy[4] = {0, static_cast<int>(std::lround(st)), static_cast<int>(std::lround(texH - sb)), slot.height};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            const SDL_Rect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+            SDL_RenderCopy(renderer_, slot.texture, &src, &dst);
+        }
+    }
+}
+
+void SdlRenderer::DrawRect(const engine::Rect& destination, engine::Color color) {
+    if (clipEmpty_ || transform_.scale <= 0.0f || !(color.a > 0.0f)) return;
+    if (!(destination.w > 0.0f) || !(destination.h > 0.0f)) return;
+    const LetterboxTransform& t = transform_;
+    const SDL_FRect dst{t.offsetX + destination.x * t.scale, t.offsetY + destination.y * t.scale,
+                        destination.w * t.scale, destination.h * t.scale};
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_RenderFillRectF(renderer_, &dst);
+}
+
+void SdlRenderer::Release(const engine::Picture& picture) {
+    auto foreign = foreign_.find(&picture);
+    if (foreign != foreign_.end()) {
+        if (foreign->second.texture) SDL_DestroyTexture(foreign->second.texture);
+        foreign_.erase(foreign);
+    }
+    auto* slot = static_cast<PictureSlot*>(picture.backendData);
+    if (slot == nullptr || (slot->owner != serial_ && slot->owner != 0)) return;  // another renderer's
+    if (slot->owner == serial_ && slot->texture) SDL_DestroyTexture(slot->texture);
+    std::erase(slots_, slot);
+    delete slot;
+    picture.backendData = nullptr;
+}
+
+void SdlRenderer::ReleaseAll(engine::Resources& resources) {
+    resources.ForEachPicture([this](const engine::Picture& picture) { Release(picture); });
+    ReleaseText();
+}
+
+// ---------------------------------------------------------------- text
+
+TTF_Font* SdlRenderer::OpenFont(const engine::Font& font, int pixelSize) {
+    const std::string file = font.File().string();
+    const auto key = std::make_pair(file, pixelSize);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* opened = ttfReady_ && !file.empty() ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
+    if (opened == nullptr) {
+        // One line per font, however many sizes are asked for.
+        bool reported = false;
+        for (const auto& [k, f] : fonts_) reported = reported || (k.first == file && f == nullptr);
+        if (!reported) {
+            engine::Log("Font " + font.Path() + ": cannot open '" + file + "' (" +
+                        (file.empty() ? std::string("no file") : std::string(TTF_GetError())) +
+                        "); its text is not drawn");
+        }
+    }
+    fonts_.emplace(key, opened);
+    return opened;
+}
+
+float SdlRenderer::TextWidth(const engine::Font& font, int pixelSize, const std::string& utf8) {
+    if (utf8.empty() || pixelSize <= 0) return 0.0f;
+    std::string key = TextKey(font, pixelSize, utf8);
+    auto it = widthCache_.find(key);
+    if (it != widthCache_.end()) return it->second;
+    TTF_Font* f = OpenFont(font, pixelSize);
+    int w = 0;
+    int h = 0;
+    if (f == nullptr || TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) w = 0;
+    if (widthCache_.size() >= WIDTH_CACHE_LIMIT) widthCache_.clear();
+    widthCache_.emplace(std::move(key), static_cast<float>(w));
+    return static_cast<float>(w);
+}
+
+float SdlRenderer::LineHeight(const engine::Font& font, int pixelSize) {
+    if (pixelSize <= 0) return 0.0f;
+    TTF_Font* f = OpenFont(font, pixelSize);
+    if (f == nullptr) return pixelSize * 1.2f;
+    return static_cast<float>(TTF_FontLineSkip(f));
+}
+
+const SdlRenderer::TextEntry* SdlRenderer::TextTexture(const engine::Font& font, int outputSize,
+                                                       const std::string& utf8) {
+    std::string key = TextKey(font, outputSize, utf8);
+    auto it = textCache_.find(key);
+    if (it != textCache_.end()) {
+        textLru_.splice(textLru_.begin(), textLru_, it->second);
+        return &*it->second;
+    }
+    TextEntry entry;
+    entry.key = key;
+    if (TTF_Font* f = OpenFont(font, outputSize)) {
+        // Rendered white once; the colour and fade come from colour and alpha mod, so a fading
+        // label reuses one texture.
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        if (surface == nullptr) {
+            engine::Log("Font " + font.Path() + ": cannot render text '" + utf8 + "' (" + TTF_GetError() + ")");
+        } else {
+            entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            entry.width = surface->w;
+            entry.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    // Failures are cached too, so a bad string is neither retried nor logged every frame.
+    textLru_.push_front(std::move(entry));
+    textCache_.emplace(std::move(key), textLru_.begin());
+    while (textLru_.size() > TEXT_CACHE_LIMIT) {
+        TextEntry& last = textLru_.back();
+        if (last.texture) SDL_DestroyTexture(last.texture);
+        textCache_.erase(last.key);
+        textLru_.pop_back();
+    }
+    return &textLru_.front();
+}
+
+void SdlRenderer::DrawText(const engine::Font& font, int pixelSize, const std::string& utf8, engine::Vec2 topLeft,
+                           engine::Color color) {
+    if (utf8.empty() || pixelSize <= 0 || clipEmpty_ || transform_.scale <= 0.0f || !(color.a > 0.0f)) return;
+    const LetterboxTransform& t = transform_;
+    // Rasterised at the output size and copied 1:1, so text stays sharp at any window size.
+    const int outputSize = std::max(1, static_cast<int>(std::lround(pixelSize * t.scale)));
+    const TextEntry* entry = TextTexture(font, outputSize, utf8);
+    if (entry == nullptr || entry->texture == nullptr) return;
+    SDL_SetTextureColorMod(entry->texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+    SDL_SetTextureAlphaMod(entry->texture, ToByte(color.a));
+    const SDL_Rect dst{static_cast<int>(std::lround(t.offsetX + topLeft.x * t.scale)),
+                       static_cast<int>(std::lround(t.offsetY + topLeft.y * t.scale)), entry->width, entry->height};
+    SDL_RenderCopy(renderer_, entry->texture, nullptr, &dst);
+}
+
+void SdlRenderer::ReleaseText() {
+    for (TextEntry& entry : textLru_) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    }
+    textLru_.clear();
+    textCache_.clear();
+    widthCache_.clear();
+    for (auto& [key, font] : fonts_) {
+        if (font) TTF_CloseFont(font);
+    }
+    fonts_.clear();
+}

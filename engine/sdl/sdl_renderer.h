@@ -1,0 +1,118 @@
+// The SDL renderer backend: draws the 1080x1920 design canvas onto an SDL_Renderer's output,
+// letterboxed and centred, with cached picture textures and cached text textures.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+// Where the canvas lands on an output: canvas point p goes to offset + p * scale (output pixels).
+struct LetterboxTransform {
+    float scale = 0.0f;    // output pixels per canvas pixel (0 when the output is empty)
+    float offsetX = 0.0f;  // output position of the canvas's top-left corner
+    float offsetY = 0.0f;
+    int viewportX = 0;     // the canvas area in whole output pixels (the rest is bars)
+    int viewportY = 0;
+    int viewportW = 0;
+    int viewportH = 0;
+};
+
+class SdlRenderer : public engine::Renderer {
+public:
+    // Draws through a renderer it does not own (the caller destroys it after this object).
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // The letterbox of the canvas on an output of a pixel size: scale = min(w/1080, h/1920), centred.
+    static LetterboxTransform ComputeLetterbox(int outW, int outH);
+    // Re-reads the output size (window resized); BeginFrame does it too.
+    void RefreshOutputSize();
+    const LetterboxTransform& Transform() const { return transform_; }
+    int OutputWidth() const { return outW_; }    // output size in pixels, as last read
+    int OutputHeight() const { return outH_; }
+    // An output pixel (e.g. a mouse position in output pixels) as a canvas point.
+    engine::Vec2 OutputToCanvas(int x, int y) const;
+    engine::Vec2 OutputToCanvas(float x, float y) const;
+    // A canvas point as an output point.
+    engine::Vec2 CanvasToOutput(engine::Vec2 canvas) const;
+
+    // ---- engine::TextMeasurer (canvas pixels; measured at the canvas size so layout never depends on the window) ----
+    float TextWidth(const engine::Font& font, int pixelSize, const std::string& utf8) override;
+    float LineHeight(const engine::Font& font, int pixelSize) override;
+
+    // ---- engine::Renderer ----
+    void BeginFrame(engine::Color clear) override;
+    void DrawPicture(const engine::Picture& picture, const engine::Rect& destination, engine::Color tint,
+                     float sliceScale = 1.0f) override;
+    void DrawRect(const engine::Rect& destination, engine::Color color) override;
+    void DrawText(const engine::Font& font, int pixelSize, const std::string& utf8, engine::Vec2 topLeft,
+                  engine::Color color) override;
+    void PushClip(const engine::Rect& clip) override;
+    void PopClip() override;
+    void EndFrame() override;
+
+    // Frees the textures of every picture of the resources and clears their cache slots.
+    void ReleaseAll(engine::Resources& resources);
+    // Frees one picture's texture and clears its cache slot (pictures made outside the resources).
+    void Release(const engine::Picture& picture);
+    // Frees every cached text texture and closes the fonts (they reopen when needed).
+    void ReleaseText();
+
+    // Colour of the bars around the canvas.
+    engine::Color barColor = engine::Color::Hex(0x101014);
+    // Most text textures kept at once (least recently drawn go first).
+    static constexpr size_t TEXT_CACHE_LIMIT = 512;
+    size_t CachedTextCount() const { return textCache_.size(); }
+
+    // What a picture's cache slot points to (engine::Picture::backendData).
+    struct PictureSlot {
+        uint64_t owner = 0;              // serial of the renderer whose texture this is; 0 when orphaned
+        SDL_Texture* texture = nullptr;
+        int width = 0;                   // texture size in picture pixels
+        int height = 0;
+        bool failed = false;             // the file could not be loaded (logged once)
+    };
+
+private:
+    struct TextEntry {
+        std::string key;
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    PictureSlot* SlotFor(const engine::Picture& picture);
+    void LoadTexture(const engine::Picture& picture, PictureSlot& slot);
+    void DrawNineSlice(const engine::Picture& picture, const PictureSlot& slot, const engine::Rect& destination,
+                       float sliceScale);
+    TTF_Font* OpenFont(const engine::Font& font, int pixelSize);
+    const TextEntry* TextTexture(const engine::Font& font, int outputSize, const std::string& utf8);
+    void ApplyClip();
+
+    SDL_Renderer* renderer_ = nullptr;
+    uint64_t serial_ = 0;
+    bool ttfReady_ = false;
+    int outW_ = 0;
+    int outH_ = 0;
+    LetterboxTransform transform_;
+    std::vector<PictureSlot*> slots_;                                // slots this renderer made
+    std::unordered_map<const engine::Picture*, PictureSlot> foreign_;  // pictures another live renderer caches
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;         // (file, pixel size); null when it failed
+    std::list<TextEntry> textLru_;                                   // most recently drawn first
+    std::unordered_map<std::string, std::list<TextEntry>::iterator> textCache_;
+    std::unordered_map<std::string, float> widthCache_;
+    std::vector<engine::Rect> clips_;  // canvas rectangles, each already intersected with the one below
+    bool clipEmpty_ = false;
+    bool warnedPop_ = false;
+};

@@ -1,0 +1,506 @@
+// Tests of the key-value store: typed round trips, persistence, damaged files moved aside,
+// unwritable places, failed writes, and committed writes surviving a killed process.
+#include "engine/store.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <bit>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Store;
+
+std::string ReadFile(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void WriteFile(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream out(file, std::ios::binary);
+    out << bytes;
+}
+
+// The running test's name, usable as one folder name (parameterised names contain '/').
+std::string TestName()
+{
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name) if (c == '/') c = '_';
+    return name;
+}
+
+class StoreTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() / ("marvessa-store-" + std::to_string(::getpid()) + "-"
+            + TestName());
+        fs::remove_all(dir_);
+        file_ = dir_ / "save" / engine::STORE_FILE_NAME;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::unique_ptr<Store> OpenOk()
+    {
+        Store::OpenReport report;
+        std::unique_ptr<Store> store = Store::Open(file_, &report);
+        EXPECT_TRUE(report.ok) << report.message;
+        EXPECT_FALSE(report.recovered) << report.message;
+        return store;
+    }
+
+    // Runs one SQL script on the file directly, as another program would.
+    void ExecDirect(const std::string& sql)
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+        char* error = nullptr;
+        const int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+        EXPECT_EQ(code, SQLITE_OK) << (error != nullptr ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+    }
+
+    fs::path dir_;
+    fs::path file_;
+};
+
+const char* const KEYS[] = {"OyunZorluk", "ilk açılış", "Müzik Seviyesi", "hangi dil", "KacinciBolum-KOLAYHAYVAN",
+                            "", "key'with\"quotes;--", "日本語 キー", "ключ"};
+
+TEST_F(StoreTest, RoundTripsEveryKindInMemoryAndAfterReopening)
+{
+    const float floats[] = {0.1f, 45.6f, -0.0f, 0.8f, 3.4028235e38f, 1.17549435e-38f, 1e-45f, -123456.789f,
+                            std::numeric_limits<float>::infinity()};
+    {
+        std::unique_ptr<Store> store = OpenOk();
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->File(), file_);
+        int i = 0;
+        for (const std::string key : KEYS) {
+            store->SetInt("i " + key, INT32_MIN + i);
+            store->SetFloat("f " + key, floats[i]);
+            store->SetString("s " + key, key + " değer ✓ " + std::string("\0x", 2));
+            ++i;
+        }
+        store->SetInt("max", INT32_MAX);
+    }
+    std::unique_ptr<Store> store = OpenOk();
+    ASSERT_NE(store, nullptr);
+    int i = 0;
+    for (const std::string key : KEYS) {
+        EXPECT_EQ(store->GetInt("i " + key), INT32_MIN + i) << key;
+        EXPECT_EQ(std::bit_cast<uint32_t>(store->GetFloat("f " + key)), std::bit_cast<uint32_t>(floats[i])) << key;
+        EXPECT_EQ(store->GetString("s " + key), key + " değer ✓ " + std::string("\0x", 2)) << key;
+        EXPECT_EQ(store->KindOf("f " + key), Store::Kind::Float);
+        ++i;
+    }
+    EXPECT_EQ(store->GetInt("max"), INT32_MAX);
+    EXPECT_FALSE(store->HasKey("Muzik Seviyesi")) << "keys compare byte for byte";
+}
+
+TEST_F(StoreTest, NaNKeepsItsBits)
+{
+    const float nan = std::bit_cast<float>(uint32_t{0x7FC01234});
+    OpenOk()->SetFloat("nan", nan);
+    EXPECT_EQ(std::bit_cast<uint32_t>(OpenOk()->GetFloat("nan")), 0x7FC01234u);
+}
+
+TEST_F(StoreTest, AbsentKeysAndOtherKindsReadDefaults)
+{
+    std::unique_ptr<Store> store = Store::OpenInMemory();
+    EXPECT_EQ(store->GetInt("none"), 0);
+    EXPECT_EQ(store->GetFloat("none"), 0.0f);
+    EXPECT_EQ(store->GetString("none"), "");
+    EXPECT_FALSE(store->HasKey("none"));
+
+    store->SetInt("n", 7);
+    store->SetFloat("f", 2.5f);
+    store->SetString("s", "9");
+    EXPECT_EQ(store->GetFloat("n"), 0.0f);
+    EXPECT_EQ(store->GetString("n"), "");
+    EXPECT_EQ(store->GetInt("f"), 0);
+    EXPECT_EQ(store->GetString("f"), "");
+    EXPECT_EQ(store->GetInt("s"), 0);
+    EXPECT_EQ(store->GetFloat("s"), 0.0f);
+
+    // Writing another kind replaces the value and its kind.
+    store->SetString("n", "seven");
+    EXPECT_EQ(store->KindOf("n"), Store::Kind::Text);
+    EXPECT_EQ(store->GetInt("n"), 0);
+    EXPECT_EQ(store->GetString("n"), "seven");
+    EXPECT_TRUE(store->File().empty());
+}
+
+TEST_F(StoreTest, EntriesAreOrderedByBytes)
+{
+    std::unique_ptr<Store> store = OpenOk();
+    store->SetInt("b", 1);
+    store->SetString("ä", "x");  // 0xC3 0xA4: after every ASCII byte
+    store->SetFloat("B", 1.5f);
+    store->SetInt("a b", 2);
+    std::vector<std::string> keys;
+    for (const Store::Entry& entry : OpenOk()->Entries()) {
+        keys.push_back(entry.key);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"B", "a b", "b", "ä"}));
+    const std::vector<Store::Entry> entries = OpenOk()->Entries();
+    EXPECT_EQ(entries[0].kind, Store::Kind::Float);
+    EXPECT_EQ(entries[0].floatValue, 1.5f);
+    EXPECT_EQ(entries[3].textValue, "x");
+}
+
+TEST_F(StoreTest, DeleteKeyAndDeleteAllPersist)
+{
+    {
+        std::unique_ptr<Store> store = OpenOk();
+        for (const std::string key : KEYS) {
+            store->SetInt(key, 1);
+        }
+        store->SetFloat("SesDerecesi", 1.0f);
+        store->DeleteKey("hangi dil");
+        EXPECT_FALSE(store->HasKey("hangi dil"));
+    }
+    {
+        std::unique_ptr<Store> store = OpenOk();
+        EXPECT_FALSE(store->HasKey("hangi dil"));
+        EXPECT_TRUE(store->HasKey("ilk açılış"));
+        store->DeleteAll();
+        EXPECT_TRUE(store->Entries().empty());
+        store->SetInt("after", 3);
+    }
+    std::unique_ptr<Store> store = OpenOk();
+    ASSERT_EQ(store->Entries().size(), 1u);
+    EXPECT_EQ(store->GetInt("after"), 3);
+}
+
+TEST_F(StoreTest, CreatesItsFolderForThePlayerOnlyAndUsesWriteAheadLog)
+{
+    file_ = dir_ / "deep" / "er" / engine::STORE_FILE_NAME;
+    std::unique_ptr<Store> store = OpenOk();
+    ASSERT_NE(store, nullptr);
+    struct stat info = {};
+    ASSERT_EQ(::stat(file_.parent_path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat((dir_ / "deep").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    store->SetInt("x", 1);
+    EXPECT_TRUE(fs::exists(file_.string() + "-wal"));
+    // After a checkpoint the main file alone (copied without its log) holds the write.
+    store->Checkpoint();
+    const fs::path copy = dir_ / "copy" / engine::STORE_FILE_NAME;
+    fs::create_directories(copy.parent_path());
+    fs::copy_file(file_, copy);
+    std::unique_ptr<Store> copied = Store::Open(copy);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->GetInt("x"), 1);
+}
+
+struct Damage {
+    const char* what;
+    void (*make)(const fs::path& file);
+};
+
+class StoreDamage : public StoreTest, public testing::WithParamInterface<Damage> {};
+
+TEST_P(StoreDamage, DamagedFileIsMovedAsideIntactAndAFreshStoreStarts)
+{
+    fs::create_directories(file_.parent_path());
+    GetParam().make(file_);
+    const std::string original = ReadFile(file_);
+
+    engine::LogCapture log;
+    Store::OpenReport report;
+    std::unique_ptr<Store> store = Store::Open(file_, &report);
+    ASSERT_NE(store, nullptr) << report.message;
+    EXPECT_TRUE(report.ok);
+    EXPECT_TRUE(report.recovered);
+    EXPECT_FALSE(report.message.empty());
+    EXPECT_TRUE(log.Contains(report.backup.string())) << "the log says where the old file went";
+    EXPECT_EQ(report.backup.parent_path(), file_.parent_path());
+    EXPECT_EQ(report.backup.filename().string().rfind(std::string(engine::STORE_FILE_NAME) + ".damaged-", 0), 0u)
+        << report.backup;
+    // "<file>.damaged-YYYYMMDD-HHMMSS"
+    EXPECT_EQ(report.backup.filename().string().size(), std::string(engine::STORE_FILE_NAME).size() + 24);
+    EXPECT_EQ(ReadFile(report.backup), original) << "the backup holds the old bytes unchanged";
+
+    EXPECT_TRUE(store->Entries().empty());
+    store->SetString("hangi dil", "tr");
+    store.reset();
+    EXPECT_EQ(OpenOk()->GetString("hangi dil"), "tr");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StoreDamage, testing::Values(
+    Damage{"garbage", [](const fs::path& file) { WriteFile(file, std::string(5000, 'x') + "not a database"); }},
+    Damage{"short garbage", [](const fs::path& file) { WriteFile(file, "SQLite"); }},
+    Damage{"other schema", [](const fs::path& file) {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db, "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }},
+    Damage{"entries of another shape", [](const fs::path& file) {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db, "CREATE TABLE entries (key TEXT, value BLOB)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }},
+    Damage{"truncated", [](const fs::path& file) {
+        {
+            std::unique_ptr<Store> store = Store::Open(file);
+            for (int i = 0; i < 2000; ++i) {
+                store->SetString("key " + std::to_string(i), std::string(100, 'v'));
+            }
+        }
+        const std::string whole = ReadFile(file);
+        ASSERT_GT(whole.size(), 100000u);
+        WriteFile(file, whole.substr(0, whole.size() / 2));
+    }}),
+    [](const testing::TestParamInfo<Damage>& info) {
+        std::string name = info.param.what;
+        for (char& c : name) if (c == ' ') c = '_';
+        return name;
+    });
+
+TEST_F(StoreTest, SecondDamageOnTheSameSecondGetsItsOwnBackup)
+{
+    fs::create_directories(file_.parent_path());
+    WriteFile(file_, "first damage");
+    Store::OpenReport first;
+    ASSERT_NE(Store::Open(file_, &first), nullptr);
+    WriteFile(file_, "second damage");
+    Store::OpenReport second;
+    ASSERT_NE(Store::Open(file_, &second), nullptr);
+    EXPECT_NE(first.backup, second.backup);
+    EXPECT_EQ(ReadFile(first.backup), "first damage");
+    EXPECT_EQ(ReadFile(second.backup), "second damage");
+}
+
+TEST_F(StoreTest, EmptyFileIsANewStoreNotDamage)
+{
+    fs::create_directories(file_.parent_path());
+    WriteFile(file_, "");
+    std::unique_ptr<Store> store = OpenOk();
+    ASSERT_NE(store, nullptr);
+    store->SetInt("a", 1);
+    EXPECT_EQ(OpenOk()->GetInt("a"), 1);
+}
+
+TEST_F(StoreTest, RowsTheGameCannotUseAreSkippedAndKept)
+{
+    OpenOk()->SetInt("good", 5);
+    ExecDirect("INSERT INTO entries VALUES ('huge', 0, 99999999999, NULL, NULL);"
+               "INSERT INTO entries VALUES ('odd kind', 9, 1, NULL, NULL);"
+               "INSERT INTO entries VALUES ('hand float', 1, NULL, 0.25, NULL)");
+    engine::LogCapture log;
+    {
+        std::unique_ptr<Store> store = OpenOk();
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetInt("good"), 5);
+        EXPECT_FALSE(store->HasKey("huge"));
+        EXPECT_FALSE(store->HasKey("odd kind"));
+        EXPECT_EQ(store->GetFloat("hand float"), 0.25f);
+        EXPECT_TRUE(log.Contains("huge"));
+        EXPECT_TRUE(log.Contains("odd kind"));
+    }
+    int rows = 0;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "SELECT count(*) FROM entries", [](void* out, int, char** values, char**) {
+        *static_cast<int*>(out) = std::stoi(values[0]);
+        return 0;
+    }, &rows, nullptr);
+    sqlite3_close(db);
+    EXPECT_EQ(rows, 4) << "nothing the player stored is deleted";
+}
+
+TEST_F(StoreTest, NowhereToWriteGivesNullAndAMessage)
+{
+    // A plain file where the folder should be: no folder can be made, even for root.
+    fs::create_directories(dir_);
+    WriteFile(dir_ / "blocker", "x");
+    file_ = dir_ / "blocker" / "save" / engine::STORE_FILE_NAME;
+    engine::LogCapture log;
+    Store::OpenReport report;
+    report.ok = true;
+    EXPECT_EQ(Store::Open(file_, &report), nullptr);
+    EXPECT_FALSE(report.ok);
+    EXPECT_FALSE(report.recovered);
+    EXPECT_FALSE(report.message.empty());
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(ReadFile(dir_ / "blocker"), "x");
+
+    // The store path itself is a folder: not damage, nothing is moved.
+    fs::create_directories(dir_ / "isdir" / engine::STORE_FILE_NAME);
+    EXPECT_EQ(Store::Open(dir_ / "isdir" / engine::STORE_FILE_NAME, &report), nullptr);
+    EXPECT_FALSE(report.ok);
+    EXPECT_FALSE(report.recovered);
+    EXPECT_TRUE(fs::is_directory(dir_ / "isdir" / engine::STORE_FILE_NAME));
+}
+
+TEST_F(StoreTest, ReadOnlyFolderOrFileGivesNullAndKeepsTheFile)
+{
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root writes through permission bits";
+    }
+    fs::create_directories(file_.parent_path());
+    fs::permissions(file_.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+    Store::OpenReport report;
+    EXPECT_EQ(Store::Open(file_, &report), nullptr);
+    EXPECT_FALSE(report.ok);
+    fs::permissions(file_.parent_path(), fs::perms::owner_all);
+
+    // A good store that cannot be written is left exactly where it is, not taken for damage.
+    OpenOk()->SetInt("kept", 4);
+    fs::permissions(file_, fs::perms::owner_read);
+    const std::string before = ReadFile(file_);
+    EXPECT_EQ(Store::Open(file_, &report), nullptr);
+    EXPECT_FALSE(report.ok);
+    EXPECT_FALSE(report.recovered);
+    EXPECT_EQ(ReadFile(file_), before);
+    // The log files a read-only connection leaves behind carry the file's permissions too.
+    for (const fs::directory_entry& entry : fs::directory_iterator(file_.parent_path())) {
+        fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+    std::unique_ptr<Store> store = OpenOk();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("kept"), 4);
+}
+
+// In a child process (the file size limit must not touch the test runner): a write that
+// runs into a full disk is logged and the value is kept in memory. Exit code says what failed.
+int FullDiskChild(const fs::path& file)
+{
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG instead of killing
+    std::unique_ptr<Store> store = Store::Open(file);
+    if (!store) return 10;
+    store->SetInt("before", 1);
+    struct stat info = {};
+    ::stat((file.string() + "-wal").c_str(), &info);
+    const rlimit limit = {static_cast<rlim_t>(info.st_size + 4096), RLIM_INFINITY};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 11;
+    engine::LogCapture log;
+    const std::string big(200000, 'z');
+    store->SetString("big", big);
+    if (store->GetString("big") != big) return 12;
+    if (log.Lines().size() != 1) return 13;
+    if (!log.Contains("big")) return 14;
+    if (store->GetInt("before") != 1) return 15;
+    return 0;
+}
+
+TEST_F(StoreTest, FailedWriteIsLoggedAndKeptInMemory)
+{
+    fs::create_directories(file_.parent_path());
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::_exit(FullDiskChild(file_));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "child died by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::unique_ptr<Store> store = OpenOk();
+    ASSERT_NE(store, nullptr) << "a failed write leaves a readable file";
+    EXPECT_EQ(store->GetInt("before"), 1);
+}
+
+TEST_F(StoreTest, KilledWriterLosesNoCommittedWrite)
+{
+    fs::create_directories(file_.parent_path());
+    int pipeEnds[2] = {-1, -1};
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        std::unique_ptr<Store> store = Store::Open(file_);
+        for (int32_t i = 0; store; ++i) {
+            store->SetInt("k " + std::to_string(i), i);
+            store->SetString("t " + std::to_string(i), std::string(static_cast<size_t>(i % 300), 'a'));
+            // Reported only after both calls returned, so each reported index is committed.
+            if (::write(pipeEnds[1], &i, sizeof i) != sizeof i) break;
+        }
+        ::_exit(1);
+    }
+    ::close(pipeEnds[1]);
+    int32_t last = -1;
+    int32_t got = 0;
+    while (last < 500 && ::read(pipeEnds[0], &got, sizeof got) == sizeof got) {
+        last = got;
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    // Drain what the child reported before it died: those writes were committed too.
+    while (::read(pipeEnds[0], &got, sizeof got) == sizeof got) {
+        last = got;
+    }
+    ::close(pipeEnds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_GE(last, 500);
+
+    std::unique_ptr<Store> store = OpenOk();
+    ASSERT_NE(store, nullptr);
+    for (int32_t i = 0; i <= last; ++i) {
+        ASSERT_TRUE(store->HasKey("k " + std::to_string(i))) << i << " of " << last;
+        ASSERT_EQ(store->GetInt("k " + std::to_string(i)), i);
+        ASSERT_EQ(store->GetString("t " + std::to_string(i)), std::string(static_cast<size_t>(i % 300), 'a'));
+    }
+}
+
+TEST(DefaultStoreDirectory, FollowsXdgDataHome)
+{
+    const char* oldData = std::getenv("XDG_DATA_HOME");
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedData = oldData != nullptr ? oldData : "";
+    const std::string savedHome = oldHome != nullptr ? oldHome : "";
+
+    ::setenv("XDG_DATA_HOME", "/data/x", 1);
+    ::setenv("HOME", "/home/p", 1);
+    EXPECT_EQ(engine::DefaultStoreDirectory(), fs::path("/data/x/marvessa-memory"));
+    ::setenv("XDG_DATA_HOME", "relative/dir", 1);
+    EXPECT_EQ(engine::DefaultStoreDirectory(), fs::path("/home/p/.local/share/marvessa-memory"));
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(engine::DefaultStoreDirectory(), fs::path("/home/p/.local/share/marvessa-memory"));
+
+    if (oldData != nullptr) ::setenv("XDG_DATA_HOME", savedData.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+    if (oldHome != nullptr) ::setenv("HOME", savedHome.c_str(), 1); else ::unsetenv("HOME");
+}
+
+TEST(GameStore, UsesTheStoreSetAndFallsBackToMemory)
+{
+    std::unique_ptr<Store> mine = Store::OpenInMemory();
+    engine::SetGameStore(mine.get());
+    engine::GameStore().SetInt("OyunZorluk", 2);
+    EXPECT_EQ(mine->GetInt("OyunZorluk"), 2);
+    engine::SetGameStore(nullptr);
+
+    Store& fallback = engine::GameStore();
+    EXPECT_NE(&fallback, mine.get());
+    EXPECT_EQ(&engine::GameStore(), &fallback) << "the same fallback every time";
+    EXPECT_TRUE(fallback.File().empty());
+}
+
+}  // namespace
