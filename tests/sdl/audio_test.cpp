@@ -1,0 +1,157 @@
+// Tests of the SDL_mixer device on the dummy driver: overlapping voices, stale voice ids, volumes,
+// more voices than channels, clips that end, bad files.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/sdl/sdl_audio.h"
+#include "sdl/support/sdl_test_files.h"
+
+namespace {
+
+class MixerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(sdltest::WriteWav(folder / "tone.wav", 2.0));
+        ASSERT_TRUE(sdltest::WriteWav(folder / "blip.wav", 0.05));
+        device = MixerAudioDevice::CreateHeadless();
+        ASSERT_NE(device, nullptr) << "the dummy mixer did not open";
+    }
+    void TearDown() override {
+        if (device) device->ReleaseAll(resources);
+    }
+    const engine::AudioClip& Clip(const std::string& name) {
+        const engine::AudioClip* clip = resources.LoadClip(name);
+        EXPECT_NE(clip, nullptr) << name;
+        return *clip;
+    }
+
+    sdltest::TempFolder folder;
+    engine::Resources resources{folder.Path()};
+    std::unique_ptr<MixerAudioDevice> device;
+};
+
+TEST_F(MixerTest, HeadlessDeviceMixesWithoutSound) {
+    EXPECT_EQ(device->DriverName(), "dummy");
+    EXPECT_FALSE(device->HasSound());
+    EXPECT_GE(device->ChannelCount(), MixerAudioDevice::INITIAL_CHANNELS);
+}
+
+TEST_F(MixerTest, VoicesOverlapAndStopOneByOne) {
+    const engine::AudioClip& tone = Clip("tone");
+    const uint64_t first = device->Play(tone, 1.0f);
+    const uint64_t second = device->Play(tone, 1.0f);
+    ASSERT_NE(first, 0u);
+    ASSERT_NE(second, 0u);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(device->IsPlaying(first));
+    EXPECT_TRUE(device->IsPlaying(second));
+    device->Stop(first);
+    EXPECT_FALSE(device->IsPlaying(first));
+    EXPECT_TRUE(device->IsPlaying(second));
+    device->Stop(second);
+    EXPECT_FALSE(device->IsPlaying(second));
+}
+
+TEST_F(MixerTest, StaleVoiceNeverControlsItsReusedChannel) {
+    const engine::AudioClip& tone = Clip("tone");
+    const uint64_t old = device->Play(tone, 1.0f);
+    device->Stop(old);
+    const uint64_t fresh = device->Play(tone, 0.5f);
+    ASSERT_NE(fresh, 0u);
+    ASSERT_EQ(MixerAudioDevice::VoiceChannel(old), MixerAudioDevice::VoiceChannel(fresh)) << "channel not reused";
+    EXPECT_NE(old, fresh);
+    EXPECT_FALSE(device->IsPlaying(old));
+    device->SetVolume(old, 0.0f);
+    EXPECT_EQ(device->MixerVolume(fresh), 64);
+    device->Stop(old);
+    EXPECT_TRUE(device->IsPlaying(fresh));
+    EXPECT_EQ(device->MixerVolume(old), -1);
+}
+
+TEST_F(MixerTest, VolumesMapOntoTheMixerRange) {
+    const engine::AudioClip& tone = Clip("tone");
+    struct Case {
+        float volume;
+        int mixer;
+    };
+    const uint64_t voice = device->Play(tone, 0.0f);
+    ASSERT_NE(voice, 0u);
+    EXPECT_EQ(device->MixerVolume(voice), 0);
+    for (const Case c : {Case{1.0f, 128}, Case{0.5f, 64}, Case{0.25f, 32}, Case{2.0f, 128}, Case{-1.0f, 0}}) {
+        device->SetVolume(voice, c.volume);
+        EXPECT_EQ(device->MixerVolume(voice), c.mixer) << "volume " << c.volume;
+    }
+    const uint64_t quiet = device->Play(tone, 0.25f);
+    EXPECT_EQ(device->MixerVolume(quiet), 32) << "the volume given to Play";
+}
+
+TEST_F(MixerTest, MoreVoicesThanChannelsAllKeepPlaying) {
+    const engine::AudioClip& tone = Clip("tone");
+    std::vector<uint64_t> voices;
+    const int count = MixerAudioDevice::INITIAL_CHANNELS + 9;
+    for (int i = 0; i < count; ++i) voices.push_back(device->Play(tone, 0.1f));
+    EXPECT_GE(device->ChannelCount(), count);
+    for (int i = 0; i < count; ++i) {
+        EXPECT_NE(voices[i], 0u) << i;
+        EXPECT_TRUE(device->IsPlaying(voices[i])) << i;
+    }
+}
+
+TEST_F(MixerTest, ShortClipEndsOnItsOwn) {
+    const uint64_t voice = device->Play(Clip("blip"), 1.0f);
+    ASSERT_NE(voice, 0u);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (device->IsPlaying(voice) && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(device->IsPlaying(voice));
+}
+
+TEST_F(MixerTest, BadClipFilesLogOnceAndPlayNothing) {
+    ASSERT_TRUE(sdltest::WriteGarbage(folder / "broken.wav"));
+    const engine::AudioClip broken("sfx/broken", folder / "broken.wav", 1.0);
+    const engine::AudioClip missing("sfx/missing", folder / "missing.wav", 1.0);
+    for (const engine::AudioClip* clip : {&broken, &missing}) {
+        engine::LogCapture log;
+        EXPECT_EQ(device->Play(*clip, 1.0f), 0u) << clip->Path();
+        EXPECT_EQ(device->Play(*clip, 1.0f), 0u) << clip->Path();
+        EXPECT_EQ(log.Lines().size(), 1u) << clip->Path();
+        EXPECT_TRUE(log.Contains(clip->Path()));
+    }
+    EXPECT_FALSE(device->IsPlaying(0));
+    device->Release(broken);  // not in the resources
+    device->Release(missing);
+    EXPECT_EQ(broken.backendData, nullptr);
+}
+
+TEST_F(MixerTest, ClipPlaysAgainOnALaterDeviceAndReleaseClearsIt) {
+    const engine::AudioClip& tone = Clip("tone");
+    ASSERT_NE(device->Play(tone, 1.0f), 0u);
+    device.reset();  // gone without ReleaseAll: the clip's slot is left behind
+    device = MixerAudioDevice::CreateHeadless();
+    ASSERT_NE(device, nullptr);
+    const uint64_t voice = device->Play(tone, 1.0f);
+    EXPECT_NE(voice, 0u);
+    EXPECT_TRUE(device->IsPlaying(voice));
+    device->ReleaseAll(resources);
+    EXPECT_EQ(tone.backendData, nullptr);
+    EXPECT_FALSE(device->IsPlaying(voice));
+}
+
+TEST(MixerCreate, FallsBackToADeviceThatRunsVoices) {
+    // As in the test environment: the dummy driver. Create opens the mixer there and says nothing is heard.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::unique_ptr<engine::AudioDevice> device = MixerAudioDevice::Create();
+    ASSERT_NE(device, nullptr);
+    EXPECT_FALSE(device->HasSound());
+    EXPECT_NE(dynamic_cast<MixerAudioDevice*>(device.get()), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// Tests of the headless backend: offscreen frames of a world, PNG screenshots, the text measurer.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/audio.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/sdl/headless.h"
+#include "engine/world.h"
+#include "sdl/support/sdl_test_files.h"
+
+namespace {
+
+class HeadlessTest : public ::testing::Test {
+protected:
+    sdltest::TempFolder folder;
+    engine::Resources resources{folder.Path()};
+    engine::SilentAudioDevice audio;
+    engine::World world{resources, audio};
+};
+
+TEST_F(HeadlessTest, ScreenshotWritesTheDrawnFrameAtTheOutputScale) {
+    world.background = engine::Color::Hex(0x336699);
+    HeadlessBackend backend(world, 0.25f);
+    EXPECT_EQ(backend.OutputWidth(), 270);
+    EXPECT_EQ(backend.OutputHeight(), 480);
+    backend.Frame(1.0 / 60.0);
+    const auto png = folder / "deep/er/shot.png";  // folders that do not exist yet
+    ASSERT_TRUE(backend.Screenshot(png));
+    SDL_Surface* image = IMG_Load(png.string().c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    EXPECT_EQ(image->w, 270);
+    EXPECT_EQ(image->h, 480);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_NE(argb, nullptr);
+    EXPECT_EQ(sdltest::CountDifferent(argb, 0, 0, 270, 480, {0x33, 0x66, 0x99}, 0), 0);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(image);
+}
+
+TEST_F(HeadlessTest, ScreenshotIntoAFileInPlaceOfAFolderFailsWithALine) {
+    HeadlessBackend backend(world);
+    std::ofstream(folder / "plain-file") << "x";
+    engine::LogCapture log;
+    EXPECT_FALSE(backend.Screenshot(folder / "plain-file/shot.png"));
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("shot.png"));
+}
+
+TEST_F(HeadlessTest, FrameStepsTheWorldAndCanvasMapsToTheImage) {
+    HeadlessBackend backend(world);
+    backend.Frame(0.05);
+    backend.Frame(0.05);
+    EXPECT_EQ(world.FrameCount(), 2u);
+    EXPECT_NEAR(world.Time(), 0.1, 1e-9);
+    const engine::Vec2 corner = backend.CanvasToOutput({1080, 1920});
+    EXPECT_FLOAT_EQ(corner.x, 540.0f);
+    EXPECT_FLOAT_EQ(corner.y, 960.0f);
+}
+
+TEST_F(HeadlessTest, BackendMeasuresTheWorldsTextWhileItLives) {
+    {
+        HeadlessBackend backend(world);
+        EXPECT_EQ(&world.Measurer(), static_cast<engine::TextMeasurer*>(&backend.GetRenderer()));
+    }
+    // Gone: the world falls back to its own measurer rather than a dangling one.
+    const engine::Font font("fonts/any", "/nonexistent.ttf");
+    EXPECT_GT(world.Measurer().LineHeight(font, 20), 0.0f);
+}
+
+}  // namespace

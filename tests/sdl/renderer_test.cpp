@@ -1,0 +1,454 @@
+// Tests of the SDL renderer on a software renderer over a surface: letterbox, pictures, tints,
+// nine-slice, clips, text and bad files.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/sdl/sdl_renderer.h"
+#include "sdl/support/sdl_test_files.h"
+
+namespace {
+
+using engine::Color;
+using engine::Rect;
+using sdltest::PixelAt;
+using sdltest::Rgba;
+
+const char* LATO = "/usr/share/fonts/truetype/lato/Lato-Regular.ttf";
+const Rgba BLACK{0, 0, 0, 255};
+
+// An SdlRenderer drawing into a surface of some output size.
+class SurfaceRenderer {
+public:
+    SurfaceRenderer(int width, int height) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface) sdl = SDL_CreateSoftwareRenderer(surface);
+        if (sdl) renderer = std::make_unique<SdlRenderer>(sdl);
+    }
+    ~SurfaceRenderer() {
+        renderer.reset();
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    bool Ok() const { return renderer != nullptr; }
+    Rgba At(int x, int y) const { return PixelAt(surface, x, y); }
+
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+};
+
+void ExpectNear(Rgba actual, Rgba expected, int tolerance, const std::string& where) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance) << where;
+    EXPECT_NEAR(actual.g, expected.g, tolerance) << where;
+    EXPECT_NEAR(actual.b, expected.b, tolerance) << where;
+}
+
+// ---------------------------------------------------------------- letterbox
+
+struct LetterboxCase {
+    const char* name;
+    int outW, outH;
+    float scale;
+    int vx, vy, vw, vh;
+};
+
+TEST(SdlLetterbox, ScalesAndCentresTheCanvas) {
+    const LetterboxCase cases[] = {
+        {"exact fit", 1080, 1920, 1.0f, 0, 0, 1080, 1920},
+        {"half size", 540, 960, 0.5f, 0, 0, 540, 960},
+        {"taller phone", 1080, 2400, 1.0f, 0, 240, 1080, 1920},
+        {"landscape desktop", 1920, 1080, 0.5625f, 656, 0, 608, 1080},
+        {"wide portrait", 1000, 1920, 1000.0f / 1080.0f, 0, 71, 1000, 1778},
+        {"tiny", 1, 1, 1.0f / 1920.0f, 0, 0, 1, 1},
+        {"empty", 0, 0, 0.0f, 0, 0, 0, 0},
+        {"negative", -5, 100, 0.0f, 0, 0, 0, 0},
+    };
+    for (const LetterboxCase& c : cases) {
+        const LetterboxTransform t = SdlRenderer::ComputeLetterbox(c.outW, c.outH);
+        EXPECT_FLOAT_EQ(t.scale, c.scale) << c.name;
+        EXPECT_EQ(t.viewportX, c.vx) << c.name;
+        EXPECT_EQ(t.viewportY, c.vy) << c.name;
+        EXPECT_EQ(t.viewportW, c.vw) << c.name;
+        EXPECT_EQ(t.viewportH, c.vh) << c.name;
+        EXPECT_FLOAT_EQ(t.offsetX, static_cast<float>(c.vx)) << c.name;
+        EXPECT_FLOAT_EQ(t.offsetY, static_cast<float>(c.vy)) << c.name;
+    }
+}
+
+TEST(SdlLetterbox, OutputPointsMapBackToTheCanvas) {
+    SurfaceRenderer out(1920, 1080);
+    ASSERT_TRUE(out.Ok());
+    const engine::Vec2 topLeft = out.renderer->OutputToCanvas(656, 0);
+    EXPECT_FLOAT_EQ(topLeft.x, 0.0f);
+    EXPECT_FLOAT_EQ(topLeft.y, 0.0f);
+    const engine::Vec2 centre = out.renderer->OutputToCanvas(960, 540);
+    EXPECT_NEAR(centre.x, 540.0f, 1.0f);
+    EXPECT_NEAR(centre.y, 960.0f, 1.0f);
+    const engine::Vec2 inBar = out.renderer->OutputToCanvas(100, 540);
+    EXPECT_LT(inBar.x, 0.0f);  // the bars lie outside the canvas
+    const engine::Vec2 back = out.renderer->CanvasToOutput(out.renderer->OutputToCanvas(1234, 777));
+    EXPECT_NEAR(back.x, 1234.0f, 0.01f);
+    EXPECT_NEAR(back.y, 777.0f, 0.01f);
+}
+
+TEST(SdlLetterbox, BarsKeepTheirColourWhateverIsDrawn) {
+    SurfaceRenderer out(1920, 1080);
+    ASSERT_TRUE(out.Ok());
+    out.renderer->barColor = Color::Hex(0x202020);
+    out.renderer->BeginFrame(Color::Hex(0xFF0000));
+    out.renderer->DrawRect({-2000, -2000, 6000, 6000}, Color::Hex(0x00FF00));  // far beyond the canvas
+    out.renderer->EndFrame();
+    ExpectNear(out.At(10, 540), {0x20, 0x20, 0x20}, 1, "left bar");
+    ExpectNear(out.At(1910, 540), {0x20, 0x20, 0x20}, 1, "right bar");
+    ExpectNear(out.At(960, 540), {0, 255, 0}, 1, "canvas");
+}
+
+// ---------------------------------------------------------------- pictures
+
+class SdlPictureTest : public ::testing::Test {
+protected:
+    sdltest::TempFolder folder;
+};
+
+struct TintCase {
+    const char* name;
+    Color tint;
+    Rgba expected;  // over a black canvas
+};
+
+TEST_F(SdlPictureTest, PictureLandsOnItsOutputPixelsTinted) {
+    const auto file = folder / "white.png";
+    ASSERT_TRUE(sdltest::WritePng(file, 8, 8, [](int, int) { return Rgba{255, 255, 255, 255}; }));
+    const engine::Picture picture("test/white", file, 8, 8);
+    const TintCase cases[] = {
+        {"opaque orange", {1.0f, 0.5f, 0.0f, 1.0f}, {255, 128, 0}},
+        {"half faded green", {0.0f, 1.0f, 0.0f, 0.5f}, {0, 128, 0}},
+        {"untinted", Color::White(), {255, 255, 255}},
+    };
+    SurfaceRenderer out(540, 960);  // scale 0.5
+    ASSERT_TRUE(out.Ok());
+    for (const TintCase& c : cases) {
+        out.renderer->BeginFrame(Color::Black());
+        out.renderer->DrawPicture(picture, {100, 200, 200, 100}, c.tint);  // output x 50..150, y 100..150
+        out.renderer->EndFrame();
+        ExpectNear(out.At(100, 125), c.expected, 2, std::string(c.name) + " centre");
+        ExpectNear(out.At(51, 101), c.expected, 2, std::string(c.name) + " top-left inside");
+        ExpectNear(out.At(148, 148), c.expected, 2, std::string(c.name) + " bottom-right inside");
+        EXPECT_EQ(out.At(47, 125), BLACK) << c.name << " left of it";
+        EXPECT_EQ(out.At(152, 125), BLACK) << c.name << " right of it";
+        EXPECT_EQ(out.At(100, 97), BLACK) << c.name << " above it";
+        EXPECT_EQ(out.At(100, 152), BLACK) << c.name << " below it";
+    }
+    EXPECT_NE(picture.backendData, nullptr);  // the texture is cached on the picture
+    out.renderer->Release(picture);
+    EXPECT_EQ(picture.backendData, nullptr);
+}
+
+// A 30x30 picture: red 10x10 corners, green rims, a blue centre.
+Rgba NineSlicePixel(int x, int y) {
+    const bool rimX = x < 10 || x >= 20;
+    const bool rimY = y < 10 || y >= 20;
+    if (rimX && rimY) return {255, 0, 0, 255};
+    if (rimX || rimY) return {0, 255, 0, 255};
+    return {0, 0, 255, 255};
+}
+
+TEST_F(SdlPictureTest, NineSliceKeepsCornersUnstretched) {
+    const auto file = folder / "panel.png";
+    ASSERT_TRUE(sdltest::WritePng(file, 30, 30, NineSlicePixel));
+    engine::Picture picture("test/panel", file, 30, 30);
+    picture.slice = {10, 10, 10, 10};
+    SurfaceRenderer out(1080, 1920);  // scale 1: canvas pixels are output pixels
+    ASSERT_TRUE(out.Ok());
+    const Rgba red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255};
+    struct Case {
+        float sliceScale;
+        int rim;  // rim width in output pixels
+    };
+    for (const Case c : {Case{1.0f, 10}, Case{2.0f, 20}}) {
+        const std::string name = "sliceScale " + std::to_string(c.sliceScale);
+        out.renderer->BeginFrame(Color::Black());
+        out.renderer->DrawPicture(picture, {100, 100, 300, 200}, Color::White(), c.sliceScale);
+        out.renderer->EndFrame();
+        const int r = c.rim;
+        // A plain stretch would make the corners 100x67 pixels: these points would all be red.
+        ExpectNear(out.At(100 + r / 2, 100 + r / 2), red, 4, name + " top-left corner");
+        ExpectNear(out.At(100 + r + 3, 100 + r / 2), green, 4, name + " top rim just past the corner");
+        ExpectNear(out.At(100 + r / 2, 100 + r + 3), green, 4, name + " left rim just below the corner");
+        ExpectNear(out.At(399 - r / 2, 299 - r / 2), red, 4, name + " bottom-right corner");
+        ExpectNear(out.At(399 - r - 3, 299 - r / 2), green, 4, name + " bottom rim");
+        ExpectNear(out.At(250, 200), blue, 4, name + " centre");
+        ExpectNear(out.At(100 + r + 3, 100 + r + 3), blue, 4, name + " centre near its corner");
+        EXPECT_EQ(out.At(98, 200), BLACK) << name;
+        EXPECT_EQ(out.At(401, 200), BLACK) << name;
+    }
+    out.renderer->Release(picture);
+}
+
+TEST_F(SdlPictureTest, NineSliceSmallerThanItsRimsShrinksThem) {
+    const auto file = folder / "panel.png";
+    ASSERT_TRUE(sdltest::WritePng(file, 30, 30, NineSlicePixel));
+    engine::Picture picture("test/panel", file, 30, 30);
+    picture.slice = {10, 10, 10, 10};
+    SurfaceRenderer out(1080, 1920);
+    ASSERT_TRUE(out.Ok());
+    out.renderer->BeginFrame(Color::Black());
+    out.renderer->DrawPicture(picture, {100, 100, 10, 10}, Color::White(), 1.0f);  // rims of 10+10 into 10
+    out.renderer->EndFrame();
+    EXPECT_EQ(sdltest::CountDifferent(out.surface, 100, 100, 110, 110, BLACK, 0), 100);  // all of it covered
+    EXPECT_EQ(sdltest::CountDifferent(out.surface, 90, 90, 120, 120, BLACK, 0), 100);    // and nothing more
+    out.renderer->Release(picture);
+}
+
+struct BadPictureCase {
+    const char* name;
+    bool garbage;  // false: no file at all
+};
+
+TEST_F(SdlPictureTest, BadPictureFileLogsOnceAndDrawsNothing) {
+    for (const BadPictureCase c : {BadPictureCase{"missing", false}, BadPictureCase{"damaged", true}}) {
+        const auto file = folder / (std::string(c.name) + ".png");
+        if (c.garbage) {
+            ASSERT_TRUE(sdltest::WriteGarbage(file));
+        }
+        const engine::Picture picture(std::string("test/") + c.name, file, 16, 16);
+        SurfaceRenderer out(540, 960);
+        ASSERT_TRUE(out.Ok());
+        engine::LogCapture log;
+        for (int frame = 0; frame < 3; ++frame) {
+            out.renderer->BeginFrame(Color::Black());
+            out.renderer->DrawPicture(picture, {0, 0, 1080, 1920}, Color::White());
+            out.renderer->EndFrame();
+        }
+        EXPECT_EQ(log.Lines().size(), 1u) << c.name;
+        EXPECT_TRUE(log.Contains(std::string("test/") + c.name)) << c.name;
+        EXPECT_EQ(sdltest::CountDifferent(out.surface, 0, 0, 540, 960, BLACK, 0), 0) << c.name;
+        out.renderer->Release(picture);
+    }
+}
+
+TEST_F(SdlPictureTest, ReleaseAllFreesTexturesAndTheyReloadOnTheNextDraw) {
+    ASSERT_TRUE(sdltest::WritePng(folder / "dot.png", 4, 4, [](int, int) { return Rgba{0, 0, 255, 255}; }));
+    engine::Resources resources(folder.Path());
+    const engine::Picture* picture = resources.LoadPicture("dot");
+    ASSERT_NE(picture, nullptr);
+    SurfaceRenderer out(540, 960);
+    ASSERT_TRUE(out.Ok());
+    out.renderer->BeginFrame(Color::Black());
+    out.renderer->DrawPicture(*picture, {0, 0, 100, 100}, Color::White());
+    out.renderer->EndFrame();
+    ASSERT_NE(picture->backendData, nullptr);
+    out.renderer->ReleaseAll(resources);
+    EXPECT_EQ(picture->backendData, nullptr);
+    out.renderer->BeginFrame(Color::Black());
+    out.renderer->DrawPicture(*picture, {0, 0, 100, 100}, Color::White());
+    out.renderer->EndFrame();
+    ExpectNear(out.At(25, 25), {0, 0, 255}, 1, "after release");
+    out.renderer->ReleaseAll(resources);
+}
+
+TEST_F(SdlPictureTest, PictureStillDrawsAfterTheRendererThatCachedItIsGone) {
+    ASSERT_TRUE(sdltest::WritePng(folder / "dot.png", 4, 4, [](int, int) { return Rgba{0, 255, 0, 255}; }));
+    engine::Resources resources(folder.Path());
+    const engine::Picture* picture = resources.LoadPicture("dot");
+    ASSERT_NE(picture, nullptr);
+    {
+        SurfaceRenderer first(540, 960);
+        ASSERT_TRUE(first.Ok());
+        first.renderer->BeginFrame(Color::Black());
+        first.renderer->DrawPicture(*picture, {0, 0, 100, 100}, Color::White());
+        first.renderer->EndFrame();
+    }
+    SurfaceRenderer second(540, 960);
+    ASSERT_TRUE(second.Ok());
+    SurfaceRenderer third(540, 960);  // alive at the same time as the second
+    ASSERT_TRUE(third.Ok());
+    for (SurfaceRenderer* out : {&second, &third}) {
+        out->renderer->BeginFrame(Color::Black());
+        out->renderer->DrawPicture(*picture, {0, 0, 100, 100}, Color::White());
+        out->renderer->EndFrame();
+        ExpectNear(out->At(25, 25), {0, 255, 0}, 1, "a later renderer");
+    }
+    second.renderer->ReleaseAll(resources);
+    third.renderer->ReleaseAll(resources);
+    EXPECT_EQ(picture->backendData, nullptr);
+}
+
+// ---------------------------------------------------------------- rectangles and clips
+
+TEST(SdlClip, NestedClipsIntersectAndPopRestores) {
+    SurfaceRenderer out(540, 960);  // scale 0.5
+    ASSERT_TRUE(out.Ok());
+    const Rgba white{255, 255, 255};
+    out.renderer->BeginFrame(Color::Black());
+    out.renderer->PushClip({0, 0, 540, 960});      // output 0..270 x 0..480
+    out.renderer->PushClip({270, 200, 540, 1720}); // with the one below: output 135..270 x 100..480
+    out.renderer->DrawRect({0, 0, 1080, 1920}, Color::White());
+    out.renderer->EndFrame();
+    ExpectNear(out.At(200, 300), white, 0, "inside both");
+    EXPECT_EQ(out.At(100, 300), BLACK) << "inside the outer clip only";
+    EXPECT_EQ(out.At(300, 300), BLACK) << "inside the inner clip only";
+    EXPECT_EQ(out.At(200, 90), BLACK) << "above the inner clip";
+    EXPECT_EQ(sdltest::CountDifferent(out.surface, 0, 0, 540, 960, BLACK, 0), 135 * 380);
+
+    out.renderer->BeginFrame(Color::Black());
+    out.renderer->PushClip({0, 0, 540, 960});
+    out.renderer->PushClip({600, 0, 100, 100});  // no overlap: nothing at all
+    out.renderer->DrawRect({0, 0, 1080, 1920}, Color::White());
+    out.renderer->PopClip();
+    out.renderer->DrawRect({0, 0, 1080, 1920}, Color::Hex(0xFF0000));  // the outer clip again
+    out.renderer->PopClip();
+    out.renderer->DrawRect({1000, 1800, 80, 120}, Color::Hex(0x0000FF));  // no clip left
+    out.renderer->EndFrame();
+    EXPECT_EQ(sdltest::CountDifferent(out.surface, 0, 0, 540, 960, {255, 255, 255}, 0), 540 * 960);
+    ExpectNear(out.At(100, 100), {255, 0, 0}, 0, "outer clip restored");
+    EXPECT_EQ(out.At(300, 100), BLACK);
+    ExpectNear(out.At(530, 950), {0, 0, 255}, 0, "clip stack empty");
+}
+
+TEST(SdlClip, PopWithoutPushLogsOnceAndKeepsDrawing) {
+    SurfaceRenderer out(540, 960);
+    ASSERT_TRUE(out.Ok());
+    engine::LogCapture log;
+    out.renderer->BeginFrame(Color::Black());
+    out.renderer->PopClip();
+    out.renderer->PopClip();
+    out.renderer->DrawRect({0, 0, 1080, 1920}, Color::White());
+    out.renderer->EndFrame();
+    EXPECT_EQ(log.Lines().size(), 1u);
+    ExpectNear(out.At(270, 480), {255, 255, 255}, 0, "drawn");
+}
+
+TEST(SdlRect, HalfTransparentRectBlends) {
+    SurfaceRenderer out(540, 960);
+    ASSERT_TRUE(out.Ok());
+    out.renderer->BeginFrame(Color::Hex(0x0000FF));
+    out.renderer->DrawRect({100, 100, 200, 200}, Color::Hex(0xFF0000, 0.5f));
+    out.renderer->EndFrame();
+    ExpectNear(out.At(100, 100), {128, 0, 127}, 2, "blended");
+    ExpectNear(out.At(200, 200), {0, 0, 255}, 0, "outside");
+}
+
+// ---------------------------------------------------------------- text
+
+class SdlTextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(LATO)) GTEST_SKIP() << "Lato is not installed";
+    }
+    const engine::Font lato{"fonts/lato", LATO};
+};
+
+// The bounding box of the pixels that differ from black.
+struct Box {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    int Width() const { return x1 - x0 + 1; }
+};
+Box InkBox(const SDL_Surface* surface) {
+    Box box;
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) {
+            const Rgba c = PixelAt(surface, x, y);
+            if (c.r > 40 || c.g > 40 || c.b > 40) {
+                box.x0 = std::min(box.x0, x);
+                box.y0 = std::min(box.y0, y);
+                box.x1 = std::max(box.x1, x);
+                box.y1 = std::max(box.y1, y);
+            }
+        }
+    }
+    return box;
+}
+
+TEST_F(SdlTextTest, TextDrawsInItsColourAtItsPlaceAndSize) {
+    SurfaceRenderer out(540, 960);  // scale 0.5
+    ASSERT_TRUE(out.Ok());
+    out.renderer->BeginFrame(Color::Black());
+    out.renderer->DrawText(lato, 80, "Memory", {200, 400}, Color::Hex(0xFF3000));
+    out.renderer->EndFrame();
+    const Box box = InkBox(out.surface);
+    ASSERT_GE(box.x1, 0) << "no text drawn";
+    // Drawn at output size: its width matches the measured canvas width times the scale.
+    const float canvasWidth = out.renderer->TextWidth(lato, 80, "Memory");
+    EXPECT_NEAR(box.Width(), canvasWidth * 0.5f, canvasWidth * 0.5f * 0.12f);
+    EXPECT_GE(box.x0, 100);
+    EXPECT_LE(box.x0, 106);
+    EXPECT_GE(box.y0, 200);
+    EXPECT_LE(box.y1, 200 + 0.5f * out.renderer->LineHeight(lato, 80) + 1);
+    // The strongest ink has the text colour.
+    Rgba strongest;
+    for (int y = box.y0; y <= box.y1; ++y) {
+        for (int x = box.x0; x <= box.x1; ++x) {
+            const Rgba c = out.At(x, y);
+            if (c.r > strongest.r) strongest = c;
+        }
+    }
+    ExpectNear(strongest, {255, 48, 0}, 3, "text colour");
+}
+
+TEST_F(SdlTextTest, WidthGrowsWithTheTextAndTheSize) {
+    SurfaceRenderer out(540, 960);
+    ASSERT_TRUE(out.Ok());
+    SdlRenderer& r = *out.renderer;
+    const float one = r.TextWidth(lato, 40, "Pair");
+    const float two = r.TextWidth(lato, 40, "Pair found");
+    const float three = r.TextWidth(lato, 40, "Pair found twice");
+    EXPECT_GT(one, 0.0f);
+    EXPECT_LT(one, two);
+    EXPECT_LT(two, three);
+    EXPECT_NEAR(r.TextWidth(lato, 80, "Pair found"), 2.0f * two, 0.1f * two);  // canvas pixels, not output
+    EXPECT_EQ(r.TextWidth(lato, 40, ""), 0.0f);
+    EXPECT_GE(r.LineHeight(lato, 40), 40.0f);
+    EXPECT_LE(r.LineHeight(lato, 40), 60.0f);
+}
+
+TEST_F(SdlTextTest, EmptyTextDrawsNothing) {
+    SurfaceRenderer out(540, 960);
+    ASSERT_TRUE(out.Ok());
+    engine::LogCapture log;
+    out.renderer->BeginFrame(Color::Black());
+    out.renderer->DrawText(lato, 40, "", {100, 100}, Color::White());
+    out.renderer->EndFrame();
+    EXPECT_EQ(sdltest::CountDifferent(out.surface, 0, 0, 540, 960, BLACK, 0), 0);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SdlTextTest, FadingTextReusesOneTextureAndTheCacheStaysBounded) {
+    SurfaceRenderer out(540, 960);
+    ASSERT_TRUE(out.Ok());
+    SdlRenderer& r = *out.renderer;
+    r.BeginFrame(Color::Black());
+    for (int i = 0; i < 50; ++i) r.DrawText(lato, 30, "Fading", {0, 0}, Color{1, 1, 1, i / 50.0f});
+    EXPECT_EQ(r.CachedTextCount(), 1u);
+    for (int i = 0; i < 600; ++i) r.DrawText(lato, 30, std::to_string(i) + " pairs", {0, 0}, Color::White());
+    EXPECT_LE(r.CachedTextCount(), SdlRenderer::TEXT_CACHE_LIMIT);
+    r.EndFrame();
+    // The first string was evicted; it renders again.
+    r.BeginFrame(Color::Black());
+    r.DrawText(lato, 30, "Fading", {100, 100}, Color::White());
+    r.EndFrame();
+    EXPECT_GT(sdltest::CountDifferent(out.surface, 0, 0, 540, 960, BLACK), 20);
+}
+
+TEST(SdlTextErrors, MissingFontLogsOnceAndDrawsNothing) {
+    const engine::Font missing("fonts/none", "/nonexistent/folder/none.ttf");
+    SurfaceRenderer out(540, 960);
+    ASSERT_TRUE(out.Ok());
+    engine::LogCapture log;
+    out.renderer->BeginFrame(Color::Black());
+    for (int size : {20, 40, 60}) out.renderer->DrawText(missing, size, "Hello", {10, 10}, Color::White());
+    out.renderer->EndFrame();
+    EXPECT_EQ(out.renderer->TextWidth(missing, 40, "Hello"), 0.0f);
+    EXPECT_GT(out.renderer->LineHeight(missing, 40), 0.0f);  // layouts keep their line spacing
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("fonts/none"));
+    EXPECT_EQ(sdltest::CountDifferent(out.surface, 0, 0, 540, 960, BLACK, 0), 0);
+}
+
+}  // namespace
