@@ -1,0 +1,128 @@
+// The game's entry point: opens the save file, registers the scenes and templates, checks the
+// level boards, then runs in a window or headless (scripted play, screenshots).
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/options.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/script.h"
+#include "engine/sdl/headless.h"
+#include "engine/sdl/sdl_app.h"
+#include "engine/sdl/sdl_audio.h"
+#include "engine/store.h"
+#include "engine/world.h"
+#include "game/play_scene.h"
+#include "shell/intro_gecis.h"
+#include "shell/scene_list.h"
+
+namespace {
+
+std::filesystem::path ResourceRoot(const Options& options, const char* argv0) {
+    if (!options.resourceRoot.empty()) return options.resourceRoot;
+    // Next to the executable first (an installed copy), then the build tree's.
+    std::error_code ec;
+    const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+    if (!ec) {
+        const auto beside = exe.parent_path() / "res";
+        if (std::filesystem::is_directory(beside)) return beside;
+    }
+    (void)argv0;
+    return MARVESSA_RESOURCE_ROOT;
+}
+
+std::unique_ptr<engine::Store> OpenStore(const Options& options) {
+    const std::filesystem::path dir = options.dataDir.empty() ? engine::DefaultStoreDirectory()
+                                                              : std::filesystem::path(options.dataDir);
+    engine::Store::OpenReport report;
+    auto store = engine::Store::Open(dir / engine::STORE_FILE_NAME, &report);
+    if (!report.message.empty()) engine::Log(report.message);
+    if (!store) {
+        engine::Log("Progress cannot be saved this time: playing with a store in memory");
+        store = engine::Store::OpenInMemory();
+    }
+    return store;
+}
+
+int StartScene(engine::World& world, const std::string& scene) {
+    if (scene.empty()) return world.LoadSceneNow(0) ? 0 : 1;
+    char* end = nullptr;
+    const long index = std::strtol(scene.c_str(), &end, 10);
+    const int build = (*end == '\0') ? static_cast<int>(index) : world.SceneIndexOf(scene);
+    if (build < 0 || !world.LoadSceneNow(build)) {
+        std::fprintf(stderr, "marvessa: no scene %s\n", scene.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!options.error.empty() || options.help) {
+        if (!options.error.empty()) std::fprintf(stderr, "marvessa: %s\n", options.error.c_str());
+        std::fputs(UsageText(), options.help ? stdout : stderr);
+        return options.help ? 0 : 2;
+    }
+
+    const std::string boards = CheckLevelBoards();
+    if (!boards.empty()) {
+        std::fprintf(stderr, "marvessa: %s\n", boards.c_str());
+        return 3;
+    }
+
+    auto store = OpenStore(options);
+    engine::SetGameStore(store.get());
+    if (options.seed) engine::SeedGameRandom(*options.seed);
+
+    engine::Resources resources(ResourceRoot(options, argv[0]));
+    RegisterGameTemplates(resources);
+    RegisterPlaceholderTemplates(resources);
+
+    std::unique_ptr<engine::AudioDevice> audio =
+        options.headless ? std::make_unique<engine::SilentAudioDevice>() : MixerAudioDevice::Create();
+    engine::World world(resources, *audio);
+    SceneBuilders builders;
+    builders.intro = BuildIntroScene;
+    builders.level = BuildLevelScene;
+    RegisterSceneList(world, builders);
+
+    if (!options.headless) {
+        InstallSdlDeviceLanguage();
+        if (int rc = StartScene(world, options.scene)) return rc;
+        WindowOptions window;
+        window.width = options.width;
+        window.height = options.height;
+        window.fullscreen = options.fullscreen;
+        window.iconPng = (resources.Root() / "img/UI/ikon_uygulama.png").string();
+        return RunWindow(world, resources, window);
+    }
+
+    HeadlessBackend backend(world);
+    if (int rc = StartScene(world, options.scene)) return rc;
+    int failures = 0;
+    if (!options.script.empty()) {
+        engine::ScriptRunner runner(
+            world, [&](double s) { backend.Frame(s); }, [&](const std::string& f) { return backend.Screenshot(f); },
+            std::cout);
+        if (options.script == "-") {
+            failures = runner.Run(std::cin);
+        } else {
+            std::ifstream in(options.script);
+            if (!in) {
+                std::fprintf(stderr, "marvessa: cannot read %s\n", options.script.c_str());
+                return 2;
+            }
+            failures = runner.Run(in);
+        }
+    } else {
+        const double seconds = options.seconds > 0 ? options.seconds : 1.0;
+        for (double t = 0; t < seconds && !world.QuitRequested(); t += 1.0 / 60.0) backend.Frame(1.0 / 60.0);
+    }
+    if (!options.screenshot.empty() && !backend.Screenshot(options.screenshot)) failures += 1;
+    store->Checkpoint();
+    return failures == 0 ? 0 : 1;
+}
