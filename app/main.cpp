@@ -15,6 +15,7 @@
 #include "engine/store.h"
 #include "engine/world.h"
 #include "game/play_scene.h"
+#include "shell/ana_menu.h"
 #include "shell/intro_gecis.h"
 #include "shell/scene_list.h"
 
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
 
     engine::Resources resources(ResourceRoot(options, argv[0]));
     RegisterGameTemplates(resources);
+    RegisterMenuTemplates(resources);
     RegisterPlaceholderTemplates(resources);
 
     std::unique_ptr<engine::AudioDevice> audio =
@@ -88,6 +90,7 @@ int main(int argc, char** argv) {
     SceneBuilders builders;
     builders.intro = BuildIntroScene;
     builders.level = BuildLevelScene;
+    builders.named[SahneDegistirici::Ana] = BuildMainMenuScene;
     RegisterSceneList(world, builders);
 
     if (!options.headless) {

@@ -1,0 +1,321 @@
+// CanvasAnaMenuYoneticisi: the main menu's handlers and routines, its scene (wall, logo, buttons,
+// entry animation) and the registration of its two dialog templates.
+#include "shell/ana_menu.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/kayit.h"
+#include "engine/animator.h"
+#include "engine/log.h"
+#include "engine/world.h"
+#include "shell/ana_menu_gorunum.h"
+#include "shell/canvas_gecis.h"
+#include "shell/cikis_uyari.h"
+#include "shell/linkler_resources.h"
+#include "shell/nasil_oynanir.h"
+#include "shell/sahne_degistirici.h"
+#include "shell/ses_kutusu.h"
+#include "shell/yazi.h"
+
+namespace {
+
+using engine::Object;
+namespace gorunum = menu_gorunum;
+
+// The menu's looks come in once the curtain starts to open: each part fades and settles in turn,
+// then a soft halo keeps breathing out of the play button.
+class AnaMenuCanlandirma : public engine::Component {
+public:
+    struct Parca {
+        Object* hedef = nullptr;
+        float gecikme = 0.0f;  // seconds after the scene starts
+        float sure = 0.5f;
+        float kayma = 0.0f;    // starts this many pixels below (negative: above) its place
+        float ilkOlcek = 1.0f;
+        engine::Ease ease = engine::Ease::OutCubic;
+        float sonY = 0.0f;     // its place, kept when the scene is built
+        float sonOlcek = 1.0f;
+    };
+
+    // The halo behind the play button; null when there is none.
+    Object* hale = nullptr;
+    // Seconds of one breath of the halo, and the part of it the halo grows.
+    static constexpr float HALE_PERIYODU = 2.6f;
+    static constexpr float HALE_BUYUME = 1.5f;
+
+private:
+    std::vector<Parca> parcalar;
+    float gecen = 0.0f;   // seconds since the scene started
+    float bitis = 0.0f;   // when the last part has settled
+
+public:
+    // Moves every part towards its place, then lets the halo breathe.
+    void LateUpdate() override {
+        gecen += GetWorld().DeltaTime();
+        for (const Parca& p : parcalar) {
+            if (p.sure <= 0.0f) continue;
+            const float t = std::fmin(1.0f, std::fmax(0.0f, (gecen - p.gecikme) / p.sure));
+            const float e = engine::ApplyEase(p.ease, t);
+            p.hedef->opacity = engine::ApplyEase(engine::Ease::OutCubic, t);
+            p.hedef->localPosition.y = p.sonY - p.kayma * (1.0f - e);
+            const float olcek = engine::Lerp(p.ilkOlcek, p.sonOlcek, e);
+            p.hedef->localScale = {olcek, olcek, 1.0f};
+        }
+        if (hale != nullptr) {
+            const float u = gecen < bitis ? 0.0f : std::fmod(gecen - bitis, HALE_PERIYODU) / HALE_BUYUME;
+            const float b = std::fmin(1.0f, u);
+            const float olcek = 1.0f + 0.3f * engine::ApplyEase(engine::Ease::OutCubic, b);
+            hale->localScale = {olcek, olcek, 1.0f};
+            hale->opacity = gecen < bitis ? 0.0f : 0.55f * (1.0f - b);
+        }
+        GetWorld().SetNeedsRedraw();
+    }
+
+    // Puts a part at its starting look.
+    void Ekle(Parca parca) {
+        parca.sonY = parca.hedef->localPosition.y;
+        parca.sonOlcek = parca.hedef->localScale.x;
+        parca.hedef->opacity = 0.0f;
+        parca.hedef->localPosition.y = parca.sonY - parca.kayma;
+        parca.hedef->localScale = {parca.ilkOlcek, parca.ilkOlcek, 1.0f};
+        if (parca.gecikme + parca.sure > bitis) bitis = parca.gecikme + parca.sure;
+        parcalar.push_back(parca);
+    }
+};
+
+constexpr float PLAY_BOYU = 440.0f;
+constexpr float SIRA_Y = -440.0f;  // the row of the four smaller buttons, above the wainscot
+constexpr const char* LOGO_YEDEK = "Marvessa Memory";
+
+// A soft gold disc of the play button's size, drawn behind it.
+Object* HaleKur(Object* canvas, engine::Vec3 konum) {
+    Object* hale = canvas->CreateChild("Hale");
+    hale->localPosition = konum;
+    hale->size = {PLAY_BOYU, PLAY_BOYU};
+    hale->opacity = 0.0f;
+    auto* resim = hale->AddComponent<engine::Image>();
+    resim->picture = canvas->GetWorld().GetResources().LoadPicture("img/UI/yuvarlak");
+    resim->color = gorunum::ALTIN;
+    resim->raycastTarget = false;
+    // A square would not read as a halo: without the round picture there is none.
+    if (resim->picture == nullptr) hale->SetActive(false);
+    return hale;
+}
+
+// The title: the logo picture, or the game's name in gold letters when the picture is missing.
+Object* LogoKur(Object* canvas) {
+    Object* logo = canvas->CreateChild("imgLogo");
+    logo->localPosition = {0.0f, 560.0f, 0.0f};
+    logo->size = {900.0f, 300.0f};
+    auto* resim = logo->AddComponent<engine::Image>();
+    resim->picture = canvas->GetWorld().GetResources().LoadPicture("img/UI/logo");
+    resim->preserveAspect = true;
+    resim->raycastTarget = false;
+    if (resim->picture == nullptr) {
+        resim->color = engine::Color::Clear();
+        engine::Label* yazi = gorunum::YaziKur(logo, "txtLogo", {0.0f, 0.0f, 0.0f}, {900.0f, 200.0f}, 3.2f, gorunum::ALTIN);
+        yazi->text = LOGO_YEDEK;
+        yazi->font = GetFont::Hangi(Fontlar::eng);
+        yazi->fontSize = 40;
+    }
+    return logo;
+}
+
+}  // namespace
+
+void CanvasAnaMenuYoneticisi::Created() {
+    engine::World& world = GetWorld();
+    sesKutusu = world.FindObjectOfType<SesKutusu>();
+    canvasGecis.clear();
+    for (CanvasGecis* perde : world.FindObjectsOfType<CanvasGecis>()) canvasGecis.emplace_back(perde);
+}
+
+void CanvasAnaMenuYoneticisi::Started() {
+    OyunIlkAcilis();
+    StartRoutine(CorGiris(SURE_GIRIS));
+    KategoriAcikMi();
+    AtaButtonlaraHandle();
+}
+
+void CanvasAnaMenuYoneticisi::Update() { EscyeBasilinceYapilacaklar(); }
+
+void CanvasAnaMenuYoneticisi::HandlePlay() {
+    if (bekleyenPlay) return;
+    bekleyenPlay = true;
+    StartRoutine(enumeratorPlay(gecikmeSuresiPlay));
+}
+
+void CanvasAnaMenuYoneticisi::HandleSergi() {
+    if (bekleyenSergi) return;
+    bekleyenSergi = true;
+    StartRoutine(enumeratorSergi(gecikmeSuresiSergi));
+}
+
+void CanvasAnaMenuYoneticisi::HandleAyarlar() {
+    if (bekleyenAyarlar) return;
+    bekleyenAyarlar = true;
+    StartRoutine(enumeratorAyarlar(gecikmeSuresiAyarlar));
+}
+
+void CanvasAnaMenuYoneticisi::HandleCikis() {
+    if (bekleyenCikis) return;
+    bekleyenCikis = true;
+    StartRoutine(enumeratorCikis(gecikmeSuresiCikis));
+}
+
+void CanvasAnaMenuYoneticisi::HandleNasilOynanir() { UretNasilOynanir(); }
+
+engine::Routine CanvasAnaMenuYoneticisi::CorGiris(double sure) {
+    co_await engine::Wait(sure);
+    SetCanvasCikis(false);
+}
+
+engine::Routine CanvasAnaMenuYoneticisi::CorIlkAcilisNasilOynanir() {
+    co_await engine::Wait(SURE_ILK_NASIL);
+    // The player may have opened it already with its button.
+    if (GetWorld().FindObjectOfType<CanvasNasilOynanir>() == nullptr) UretNasilOynanir();
+}
+
+engine::Routine CanvasAnaMenuYoneticisi::enumeratorPlay(float sure) {
+    SesCal(SES_PLAY);
+    co_await engine::Wait(sure);
+    UretKategoriSecimi();
+    bekleyenPlay = false;
+}
+
+engine::Routine CanvasAnaMenuYoneticisi::enumeratorSergi(float sure) {
+    SesCal(SES_SERGI);
+    SetCanvasCikis(true);
+    co_await engine::Wait(sure);
+    SahneDegistirici::HangiSahneye(Sahne::Sergi);
+    bekleyenSergi = false;
+}
+
+engine::Routine CanvasAnaMenuYoneticisi::enumeratorAyarlar(float sure) {
+    SesCal(SES_AYARLAR);
+    co_await engine::Wait(sure);
+    SahneDegistirici::HangiSahneye(Sahne::Ayarlar);
+    bekleyenAyarlar = false;
+}
+
+engine::Routine CanvasAnaMenuYoneticisi::enumeratorCikis(float sure) {
+    co_await engine::Wait(sure);
+    if (UretCikisUyarisi()) SesCal(SES_CIKIS);
+    bekleyenCikis = false;
+}
+
+void CanvasAnaMenuYoneticisi::OyunIlkAcilis() {
+    if (KayitOyun::IsIlkAcilis2()) StartRoutine(CorIlkAcilisNasilOynanir());
+}
+
+void CanvasAnaMenuYoneticisi::KategoriAcikMi() {
+    if (KayitUI::GetKategoriAcikMi()) UretKategoriSecimi();
+}
+
+void CanvasAnaMenuYoneticisi::AtaButtonlaraHandle() {
+    if (btnPlay != nullptr) btnPlay->AddListener([this] { HandlePlay(); });
+    if (btnSergi != nullptr) btnSergi->AddListener([this] { HandleSergi(); });
+    if (btnAyarlar != nullptr) btnAyarlar->AddListener([this] { HandleAyarlar(); });
+    if (btnCikis != nullptr) btnCikis->AddListener([this] { HandleCikis(); });
+    if (btnNasilOynanir != nullptr) btnNasilOynanir->AddListener([this] { HandleNasilOynanir(); });
+}
+
+// The back key opens the quit dialog at once, without a sound; while one is open it adds none.
+void CanvasAnaMenuYoneticisi::EscyeBasilinceYapilacaklar() {
+    if (!escAktif || !GetWorld().GetInput().BackPressed()) return;
+    if (GetObject().ChildCount() != 0) return;
+    UretCikisUyarisi();
+}
+
+// At the menu object's position, unrotated, as a root of its own (not under the menu's object).
+void CanvasAnaMenuYoneticisi::UretNasilOynanir() {
+    const engine::Prefab* sablon = GetGameObj::Hangi(PrefabsUyariKutulari::CanvasNasilOynanir);
+    if (sablon == nullptr) {
+        engine::Log("Main menu: no how-to-play template is registered; nothing opened");
+        return;
+    }
+    GetWorld().Instantiate(*sablon, GetObject().WorldPosition());
+}
+
+// At the template's own position.
+void CanvasAnaMenuYoneticisi::UretKategoriSecimi() {
+    const engine::Prefab* sablon = GetGameObj::Hangi(PrefabsUyariKutulari::CanvasKategoriSecimi);
+    if (sablon == nullptr) {
+        engine::Log("Main menu: no category chooser template is registered; nothing opened");
+        return;
+    }
+    GetWorld().Instantiate(*sablon);
+}
+
+// At the template's own position. One quit dialog at a time: the back key and the quit button's
+// routine may both ask within the button's delay.
+bool CanvasAnaMenuYoneticisi::UretCikisUyarisi() {
+    if (GetWorld().FindObjectOfType<CanvasUyariKutusuCikis>() != nullptr) return false;
+    const engine::Prefab* sablon = GetGameObj::Hangi(PrefabsUyariKutulari::CanvasUyariKutusuCikis);
+    if (sablon == nullptr) {
+        engine::Log("Main menu: no quit dialog template is registered; nothing opened");
+        return false;
+    }
+    return GetWorld().Instantiate(*sablon) != nullptr;
+}
+
+// A curtain copy that removed itself under the single-instance rule is skipped.
+void CanvasAnaMenuYoneticisi::SetCanvasCikis(bool deger) {
+    for (const engine::Ref<CanvasGecis>& ref : canvasGecis) {
+        CanvasGecis* perde = ref.Get();
+        if (perde != nullptr && !perde->IsRemoved()) perde->SetCikis(deger);
+    }
+}
+
+void CanvasAnaMenuYoneticisi::SesCal(int hangi) {
+    if (SesKutusu* ses = sesKutusu.Get()) ses->PlaySesOver(hangi);
+}
+
+void BuildMainMenuScene(engine::World& world) {
+    world.background = engine::Color::Hex(0x2A1A14);
+    Object* canvas = gorunum::KanvasKur(world, "CanvasAnaMenu", 0);
+
+    gorunum::ResimKur(canvas, "imgDuvar", "img/UI/duvar", {0.0f, 0.0f, 0.0f},
+                      {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT}, gorunum::DUVAR_RENGI)
+        ->preserveAspect = false;
+    Object* logo = LogoKur(canvas);
+
+    const engine::Vec3 playYeri{0.0f, 20.0f, 0.0f};
+    Object* hale = HaleKur(canvas, playYeri);
+    engine::Button* play = gorunum::YuvarlakButon(canvas, "btnPlay", "play", playYeri, PLAY_BOYU);
+    engine::Button* nasil = gorunum::YuvarlakButon(canvas, "btnNasilOynanir", "nasil", {-400.0f, SIRA_Y, 0.0f}, 170.0f);
+    engine::Button* sergi = gorunum::YuvarlakButon(canvas, "btnSergi", "sergi", {-140.0f, SIRA_Y, 0.0f}, 230.0f);
+    engine::Button* ayarlar = gorunum::YuvarlakButon(canvas, "btnAyarlar", "ayarlar", {140.0f, SIRA_Y, 0.0f}, 230.0f);
+    engine::Button* cikis = gorunum::YuvarlakButon(canvas, "btnCikis", "cikis", {400.0f, SIRA_Y, 0.0f}, 170.0f);
+
+    auto* canlandirma = canvas->AddComponent<AnaMenuCanlandirma>();
+    canlandirma->hale = hale->ActiveSelf() ? hale : nullptr;
+    const float giris = static_cast<float>(CanvasAnaMenuYoneticisi::SURE_GIRIS);
+    canlandirma->Ekle({logo, giris, 0.7f, -60.0f, 0.96f, engine::Ease::OutCubic});
+    canlandirma->Ekle({&play->GetObject(), giris + 0.15f, 0.6f, 0.0f, 0.6f, engine::Ease::OutBack});
+    Object* sira[] = {&nasil->GetObject(), &sergi->GetObject(), &ayarlar->GetObject(), &cikis->GetObject()};
+    for (int i = 0; i < 4; ++i) {
+        canlandirma->Ekle({sira[i], giris + 0.35f + 0.08f * i, 0.5f, 90.0f, 0.9f, engine::Ease::OutBack});
+    }
+
+    BuildSesKutusu(world);
+    BuildCurtain(world);
+
+    // The menu's own object carries no children: the back key looks at that.
+    Object* yonetici = world.CreateObject("AnaMenuYoneticisi");
+    auto* menu = yonetici->AddComponent<CanvasAnaMenuYoneticisi>();
+    menu->btnPlay = play;
+    menu->btnSergi = sergi;
+    menu->btnAyarlar = ayarlar;
+    menu->btnCikis = cikis;
+    menu->btnNasilOynanir = nasil;
+}
+
+void RegisterMenuTemplates(engine::Resources& resources) {
+    resources.RegisterTemplate(LinklerResources::GetLinkUyariKutusu(PrefabsUyariKutulari::CanvasNasilOynanir),
+                               BuildNasilOynanir);
+    resources.RegisterTemplate(LinklerResources::GetLinkUyariKutusu(PrefabsUyariKutulari::CanvasUyariKutusuCikis),
+                               BuildUyariKutusuCikis);
+}
