@@ -16,6 +16,7 @@
 #include "engine/world.h"
 #include "game/play_scene.h"
 #include "shell/ana_menu.h"
+#include "shell/ayarlar.h"
 #include "shell/intro_gecis.h"
 #include "shell/scene_list.h"
 
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     engine::Resources resources(ResourceRoot(options, argv[0]));
     RegisterGameTemplates(resources);
     RegisterMenuTemplates(resources);
+    RegisterSettingsTemplates(resources);
     RegisterPlaceholderTemplates(resources);
 
     std::unique_ptr<engine::AudioDevice> audio =
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
     builders.intro = BuildIntroScene;
     builders.level = BuildLevelScene;
     builders.named[SahneDegistirici::Ana] = BuildMainMenuScene;
+    builders.named[SahneDegistirici::Ayarlar] = BuildSettingsScene;
     RegisterSceneList(world, builders);
 
     if (!options.headless) {
