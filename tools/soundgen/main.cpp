@@ -1,0 +1,56 @@
+// marvessa_soundgen: writes the game's sound effects (Sesler/Efekt/0..8.wav) and the two gallery
+// tracks (Sesler/_SERGI/background1.wav, background2.wav) under the resource root.
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "tools/soundgen/effects.h"
+#include "tools/soundgen/music.h"
+#include "tools/soundgen/wav.h"
+
+namespace {
+
+double since(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double to_db(double v) { return v > 0.0 ? 20.0 * std::log10(v) : -200.0; }
+
+int usage() {
+    std::fprintf(stderr, "usage: marvessa_soundgen --out RESOURCE_ROOT\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path out;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) out = argv[++i];
+        else return usage();
+    }
+    if (out.empty()) return usage();
+    const auto t0 = std::chrono::steady_clock::now();
+
+    // The two tracks take most of the time: one of them renders on a second thread.
+    snd::Clip track2;
+    std::thread worker([&track2] { track2 = snd::make_track(2); });
+    bool ok = true;
+    for (int n = 0; n < snd::EFFECT_COUNT; ++n) {
+        const snd::Clip c = snd::make_effect(n);
+        ok = snd::write_wav(c, out / "Sesler" / "Efekt" / (std::to_string(n) + ".wav")) && ok;
+        std::printf("soundgen: effect %d %-8s %.3f s  rms %.1f dB  peak %.1f dB\n", n, snd::effect_name(n).c_str(),
+                    c.seconds(), to_db(snd::window_rms(c, snd::EFFECT_WINDOW)), to_db(snd::peak(c)));
+    }
+    const snd::Clip track1 = snd::make_track(1);
+    worker.join();
+    ok = snd::write_wav(track1, out / "Sesler" / "_SERGI" / "background1.wav") && ok;
+    ok = snd::write_wav(track2, out / "Sesler" / "_SERGI" / "background2.wav") && ok;
+    std::printf("soundgen: background1 %.1f s, background2 %.1f s\n", track1.seconds(), track2.seconds());
+    std::printf("soundgen: done in %.2f s\n", since(t0));
+    return ok ? 0 : 1;
+}
