@@ -15,6 +15,7 @@
 #include "engine/store.h"
 #include "engine/world.h"
 #include "game/play_scene.h"
+#include "levels/level_scenes.h"
 #include "shell/ana_menu.h"
 #include "shell/ayarlar.h"
 #include "shell/intro_gecis.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     RegisterGameTemplates(resources);
     RegisterMenuTemplates(resources);
     RegisterSettingsTemplates(resources);
+    RegisterLevelTemplates(resources);
     RegisterPlaceholderTemplates(resources);
 
     std::unique_ptr<engine::AudioDevice> audio =
@@ -94,6 +96,7 @@ int main(int argc, char** argv) {
     builders.level = BuildLevelScene;
     builders.named[SahneDegistirici::Ana] = BuildMainMenuScene;
     builders.named[SahneDegistirici::Ayarlar] = BuildSettingsScene;
+    AddLevelSelectScenes(builders);
     RegisterSceneList(world, builders);
 
     if (!options.headless) {

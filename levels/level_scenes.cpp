@@ -1,0 +1,143 @@
+// The level-select scenes' layout (header, star counts, the grid of tiles, page row, difficulty
+// tabs) and the registration of the category chooser's template.
+#include "levels/level_scenes.h"
+
+#include <array>
+#include <string>
+
+#include "engine/resources.h"
+#include "engine/world.h"
+#include "game/resim_kutusu.h"
+#include "levels/gorunum.h"
+#include "levels/kategori_secimi.h"
+#include "levels/level_select.h"
+#include "levels/sayfa_noktalari.h"
+#include "levels/tablo.h"
+#include "shell/canvas_gecis.h"
+#include "shell/linkler_resources.h"
+#include "shell/scene_list.h"
+#include "shell/sahne_degistirici.h"
+#include "shell/ses_kutusu.h"
+
+namespace {
+
+// Where things sit, in canvas pixels with (0, 0) the centre and y up.
+constexpr float UST_SIRA_Y = 846.0f;
+constexpr float GRID_Y = 60.0f;
+constexpr float SAYFA_SIRASI_Y = -742.0f;
+constexpr float SEKME_Y = -872.0f;
+constexpr float SEKME_ARASI = 344.0f;
+constexpr engine::Vec2 SEKME_BOYU{308.0f, 104.0f};
+constexpr engine::Vec2 GRID_ARALIGI{48.0f, 14.0f};
+constexpr int GRID_SUTUN = 3;
+constexpr engine::Color ALT_BASLIK_RENGI = engine::Color::Hex(0x7A4A22);
+constexpr const char* TABLO_KLASORU = "img/_MENU/Tablo/";
+
+// The wall behind the screen: the museum wall, else the play backdrop of the scene's difficulty,
+// else a plain colour.
+void Duvar(engine::Object* canvas, Zorluk zorluk) {
+    engine::Resources& res = canvas->GetWorld().GetResources();
+    const engine::Picture* duvar = res.LoadPicture(gorunum::DUVAR);
+    if (duvar == nullptr) {
+        const char harf = zorluk == Zorluk::ZOR ? 'H' : zorluk == Zorluk::NORMAL ? 'N' : 'E';
+        const std::string yedek = std::string("img/_OYUN/ArkaPlan/") + harf;
+        if (!res.Resolve(yedek, {".png", ".jpg"}).empty()) duvar = res.LoadPicture(yedek);
+    }
+    gorunum::Resim(canvas, "imgDuvar", duvar, {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT}, {}, false,
+                   gorunum::DUVAR_RENGI);
+}
+
+void Baslik(engine::Object* canvas, CanvasBolumSecimYoneticisi* ekran) {
+    gorunum::Panel(canvas, "imgBaslik", {560.0f, 156.0f}, {0.0f, 836.0f, 0.0f}, 0.6f);
+    ekran->txtHeaderZorluk = gorunum::Yazi(canvas, "txtHeaderZorluk", {0.0f, 862.0f, 0.0f}, {480.0f, 72.0f}, 2.4f,
+                                           gorunum::MUREKKEP);
+    ekran->txtKategori = gorunum::Yazi(canvas, "txtKategori", {0.0f, 798.0f, 0.0f}, {440.0f, 46.0f}, 1.5f,
+                                       ALT_BASLIK_RENGI);
+    ekran->btnAnaMenu = gorunum::YuvarlakButon(canvas, "btnAnaMenu", 116.0f, {-452.0f, UST_SIRA_Y, 0.0f}, "menu");
+}
+
+// Stars collected / possible, beside the difficulty's star.
+void YildizSayaci(engine::Object* canvas, CanvasBolumSecimYoneticisi* ekran) {
+    engine::Resources& res = canvas->GetWorld().GetResources();
+    gorunum::Panel(canvas, "imgYildizPlaka", {236.0f, 104.0f}, {416.0f, UST_SIRA_Y, 0.0f}, 0.45f);
+    for (int i = 0; i < 3; ++i) {
+        ekran->sprtYildizlar[static_cast<size_t>(i)] = res.LoadPicture(TABLO_KLASORU + std::string("yildiz") +
+                                                                       std::to_string(i));
+    }
+    ekran->imgYildiz = gorunum::Resim(canvas, "imgYildiz", ekran->sprtYildizlar[0], {60.0f, 60.0f},
+                                      {338.0f, UST_SIRA_Y + 2.0f, 0.0f}, false, gorunum::ALTIN);
+    ekran->txtMevcutYildiz = gorunum::Yazi(canvas, "txtMevcutYildiz", {410.0f, UST_SIRA_Y, 0.0f}, {70.0f, 50.0f}, 1.5f,
+                                           gorunum::MUREKKEP, "", engine::TextAnchor::MiddleRight);
+    ekran->txtSure = gorunum::Yazi(canvas, "txtSure", {455.0f, UST_SIRA_Y, 0.0f}, {20.0f, 50.0f}, 1.5f,
+                                   gorunum::MUREKKEP, "/");
+    ekran->txtToplamYildiz = gorunum::Yazi(canvas, "txtToplamYildiz", {500.0f, UST_SIRA_Y, 0.0f}, {70.0f, 50.0f}, 1.5f,
+                                           gorunum::MUREKKEP, "", engine::TextAnchor::MiddleLeft);
+}
+
+void Izgara(engine::Object* canvas, CanvasBolumSecimYoneticisi* ekran) {
+    engine::Object* grid = canvas->CreateChild("gridLayout");
+    grid->localPosition = {0.0f, GRID_Y, 0.0f};
+    const float yukseklik = 4.0f * Tablo::YUKSEKLIK + 3.0f * GRID_ARALIGI.y;
+    grid->size = {engine::CANVAS_WIDTH - 80.0f, yukseklik};
+    auto* layout = grid->AddComponent<engine::GridLayout>();
+    layout->cellSize = {Tablo::GENISLIK, Tablo::YUKSEKLIK};
+    layout->spacing = GRID_ARALIGI;
+    layout->columns = GRID_SUTUN;
+    layout->paddingTop = 0.0f;
+    ekran->gridLayout = grid;
+    ekran->sayfaKaydirma = grid->AddComponent<SayfaKaydirma>();
+    ekran->tablo = &TabloSablonu();
+}
+
+void SayfaSirasi(engine::Object* canvas, CanvasBolumSecimYoneticisi* ekran) {
+    ekran->btnGeri = gorunum::YuvarlakButon(canvas, "btnGeri", 112.0f, {-400.0f, SAYFA_SIRASI_Y, 0.0f}, "sol");
+    ekran->btnIleri = gorunum::YuvarlakButon(canvas, "btnIleri", 112.0f, {400.0f, SAYFA_SIRASI_Y, 0.0f}, "sag");
+    ekran->sayfaNoktlari = BuildSayfaNoktalari(canvas, {0.0f, SAYFA_SIRASI_Y, 0.0f});
+}
+
+// The three difficulty tabs, each with its difficulty's star and name.
+void Sekmeler(engine::Object* canvas, CanvasBolumSecimYoneticisi* ekran) {
+    const std::array<const char*, 3> adlar{"btnKolay", "btnNormal", "btnZor"};
+    const std::array<const char*, 3> yazilar{"txtKolay", "txtNormal", "txtZor"};
+    std::array<engine::Button*, 3> sekmeler{};
+    for (size_t i = 0; i < adlar.size(); ++i) {
+        const float x = SEKME_ARASI * (static_cast<float>(i) - 1.0f);
+        sekmeler[i] = gorunum::PlakaButon(canvas, adlar[i], SEKME_BOYU, {x, SEKME_Y, 0.0f});
+        engine::Object* sekme = &sekmeler[i]->GetObject();
+        gorunum::Resim(sekme, "imgYildiz", ekran->sprtYildizlar[i], {54.0f, 54.0f}, {-106.0f, 2.0f, 0.0f}, false,
+                       gorunum::ALTIN);
+        ekran->txtZorluklar[i] = gorunum::Yazi(sekme, yazilar[i], {28.0f, 2.0f, 0.0f}, {196.0f, 64.0f}, 1.7f,
+                                               gorunum::KREM);
+    }
+    ekran->btnKolay = sekmeler[0];
+    ekran->btnNormal = sekmeler[1];
+    ekran->btnZor = sekmeler[2];
+}
+
+}  // namespace
+
+void BuildLevelSelectScene(engine::World& world, Zorluk zorluk) {
+    world.background = gorunum::DUVAR_RENGI;
+    BuildCurtain(world);
+    BuildSesKutusu(world);
+
+    engine::Object* canvas = gorunum::KanvasKok(world, "Canvas", 0);
+    Duvar(canvas, zorluk);
+    auto* ekran = canvas->AddComponent<CanvasBolumSecimYoneticisi>();
+    Baslik(canvas, ekran);
+    YildizSayaci(canvas, ekran);
+    Izgara(canvas, ekran);
+    SayfaSirasi(canvas, ekran);
+    Sekmeler(canvas, ekran);
+}
+
+void RegisterLevelTemplates(engine::Resources& resources) {
+    resources.RegisterTemplate(LinklerResources::GetLinkUyariKutusu(PrefabsUyariKutulari::CanvasKategoriSecimi),
+                               [](engine::World& world) { return BuildKategoriSecimi(world); });
+}
+
+void AddLevelSelectScenes(SceneBuilders& builders) {
+    builders.named[SahneDegistirici::MenuKolay] = [](engine::World& w) { BuildLevelSelectScene(w, Zorluk::KOLAY); };
+    builders.named[SahneDegistirici::MenuNormal] = [](engine::World& w) { BuildLevelSelectScene(w, Zorluk::NORMAL); };
+    builders.named[SahneDegistirici::MenuZor] = [](engine::World& w) { BuildLevelSelectScene(w, Zorluk::ZOR); };
+}
