@@ -23,6 +23,9 @@
 
 namespace {
 
+// The Latin font covers the punctuation the Arabic fonts lack ("-", "/").
+constexpr const char* FALLBACK_FONT = "_Fonts/eng";
+
 std::filesystem::path ResourceRoot(const Options& options, const char* argv0) {
     if (!options.resourceRoot.empty()) return options.resourceRoot;
     // Next to the executable first (an installed copy), then the build tree's.
@@ -107,10 +110,12 @@ int main(int argc, char** argv) {
         window.height = options.height;
         window.fullscreen = options.fullscreen;
         window.iconPng = (resources.Root() / "img/UI/ikon_uygulama.png").string();
+        window.fallbackFont = resources.LoadFont(FALLBACK_FONT);
         return RunWindow(world, resources, window);
     }
 
     HeadlessBackend backend(world);
+    backend.SetFallbackFont(resources.LoadFont(FALLBACK_FONT));
     if (int rc = StartScene(world, options.scene)) return rc;
     int failures = 0;
     if (!options.script.empty()) {

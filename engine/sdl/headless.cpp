@@ -85,3 +85,7 @@ bool HeadlessBackend::Screenshot(const std::filesystem::path& png) {
     }
     return true;
 }
+
+void HeadlessBackend::SetFallbackFont(const engine::Font* font) {
+    if (renderer_) renderer_->SetFallbackFont(font);
+}

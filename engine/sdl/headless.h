@@ -25,6 +25,8 @@ public:
     // Draws the current state and writes it as a PNG (parent directories are made); false and a
     // logged line on failure.
     bool Screenshot(const std::filesystem::path& png);
+    // The font drawn for characters a label's font lacks (see SdlRenderer::SetFallbackFont).
+    void SetFallbackFont(const engine::Font* font);
     // A canvas point in output pixels of the offscreen image.
     engine::Vec2 CanvasToOutput(engine::Vec2 canvas) const;
     // The offscreen image (ARGB8888), as last drawn; null when it could not be made.

@@ -286,6 +286,7 @@ int RunWindow(engine::World& world, engine::Resources& resources, const WindowOp
     const double shortestFrame = vsync ? FRAME_SECONDS_WITH_VSYNC : FRAME_SECONDS_WITHOUT_VSYNC;
     {
         SdlRenderer renderer(sdl);
+        renderer.SetFallbackFont(options.fallbackFont);
         world.SetTextMeasurer(&renderer);
         WindowInput input(world, renderer, window);
         input.minimised = (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;

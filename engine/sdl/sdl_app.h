@@ -14,6 +14,7 @@ struct WindowOptions {
     int height = 960;
     bool fullscreen = false;
     std::string iconPng;  // window icon file; none when empty
+    const engine::Font* fallbackFont = nullptr;  // drawn for characters a label's font lacks
 };
 
 // Runs the world in a window until it asks to quit or the window closes; 0 then, 1 when no window

@@ -348,7 +348,44 @@ TTF_Font* SdlRenderer::OpenFont(const engine::Font& font, int pixelSize) {
     return opened;
 }
 
+std::vector<SdlRenderer::Run> SdlRenderer::SplitRuns(const engine::Font& font, int pixelSize,
+                                                    const std::string& utf8) {
+    std::vector<Run> runs;
+    TTF_Font* primary = fallback_ ? OpenFont(font, pixelSize) : nullptr;
+    if (!primary || fallback_->File() == font.File()) {
+        runs.push_back({&font, utf8});
+        return runs;
+    }
+    for (size_t i = 0; i < utf8.size();) {
+        const size_t start = i;
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        uint32_t cp = extra == 3 ? (c & 0x07u) : extra == 2 ? (c & 0x0Fu) : extra == 1 ? (c & 0x1Fu) : c;
+        ++i;
+        for (int k = 0; k < extra && i < utf8.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3Fu);
+        // Spaces stay with the run they are in, so a fallback run never starts a new texture for one.
+        const bool own = cp == ' ' || TTF_GlyphIsProvided32(primary, cp);
+        const engine::Font* which = own ? &font : fallback_;
+        if (runs.empty() || (runs.back().font != which && !(cp == ' '))) runs.push_back({which, std::string()});
+        runs.back().text.append(utf8, start, i - start);
+    }
+    return runs;
+}
+
 float SdlRenderer::TextWidth(const engine::Font& font, int pixelSize, const std::string& utf8) {
+    if (!fallback_) return RunWidth(font, pixelSize, utf8);
+    auto it = widthCache_.find(TextKey(font, pixelSize, utf8));
+    if (it != widthCache_.end()) return it->second;
+    const std::vector<Run> runs = SplitRuns(font, pixelSize, utf8);
+    if (runs.size() == 1) return RunWidth(*runs[0].font, pixelSize, runs[0].text);
+    float width = 0.0f;
+    for (const Run& run : runs) width += RunWidth(*run.font, pixelSize, run.text);
+    if (widthCache_.size() >= WIDTH_CACHE_LIMIT) widthCache_.clear();
+    widthCache_.emplace(TextKey(font, pixelSize, utf8), width);
+    return width;
+}
+
+float SdlRenderer::RunWidth(const engine::Font& font, int pixelSize, const std::string& utf8) {
     if (utf8.empty() || pixelSize <= 0) return 0.0f;
     std::string key = TextKey(font, pixelSize, utf8);
     auto it = widthCache_.find(key);
@@ -411,13 +448,24 @@ void SdlRenderer::DrawText(const engine::Font& font, int pixelSize, const std::s
     const LetterboxTransform& t = transform_;
     // Rasterised at the output size and copied 1:1, so text stays sharp at any window size.
     const int outputSize = std::max(1, static_cast<int>(std::lround(pixelSize * t.scale)));
-    const TextEntry* entry = TextTexture(font, outputSize, utf8);
-    if (entry == nullptr || entry->texture == nullptr) return;
-    SDL_SetTextureColorMod(entry->texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
-    SDL_SetTextureAlphaMod(entry->texture, ToByte(color.a));
-    const SDL_Rect dst{static_cast<int>(std::lround(t.offsetX + topLeft.x * t.scale)),
-                       static_cast<int>(std::lround(t.offsetY + topLeft.y * t.scale)), entry->width, entry->height};
-    SDL_RenderCopy(renderer_, entry->texture, nullptr, &dst);
+    TTF_Font* primary = OpenFont(font, outputSize);
+    const int ascent = primary ? TTF_FontAscent(primary) : 0;
+    int x = static_cast<int>(std::lround(t.offsetX + topLeft.x * t.scale));
+    const int y = static_cast<int>(std::lround(t.offsetY + topLeft.y * t.scale));
+    for (const Run& run : SplitRuns(font, outputSize, utf8)) {
+        const TextEntry* entry = TextTexture(*run.font, outputSize, run.text);
+        if (entry == nullptr || entry->texture == nullptr) continue;
+        // Runs in the fallback font sit on the label font's baseline.
+        int dy = 0;
+        if (run.font != &font) {
+            if (TTF_Font* other = OpenFont(*run.font, outputSize)) dy = ascent - TTF_FontAscent(other);
+        }
+        SDL_SetTextureColorMod(entry->texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+        SDL_SetTextureAlphaMod(entry->texture, ToByte(color.a));
+        const SDL_Rect dst{x, y + dy, entry->width, entry->height};
+        SDL_RenderCopy(renderer_, entry->texture, nullptr, &dst);
+        x += entry->width;
+    }
 }
 
 void SdlRenderer::ReleaseText() {

@@ -70,6 +70,10 @@ public:
     // Frees every cached text texture and closes the fonts (they reopen when needed).
     void ReleaseText();
 
+    // A font for the characters the label's own font lacks (the Arabic fonts have no "-" or "/").
+    // Runs of such characters are measured and drawn in it, on the same baseline.
+    void SetFallbackFont(const engine::Font* font) { fallback_ = font; }
+
     // Colour of the bars around the canvas.
     engine::Color barColor = engine::Color::Hex(0x101014);
     // Most text textures kept at once (least recently drawn go first).
@@ -97,6 +101,14 @@ private:
     void DrawNineSlice(const engine::Picture& picture, const PictureSlot& slot, const engine::Rect& destination,
                        float sliceScale);
     TTF_Font* OpenFont(const engine::Font& font, int pixelSize);
+    // The text cut into runs of one font each: the label's font, or the fallback where it lacks a glyph.
+    struct Run {
+        const engine::Font* font;
+        std::string text;
+    };
+    std::vector<Run> SplitRuns(const engine::Font& font, int pixelSize, const std::string& utf8);
+    float RunWidth(const engine::Font& font, int pixelSize, const std::string& utf8);
+    const engine::Font* fallback_ = nullptr;
     const TextEntry* TextTexture(const engine::Font& font, int outputSize, const std::string& utf8);
     void ApplyClip();
 

@@ -452,3 +452,32 @@ TEST(SdlTextErrors, MissingFontLogsOnceAndDrawsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+const char* NASKH = "/usr/share/fonts/truetype/noto/NotoNaskhArabic-Regular.ttf";
+
+// The Arabic fonts lack "-" and "/": those runs come from the fallback font, the rest stays.
+TEST_F(SdlTextTest, CharactersTheFontLacksComeFromTheFallbackFont) {
+    if (!std::filesystem::exists(NASKH)) GTEST_SKIP() << "Noto Naskh Arabic is not installed";
+    const engine::Font naskh{"fonts/naskh", NASKH};
+    SurfaceRenderer out(540, 960);
+    ASSERT_TRUE(out.Ok());
+    SdlRenderer& r = *out.renderer;
+    const std::string arabic = "\xD8\xA7\xD9\x84\xD9\x88\xD9\x82\xD8\xAA";  // a word the font has
+    const float alone = r.TextWidth(naskh, 40, arabic);
+    r.SetFallbackFont(&lato);
+    EXPECT_FLOAT_EQ(r.TextWidth(naskh, 40, arabic), alone);
+    EXPECT_FLOAT_EQ(r.TextWidth(naskh, 40, "-/-"), r.TextWidth(lato, 40, "-/-"));
+    EXPECT_NEAR(r.TextWidth(naskh, 40, arabic + " 3/5"), alone + r.TextWidth(lato, 40, " 3/5"), 2.0f);
+
+    // Drawn, the dashes show as ink of a dash's height, not as tall boxes.
+    out.renderer->BeginFrame(Color::Black());
+    out.renderer->DrawText(naskh, 80, "--", {200, 400}, Color::White());
+    out.renderer->EndFrame();
+    const Box box = InkBox(out.surface);
+    ASSERT_GE(box.x1, 0) << "nothing drawn";
+    EXPECT_LT(box.y1 - box.y0, 10);
+}
+
+}  // namespace
