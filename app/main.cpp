@@ -15,6 +15,7 @@
 #include "engine/store.h"
 #include "engine/world.h"
 #include "game/play_scene.h"
+#include "exhibition/sergi_sahnesi.h"
 #include "levels/level_scenes.h"
 #include "shell/ana_menu.h"
 #include "shell/ayarlar.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     RegisterMenuTemplates(resources);
     RegisterSettingsTemplates(resources);
     RegisterLevelTemplates(resources);
+    RegisterExhibitionTemplates(resources);
     RegisterPlaceholderTemplates(resources);
 
     std::unique_ptr<engine::AudioDevice> audio =
@@ -100,6 +102,7 @@ int main(int argc, char** argv) {
     builders.named[SahneDegistirici::Ana] = BuildMainMenuScene;
     builders.named[SahneDegistirici::Ayarlar] = BuildSettingsScene;
     AddLevelSelectScenes(builders);
+    builders.named[SahneDegistirici::Sergi] = BuildExhibitionScene;
     RegisterSceneList(world, builders);
 
     if (!options.headless) {

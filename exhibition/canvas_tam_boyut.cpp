@@ -1,0 +1,200 @@
+// CanvasTamBoyut: the full-size viewer's showing, zoom steps and closing; HandleTablo's opening;
+// and the viewer template (a dark backdrop, the painting in its view area, the two button bars).
+#include "exhibition/canvas_tam_boyut.h"
+
+#include "engine/world.h"
+#include "exhibition/move_image.h"
+#include "exhibition/sergi_gorunumu.h"
+#include "exhibition/sergi_kurallari.h"
+#include "shell/ses_kutusu.h"
+#include "shell/yazi.h"
+
+namespace {
+
+constexpr int EFEKT_KAPAT = 3;
+constexpr int EFEKT_ZOOM = 4;
+constexpr int YAZI_BOYUTU = 25;
+// The bars across the top and the bottom; the painting's view area lies between them.
+constexpr float BANT_YUKSEKLIGI = 180.0f;
+constexpr float BANT_Y = (engine::CANVAS_HEIGHT - BANT_YUKSEKLIGI) * 0.5f;
+constexpr float GORUNUM_YUKSEKLIGI = engine::CANVAS_HEIGHT - 2.0f * BANT_YUKSEKLIGI;
+constexpr float KAPAT_X = 430.0f;
+constexpr float KAPAT_BOYUT = 140.0f;
+constexpr engine::Vec2 ZOOM_BOYUT{220.0f, 120.0f};
+constexpr float ZOOM_ARALIK = 250.0f;
+constexpr float ZOOM_YAZI_OLCEGI = 1.9f;
+// Looks of the opening and the closing: the painting grows in from this scale while everything fades in.
+constexpr float KAPALI_OLCEK = 0.82f;
+constexpr float ACILIS_SURESI = 0.35f;
+constexpr float KAPANMA_SURESI = 0.3f;
+constexpr engine::Color ENGEL_RENGI = engine::Color::Hex(0x0B0705, 0.97f);
+constexpr engine::Color BANT_RENGI = engine::Color::Hex(0x1C120C, 0.9f);
+constexpr engine::Vec2 TABLO_BOYUT{1050.0f, 1400.0f};
+
+void Bagla(engine::Button* button, engine::Button::Handler handler) {
+    if (button != nullptr) button->AddListener(std::move(handler));
+}
+
+engine::Object* BantKur(engine::Object* kok, const char* ad, float y) {
+    engine::Object* bant = kok->CreateChild(ad);
+    bant->localPosition = {0.0f, y, 0.0f};
+    bant->size = {engine::CANVAS_WIDTH, BANT_YUKSEKLIGI};
+    auto* resim = bant->AddComponent<engine::Image>();
+    resim->color = BANT_RENGI;
+    return bant;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- CanvasTamBoyut
+
+void CanvasTamBoyut::Created() {
+    sesKutusu = GetWorld().FindObjectOfType<SesKutusu>();
+    if (myImg != nullptr) baslangisKonumu = myImg->GetObject().WorldPosition();
+    myAnim = GetObject().GetComponent<engine::Animator>();
+    auto etiket = [](engine::Button* b) { return b != nullptr ? b->GetObject().GetComponentInChildren<engine::Label>() : nullptr; };
+    txt05 = etiket(btn05);
+    txt10 = etiket(btn10);
+    txt15 = etiket(btn15);
+    txt20 = etiket(btn20);
+    DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), YAZI_BOYUTU, {txt05, txt10, txt15, txt20});
+}
+
+void CanvasTamBoyut::Started() {
+    Bagla(btn05, [this] { Handle05(); });
+    Bagla(btn10, [this] { Handle10(); });
+    Bagla(btn15, [this] { Handle15(); });
+    Bagla(btn20, [this] { Handle20(); });
+    Bagla(btnKapat, [this] { HandeKapat(); });
+    Reset();
+}
+
+void CanvasTamBoyut::SetActive(bool deger) {
+    Reset();
+    GetObject().SetActive(deger);
+    if (!deger || myAnim == nullptr) return;
+    // Every showing opens from the closed looks with "cikis" false: the painting grows in.
+    myAnim->SetBool(CIKIS, true);
+    myAnim->Finish();
+    myAnim->SetBool(CIKIS, false);
+}
+
+void CanvasTamBoyut::SetImage(const engine::Picture* resim) {
+    if (myImg == nullptr) return;
+    myImg->SetPicture(resim);
+    myImg->color = resim != nullptr ? engine::Color::White() : engine::Color::Clear();
+    myImg->SetNativeSize();
+    engine::Object& obj = myImg->GetObject();
+    obj.size = OkunurBoyut(obj.size);
+}
+
+void CanvasTamBoyut::Reset() {
+    if (myImg != nullptr) myImg->GetObject().SetWorldPosition(baslangisKonumu);
+}
+
+bool CanvasTamBoyut::IsAcik() const { return GetObject().ActiveInHierarchy(); }
+
+void CanvasTamBoyut::Handle05() { Zoom(sergi::ZOOM_05, btn05); }
+void CanvasTamBoyut::Handle10() { Zoom(sergi::ZOOM_10, btn10); }
+void CanvasTamBoyut::Handle15() { Zoom(sergi::ZOOM_15, btn15); }
+void CanvasTamBoyut::Handle20() { Zoom(sergi::ZOOM_20, btn20); }
+
+void CanvasTamBoyut::HandeKapat() {
+    if (sesKutusu != nullptr) sesKutusu->PlaySesOver(EFEKT_KAPAT);
+    StartRoutine(CorCikis(sureKapanma));
+}
+
+void CanvasTamBoyut::AktifButtonuKapat(engine::Button* button) {
+    if (button == nullptr) return;
+    const std::string& basilan = button->GetObject().Name();
+    for (engine::Button* b : {btn05, btn10, btn15, btn20}) {
+        if (b != nullptr) b->SetInteractable(b->GetObject().Name() != basilan);
+    }
+}
+
+engine::Routine CanvasTamBoyut::CorCikis(float sure) {
+    if (myAnim != nullptr) myAnim->SetBool(CIKIS, true);
+    co_await engine::Wait(sure);
+    GetObject().SetActive(false);
+}
+
+void CanvasTamBoyut::Zoom(float faktor, engine::Button* button) {
+    if (sesKutusu != nullptr) sesKutusu->PlaySesOver(EFEKT_ZOOM);
+    if (myImg != nullptr) myImg->GetObject().localScale = {faktor, faktor, 1.0f};
+    AktifButtonuKapat(button);
+}
+
+// ---------------------------------------------------------------- HandleTablo
+
+void HandleTablo::Started() {
+    if (auto* button = GetObject().GetComponent<engine::Button>()) button->AddListener([this] { TamBoyutTabloyuAc(); });
+}
+
+void HandleTablo::TamBoyutTabloyuAc() {
+    if (canvasTamBoyut == nullptr) return;
+    const auto* image = GetObject().GetComponent<engine::Image>();
+    canvasTamBoyut->SetActive(true);
+    canvasTamBoyut->SetImage(image != nullptr ? image->picture : nullptr);
+}
+
+// ---------------------------------------------------------------- template
+
+engine::Object* BuildCanvasTamBoyut(engine::World& world) {
+    using engine::TweenProperty;
+    engine::Object* kok = SergiKokKur(world, "CanvasTamBoyut", sergi::TAM_BOYUT_SIRASI);
+
+    // The backdrop dims the gallery and takes every touch meant for it.
+    engine::Object* engel = kok->CreateChild("Engel");
+    engel->size = kok->size;
+    engel->AddComponent<engine::Image>()->color = ENGEL_RENGI;
+
+    engine::Object* gorunum = kok->CreateChild("Gorunum");
+    gorunum->size = {engine::CANVAS_WIDTH, GORUNUM_YUKSEKLIGI};
+    gorunum->AddComponent<engine::Mask>();
+    engine::Object* tablo = gorunum->CreateChild("imgTablo");
+    tablo->size = TABLO_BOYUT;
+    auto* resim = tablo->AddComponent<engine::Image>();
+    resim->raycastTarget = false;
+    auto* hareket = tablo->AddComponent<MoveImage>();
+    hareket->gorunum = gorunum;
+
+    engine::Object* ust = BantKur(kok, "UstBant", BANT_Y);
+    engine::Object* alt = BantKur(kok, "AltBant", -BANT_Y);
+    auto* viewer = kok->AddComponent<CanvasTamBoyut>();
+    viewer->sureKapanma = KAPANMA_SURESI;
+    viewer->myImg = resim;
+    viewer->btnKapat = SergiYuvarlakButon(ust, "btnKapat", "kapat", {KAPAT_X, 0.0f, 0.0f}, KAPAT_BOYUT);
+    viewer->btn05 = SergiDuzButon(alt, "btn05", {-1.5f * ZOOM_ARALIK, 0.0f, 0.0f}, ZOOM_BOYUT, "0.5", ZOOM_YAZI_OLCEGI);
+    viewer->btn10 = SergiDuzButon(alt, "btn10", {-0.5f * ZOOM_ARALIK, 0.0f, 0.0f}, ZOOM_BOYUT, "1", ZOOM_YAZI_OLCEGI);
+    viewer->btn15 = SergiDuzButon(alt, "btn15", {0.5f * ZOOM_ARALIK, 0.0f, 0.0f}, ZOOM_BOYUT, "1.5", ZOOM_YAZI_OLCEGI);
+    viewer->btn20 = SergiDuzButon(alt, "btn20", {1.5f * ZOOM_ARALIK, 0.0f, 0.0f}, ZOOM_BOYUT, "2", ZOOM_YAZI_OLCEGI);
+
+    // Closed looks first: the first showing animates out of them.
+    engel->opacity = 0.0f;
+    ust->opacity = 0.0f;
+    alt->opacity = 0.0f;
+    gorunum->opacity = 0.0f;
+    gorunum->localScale = {KAPALI_OLCEK, KAPALI_OLCEK, 1.0f};
+    auto* anim = kok->AddComponent<engine::Animator>();
+    anim->snapFirstState = false;
+    anim->DeclareBool(CanvasTamBoyut::CIKIS, false);
+    anim->AddState(
+        "Kapaniyor", [](const engine::Animator& a) { return a.GetBool(CanvasTamBoyut::CIKIS); },
+        {{gorunum, TweenProperty::Scale, KAPALI_OLCEK},
+         {gorunum, TweenProperty::Opacity, 0.0f},
+         {engel, TweenProperty::Opacity, 0.0f},
+         {ust, TweenProperty::Opacity, 0.0f},
+         {alt, TweenProperty::Opacity, 0.0f}},
+        KAPANMA_SURESI, engine::Ease::InOutCubic);
+    anim->AddState("Acik", nullptr,
+                   {{gorunum, TweenProperty::Scale, 1.0f},
+                    {gorunum, TweenProperty::Opacity, 1.0f},
+                    {engel, TweenProperty::Opacity, 1.0f},
+                    {ust, TweenProperty::Opacity, 1.0f},
+                    {alt, TweenProperty::Opacity, 1.0f}},
+                   ACILIS_SURESI, engine::Ease::OutCubic);
+
+    // Hidden until a painting is opened.
+    kok->SetActive(false);
+    return kok;
+}

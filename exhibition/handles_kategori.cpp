@@ -1,0 +1,240 @@
+// HandlesKategori: the gallery's rooms, frames, painting opening and way back to the main menu.
+#include "exhibition/handles_kategori.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/kayit.h"
+#include "core/koleksiyon.h"
+#include "engine/log.h"
+#include "engine/world.h"
+#include "exhibition/canvas_tam_boyut.h"
+#include "exhibition/cerceve.h"
+#include "exhibition/resim_kutusu_sergi.h"
+#include "exhibition/sergi_gorunumu.h"
+#include "exhibition/sergi_kurallari.h"
+#include "shell/canvas_gecis.h"
+#include "shell/linkler_resources.h"
+#include "shell/muzik_kutusu.h"
+#include "shell/sahne_degistirici.h"
+#include "shell/ses_kutusu.h"
+#include "shell/yazi.h"
+
+namespace {
+
+constexpr int EFEKT_GERI = 0;
+constexpr int EFEKT_KATEGORI = 1;
+constexpr int EFEKT_TABLO = 2;
+constexpr int YAZI_BOYUTU = 25;
+constexpr float SURE_CIKIS = 1.0f;
+constexpr int SUTUN = 3;
+// The margins around a frame in its grid cell.
+constexpr float KENAR_X = 55.0f;
+constexpr float KENAR_Y = 34.0f;
+
+void Bagla(engine::Button* button, engine::Button::Handler handler) {
+    if (button != nullptr) button->AddListener(std::move(handler));
+}
+
+engine::Label* Etiket(engine::Button* button) {
+    return button != nullptr ? button->GetObject().GetComponentInChildren<engine::Label>() : nullptr;
+}
+
+}  // namespace
+
+std::string SergiOdaAdi(Kategori kategori) {
+    switch (SergiOdasiOf(kategori).kategori) {
+        case Kategori::HAYVAN: return YAZI::Hayvan();
+        case Kategori::PORTRE: return YAZI::Portre();
+        case Kategori::MANZARA: return YAZI::Manzara();
+        case Kategori::NATURMORT: return YAZI::Naturmort();
+        default: return YAZI::Cicek();
+    }
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void HandlesKategori::Created() {
+    canvasGecis = GetWorld().FindObjectOfType<CanvasGecis>();
+    sesKutusu = GetWorld().FindObjectOfType<SesKutusu>();
+}
+
+void HandlesKategori::Started() {
+    SetCanvasGecis(false);
+    Bagla(btnCicek, [this] { HandleCicek(); });
+    Bagla(btnPortre, [this] { HandlePortre(); });
+    Bagla(btnHayvan, [this] { HandleHayvan(); });
+    Bagla(btnManzara, [this] { HandleManzara(); });
+    Bagla(btnNaturmort, [this] { HandleNaturMort(); });
+    Bagla(btnCikis, [this] { AnaMenuyeGit(); });
+
+    // The tabs carry the rooms' names in the current language.
+    const std::pair<engine::Button*, Kategori> sekmeler[] = {{btnHayvan, Kategori::HAYVAN},
+                                                             {btnPortre, Kategori::PORTRE},
+                                                             {btnManzara, Kategori::MANZARA},
+                                                             {btnNaturmort, Kategori::NATURMORT},
+                                                             {btnCicek, Kategori::CICEK}};
+    std::vector<engine::Label*> yazilar;
+    for (const auto& [button, kategori] : sekmeler) {
+        if (engine::Label* label = Etiket(button)) {
+            label->text = SergiOdaAdi(kategori);
+            yazilar.push_back(label);
+        }
+    }
+    DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), YAZI_BOYUTU, yazilar);
+
+    BaslangicSayfasi();
+
+    if (txtHeader != nullptr) txtHeader->text = YAZI::SERGI();
+    DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), YAZI_BOYUTU, {txtHeader});
+}
+
+void HandlesKategori::Update() {
+    if (!GetWorld().GetInput().BackPressed() || cikiliyor) return;
+    if (canvasTamBoyut != nullptr && canvasTamBoyut->IsAcik()) {
+        canvasTamBoyut->HandeKapat();
+    } else {
+        AnaMenuyeGit();
+    }
+}
+
+// ---------------------------------------------------------------- handlers
+
+void HandlesKategori::HandleSergiAc(int hangi, Kategori kategori) {
+    if (sesKutusu) sesKutusu->PlaySesOver(EFEKT_TABLO);
+    StartRoutine(CorTamBoyut(hangi, kategori, sureGecisGosteri));
+}
+
+void HandlesKategori::HandleHayvan() { KategoriSec(Kategori::HAYVAN, btnHayvan); }
+void HandlesKategori::HandlePortre() { KategoriSec(Kategori::PORTRE, btnPortre); }
+void HandlesKategori::HandleManzara() { KategoriSec(Kategori::MANZARA, btnManzara); }
+void HandlesKategori::HandleNaturMort() { KategoriSec(Kategori::NATURMORT, btnNaturmort); }
+void HandlesKategori::HandleCicek() { KategoriSec(Kategori::CICEK, btnCicek); }
+
+void HandlesKategori::AnaMenuyeGit() {
+    if (cikiliyor) return;
+    cikiliyor = true;
+    SetCanvasGecis(true);
+    if (MuzikKutusu* muzik = GetWorld().FindObjectOfType<MuzikKutusu>()) muzik->SetCikis();
+    StartRoutine(RutinCikis(SURE_CIKIS));
+}
+
+// ---------------------------------------------------------------- routines
+
+engine::Routine HandlesKategori::CorTamBoyut(int hangi, Kategori kategori, float sure) {
+    const std::string yol = LinklerResources::GetLinkSergiGosteri(kategori) + std::to_string(hangi);
+    if (canvasTamBoyut != nullptr) canvasTamBoyut->SetImage(GetWorld().GetResources().LoadPicture(yol));
+    co_await engine::Wait(sure);
+    if (canvasTamBoyut != nullptr) canvasTamBoyut->SetActive(true);
+}
+
+engine::Routine HandlesKategori::RutinCikis(float sure) {
+    if (sesKutusu) sesKutusu->PlaySesOver(EFEKT_GERI);
+    co_await engine::Wait(sure);
+    SahneDegistirici::HangiSahneye(Sahne::AnaMenu);
+}
+
+// ---------------------------------------------------------------- helpers
+
+void HandlesKategori::BaslangicSayfasi() {
+    switch (KayitUI::GetSergiHangiKategoride()) {
+        case Kategori::HAYVAN: HandleHayvan(); break;
+        case Kategori::PORTRE: HandlePortre(); break;
+        case Kategori::MANZARA: HandleManzara(); break;
+        case Kategori::NATURMORT: HandleNaturMort(); break;
+        default: HandleCicek(); break;
+    }
+    ilkGiris = false;
+}
+
+void HandlesKategori::KategoriSec(Kategori kategori, engine::Button* button) {
+    if (!ilkGiris && sesKutusu) sesKutusu->PlaySesOver(EFEKT_KATEGORI);
+    KategoriDegistir(button);
+    KayitUI::SetSergiHangiKategoride(kategori);
+    CerceveleriOlustur(kategori);
+}
+
+void HandlesKategori::KategoriDegistir(engine::Button* button) {
+    if (button == nullptr) return;
+    const std::string& basilan = button->GetObject().Name();
+    for (engine::Button* b : {btnCicek, btnPortre, btnHayvan, btnNaturmort, btnManzara}) {
+        if (b == nullptr) continue;
+        const bool secili = b->GetObject().Name() == basilan;
+        b->SetInteractable(!secili);
+        // The chosen tab's name shines in gold.
+        if (engine::Label* label = Etiket(b)) label->color = secili ? sergi::SECILI_RENK : sergi::YAZI_ACIK;
+    }
+}
+
+void HandlesKategori::CerceveleriOlustur(Kategori kategori) {
+    DestroyCerceveler();
+    const SergiOdasi oda = SergiOdasiOf(kategori);
+    gosterilen = oda.kategori;
+    myResimKutusu = OdaNesnesi(oda.kategori);
+    const ResimKutusuSergi* kutu = myResimKutusu != nullptr ? myResimKutusu->GetComponent<ResimKutusuSergi>() : nullptr;
+    if (kutu == nullptr || cerceveTransform == nullptr) {
+        engine::Log("HandlesKategori: the room of " + Identifier(oda.kategori) + " has no frame pictures or no wall");
+        return;
+    }
+    const int n = kutu->GetSayiToplamCerceve();
+
+    if (auto* grid = cerceveTransform->GetComponent<engine::GridLayout>()) {
+        const engine::Vec2 ekran = GetWorld().DisplaySize();
+        grid->paddingTop = GridUstBosluk(ekran.y, ekran.x, n);
+        grid->columns = SUTUN;
+        // The wall area stays where the scene put it; only the grid's scale and cells follow the room.
+        const engine::Vec2 alan{cerceveTransform->size.x * cerceveTransform->localScale.x,
+                                cerceveTransform->size.y * cerceveTransform->localScale.y};
+        const DuvarDuzeni duzen =
+            DuvarDuzeniOf(n, SUTUN, alan, grid->paddingTop, {Cerceve::GENISLIK + KENAR_X, Cerceve::YUKSEKLIK + KENAR_Y});
+        cerceveTransform->localScale = {duzen.olcek, duzen.olcek, 1.0f};
+        cerceveTransform->size = {alan.x / duzen.olcek, alan.y / duzen.olcek};
+        grid->cellSize = duzen.hucre;
+    }
+
+    int bulunan = 0;
+    for (int k = 1; k <= n; ++k) {
+        engine::Object* obj = cerceve != nullptr ? GetWorld().Instantiate(*cerceve, cerceveTransform) : nullptr;
+        Cerceve* yeni = obj != nullptr ? obj->GetComponent<Cerceve>() : nullptr;
+        if (yeni == nullptr) {
+            engine::Log("HandlesKategori: the frame template built no frame");
+            return;
+        }
+        obj->localScale = vector3Scale1;
+        const bool aktif = KoleksiyonVarMi::GetKoleksiyonAcikMiSergide(oda.kategori, k);
+        bulunan += aktif ? 1 : 0;
+        yeni->SetCerceve(aktif, kutu->GetResimCerceve(k), k, oda.kategoriNumarasi);
+    }
+    // Lay the new frames out now, so the first drawn frame already shows them in place.
+    if (auto* grid = cerceveTransform->GetComponent<engine::GridLayout>()) grid->Arrange();
+    OdaYazisi(oda.kategori, bulunan, n);
+}
+
+void HandlesKategori::DestroyCerceveler() {
+    if (cerceveTransform == nullptr) return;
+    for (Cerceve* eski : cerceveTransform->GetComponentsInChildren<Cerceve>(true)) eski->Destroy();
+}
+
+void HandlesKategori::SetCanvasGecis(bool deger) {
+    if (canvasGecis) canvasGecis->SetCikis(deger);
+}
+
+engine::Object* HandlesKategori::OdaNesnesi(Kategori kategori) const {
+    switch (kategori) {
+        case Kategori::HAYVAN: return rkHayvanSergi;
+        case Kategori::PORTRE: return rkPortreSergi;
+        case Kategori::MANZARA: return rkManzaraSergi;
+        case Kategori::NATURMORT: return rkNaturmortSergi;
+        default: return rkCicekSergi;
+    }
+}
+
+void HandlesKategori::OdaYazisi(Kategori kategori, int bulunan, int toplam) {
+    if (txtOda == nullptr) return;
+    // The Arabic font has no slash; its date separator reads the same way.
+    const char* ayrac = KayitOyun::GetHangiDil() == Diller::arp ? " \u060D " : " / ";
+    txtOda->text = SergiOdaAdi(kategori) + "   " + std::to_string(bulunan) + ayrac + std::to_string(toplam);
+    DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), YAZI_BOYUTU, {txtOda});
+}
