@@ -14,6 +14,7 @@
 #include "engine/sdl/sdl_audio.h"
 #include "engine/store.h"
 #include "engine/world.h"
+#include "game/level_table.h"
 #include "game/play_scene.h"
 #include "exhibition/sergi_sahnesi.h"
 #include "levels/level_scenes.h"
@@ -75,18 +76,18 @@ int main(int argc, char** argv) {
         return options.help ? 0 : 2;
     }
 
-    const std::string boards = CheckLevelBoards();
-    if (!boards.empty()) {
-        std::fprintf(stderr, "marvessa: %s\n", boards.c_str());
-        return 3;
-    }
-
     auto store = OpenStore(options);
     engine::SetGameStore(store.get());
     if (options.seed) engine::SeedGameRandom(*options.seed);
 
     engine::Resources resources(ResourceRoot(options, argv[0]));
     RegisterGameTemplates(resources);
+    // A board that breaks its rules would deal an impossible level: refuse to start instead.
+    const std::string boards = CheckLevelBoards(LevelBoards(resources.Root()));
+    if (!boards.empty()) {
+        std::fprintf(stderr, "marvessa: %s\n", boards.c_str());
+        return 3;
+    }
     RegisterMenuTemplates(resources);
     RegisterSettingsTemplates(resources);
     RegisterLevelTemplates(resources);
@@ -123,7 +124,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     if (!options.script.empty()) {
         engine::ScriptRunner runner(
-            world, [&](double s) { backend.Frame(s); }, [&](const std::string& f) { return backend.Screenshot(f); },
+            world, [&](double s) { world.Step(s); }, [&](const std::string& f) { return backend.Screenshot(f); },
             std::cout);
         if (options.script == "-") {
             failures = runner.Run(std::cin);
@@ -137,7 +138,7 @@ int main(int argc, char** argv) {
         }
     } else {
         const double seconds = options.seconds > 0 ? options.seconds : 1.0;
-        for (double t = 0; t < seconds && !world.QuitRequested(); t += 1.0 / 60.0) backend.Frame(1.0 / 60.0);
+        for (double t = 0; t < seconds && !world.QuitRequested(); t += 1.0 / 60.0) world.Step(1.0 / 60.0);
     }
     if (!options.screenshot.empty() && !backend.Screenshot(options.screenshot)) failures += 1;
     store->Checkpoint();

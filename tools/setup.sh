@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libfribidi-dev libsqlite3-dev libcairo2-dev
+  libfribidi-dev libsqlite3-dev libcairo2-dev libpng-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   fonts-lato fonts-noto-core fonts-ipafont-gothic fonts-ipafont-mincho

@@ -1,0 +1,240 @@
+// The play scene's dialogs: pause, result and painting-found; their handlers and timed routines.
+#include "game/dialogs.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/donustur.h"
+#include "core/kayit.h"
+#include "engine/format.h"
+#include "engine/world.h"
+#include "game/canvas_ui.h"
+#include "game/game_manager.h"
+#include "game/resim_kutusu.h"
+#include "game/rules.h"
+#include "shell/canvas_gecis.h"
+#include "shell/sahne_degistirici.h"
+#include "shell/ses_kutusu.h"
+#include "shell/yazi.h"
+
+namespace {
+
+void SesCal(SesKutusu* sesKutusu, int hangi) {
+    if (sesKutusu != nullptr) sesKutusu->PlaySesOver(hangi);
+}
+
+void Kapat(engine::Button* buton) {
+    if (buton != nullptr) buton->SetInteractable(false);
+}
+
+void SeviyeSecimineDon() { SahneDegistirici::HangiSahneye(kurallar::SeviyeSecimSahnesi(KayitOyun::GetOyunZorluk())); }
+
+void AcilisiOynat(engine::Object& kok) {
+    for (engine::Animator* anim : kok.GetComponentsInChildren<engine::Animator>()) anim->SetBool(CanvasPause::ACIK, true);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- CanvasPause
+
+void CanvasPause::Created() {
+    engine::World& world = GetWorld();
+    sesKutusu = world.FindObjectOfType<SesKutusu>();
+    canvasGecis = world.FindObjectOfType<CanvasGecis>();
+    canvasUI = world.FindObjectOfType<CanvasUI>();
+    animator = GetObject().GetComponent<engine::Animator>();
+}
+
+void CanvasPause::Started() {
+    ButtonlaraHadlerAta();
+    AcilisiOynat(GetObject());
+}
+
+void CanvasPause::ButtonlaraHadlerAta() {
+    if (btnDevam != nullptr) btnDevam->AddListener([this] { HandleDevam(); });
+    if (btnMenu != nullptr) btnMenu->AddListener([this] { HandleMenu(); });
+    if (btnTekrar != nullptr) btnTekrar->AddListener([this] { HandleTekrar(); });
+}
+
+void CanvasPause::HandleDevam() {
+    Secildi();
+    SesCal(sesKutusu, 4);
+    StartRoutine(CorDevam(sureGecikmeDevam));
+}
+
+void CanvasPause::HandleTekrar() {
+    Secildi();
+    StartRoutine(CorTekrar(sureGecikmeTekrar));
+}
+
+void CanvasPause::HandleMenu() {
+    Secildi();
+    StartRoutine(CorMenu(sureGecikmeMenu));
+}
+
+engine::Routine CanvasPause::CorDevam(float sure) {
+    if (animator != nullptr) animator->SetBool(CIKIS, true);
+    co_await engine::Wait(sure);
+    if (canvasUI != nullptr) canvasUI->SetZamanDuraklat(false);
+    if (GameManager* gameManager = GetWorld().FindObjectOfType<GameManager>()) gameManager->DevamEt();
+    GetObject().Remove();
+}
+
+engine::Routine CanvasPause::CorTekrar(float sure) {
+    SesCal(sesKutusu, 5);
+    co_await engine::Wait(sure);
+    SahneDegistirici::HangiSahneye(GetWorld().ActiveSceneIndex());
+}
+
+engine::Routine CanvasPause::CorMenu(float sure) {
+    SesCal(sesKutusu, 5);
+    SetCanvasCikis(true);
+    co_await engine::Wait(sure);
+    SeviyeSecimineDon();
+}
+
+void CanvasPause::SetCanvasCikis(bool deger) {
+    if (canvasGecis != nullptr && !canvasGecis->IsRemoved()) canvasGecis->SetCikis(deger);
+}
+
+// One choice per dialog: a second press during the closing would race the first one's routine.
+void CanvasPause::Secildi() {
+    Kapat(btnDevam);
+    Kapat(btnTekrar);
+    Kapat(btnMenu);
+}
+
+// ---------------------------------------------------------------- CanvasSonucEkrani
+
+void CanvasSonucEkrani::Created() {
+    engine::World& world = GetWorld();
+    sesKutusu = world.FindObjectOfType<SesKutusu>();
+    canvasGecis = world.FindObjectOfType<CanvasGecis>();
+    myAnim = GetObject().GetComponent<engine::Animator>();
+    buildIndex = world.ActiveSceneIndex();
+}
+
+void CanvasSonucEkrani::Started() {
+    ButtonlaraHadlerAta();
+    AcilisiOynat(GetObject());
+}
+
+void CanvasSonucEkrani::SetSonucEkrani(bool basariliMi, float sure, int yildiz, bool rekorVarMi) {
+    if (basariliMi) {
+        SesCal(sesKutusu, 3);
+        if (btnSonraki != nullptr) btnSonraki->SetInteractable(true);
+        if (myAnim != nullptr) myAnim->SetInteger(YILDIZ, yildiz);
+        if (txtHeader != nullptr) txtHeader->text = YAZI::BOLUMTAMAMLANDI();
+        if (txtRekor != nullptr) txtRekor->GetObject().SetActive(rekorVarMi);
+        StartRoutine(CorYildizSesleri(yildiz));
+    } else {
+        SesCal(sesKutusu, 2);
+        if (btnSonraki != nullptr) btnSonraki->SetInteractable(false);
+        if (myAnim != nullptr) myAnim->SetInteger(YILDIZ, 0);
+        if (txtHeader != nullptr) txtHeader->text = YAZI::TEKRARDENE();
+    }
+    YazilariAta(sure);
+}
+
+void CanvasSonucEkrani::YazilariAta(float sure) {
+    const std::string t = Donustur::GetStringSayidan(engine::RoundHalfEven(sure));
+    const bool arapca = KayitOyun::GetHangiDil() == Diller::arp;
+    if (txtSure != nullptr) txtSure->text = arapca ? t : YAZI::SUREii();
+    if (txtRekorSure != nullptr) txtRekorSure->text = arapca ? YAZI::SUREii() : t;
+    if (txtRekor != nullptr) txtRekor->text = YAZI::Rekor();
+    if (txtBolum != nullptr) txtBolum->text = std::to_string(buildIndex);
+    std::vector<engine::Label*> yazilar;
+    for (engine::Label* label : {txtHeader, txtRekorSure, txtSure, txtBolum, txtRekor}) {
+        if (label != nullptr) yazilar.push_back(label);
+    }
+    DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), 25, yazilar);
+}
+
+void CanvasSonucEkrani::ButtonlaraHadlerAta() {
+    if (btnSonraki != nullptr) btnSonraki->AddListener([this] { HandleSonraki(); });
+    if (btnMenu != nullptr) btnMenu->AddListener([this] { HandleMenu(); });
+    if (btnTekrar != nullptr) btnTekrar->AddListener([this] { HandleTekrar(); });
+}
+
+void CanvasSonucEkrani::HandleTekrar() {
+    Secildi();
+    SesCal(sesKutusu, 5);
+    StartRoutine(CorTekrar());
+}
+
+void CanvasSonucEkrani::HandleMenu() {
+    Secildi();
+    StartRoutine(CorAnaMenu(1.0f));
+}
+
+void CanvasSonucEkrani::HandleSonraki() {
+    Secildi();
+    SesCal(sesKutusu, 5);
+    StartRoutine(CorSonraki());
+}
+
+engine::Routine CanvasSonucEkrani::CorYildizSesleri(int yildiz) {
+    co_await engine::Wait(ILK_YILDIZ);
+    for (int n = 1; n <= yildiz; ++n) {
+        SesCal(sesKutusu, 7);
+        if (myAnim != nullptr) myAnim->SetInteger(GOSTERILEN, n);
+        co_await engine::Wait(YILDIZ_ARASI);
+    }
+}
+
+engine::Routine CanvasSonucEkrani::CorTekrar() {
+    co_await engine::Wait(0.5);
+    SahneDegistirici::HangiSahneye(GetWorld().ActiveSceneIndex());
+}
+
+engine::Routine CanvasSonucEkrani::CorSonraki() {
+    co_await engine::Wait(0.5);
+    const int sonraki =
+        kurallar::SonrakiBolum(buildIndex, KayitOyun::GetSayiToplamKategoriResim(KayitOyun::GetOyunKategori()));
+    if (sonraki > 0) {
+        SahneDegistirici::HangiSahneye(sonraki);
+    } else {
+        SeviyeSecimineDon();
+    }
+}
+
+engine::Routine CanvasSonucEkrani::CorAnaMenu(float sure) {
+    SesCal(sesKutusu, 5);
+    SetCanvasCikis(true);
+    co_await engine::Wait(sure);
+    SeviyeSecimineDon();
+}
+
+void CanvasSonucEkrani::SetCanvasCikis(bool deger) {
+    if (canvasGecis != nullptr && !canvasGecis->IsRemoved()) canvasGecis->SetCikis(deger);
+}
+
+void CanvasSonucEkrani::Secildi() {
+    Kapat(btnSonraki);
+    Kapat(btnTekrar);
+    Kapat(btnMenu);
+}
+
+// ---------------------------------------------------------------- CanvasKoleksiyonBulundu
+
+void CanvasKoleksiyonBulundu::Started() {
+    SesCal(GetWorld().FindObjectOfType<SesKutusu>(), 6);
+    if (txtHeader != nullptr) {
+        txtHeader->text = YAZI::SERGIICINTABLOBULUNDU();
+        DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), 25, {txtHeader});
+    }
+    if (btnKapat != nullptr) btnKapat->AddListener([this] { HandleKapat(); });
+    AcilisiOynat(GetObject());
+}
+
+void CanvasKoleksiyonBulundu::SetKoleksiyonSprite(const engine::Picture* koleksiyonResmi) {
+    if (imgResim == nullptr) return;
+    imgResim->picture = GetResimKutusu::GetBuyukResim(koleksiyonResmi);
+    imgResim->color = engine::Color::White();
+}
+
+void CanvasKoleksiyonBulundu::HandleKapat() {
+    Kapat(btnKapat);
+    SesCal(GetWorld().FindObjectOfType<SesKutusu>(), 3);
+    GetObject().Remove();
+}

@@ -1,0 +1,278 @@
+// GameManager, the play scene's controller: dealing, the preview, matching, pausing, the clocks
+// and the level's end.
+#include "game/game_manager.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/kayit.h"
+#include "core/koleksiyon.h"
+#include "engine/format.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/world.h"
+#include "game/canvas_ui.h"
+#include "game/dialogs.h"
+#include "game/kart.h"
+#include "game/resim_kutusu.h"
+#include "shell/linkler_resources.h"
+#include "shell/ses_kutusu.h"
+
+namespace {
+
+// Dealt cards are named by their place on the board, "Kart01" first (scripts tap them by name).
+std::string KartAdi(int sira) {
+    char ad[16] = {};
+    std::snprintf(ad, sizeof ad, "Kart%02d", sira);
+    return ad;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- lifecycle
+
+void GameManager::Created() {
+    sesKutusu = GetWorld().FindObjectOfType<SesKutusu>();
+    mevcutZorluk = KayitOyun::GetOyunZorluk();
+    mevcutKategori = KayitOyun::GetOyunKategori();
+    mevcutBolum = GetWorld().ActiveSceneIndex();
+    toplamKartSayisi = static_cast<int>(GetAllCards().size());
+    GetKartBoyutu();
+}
+
+void GameManager::Started() {
+    DeleteAllCards(GetAllCards());
+    EkleKartlar(toplamKartSayisi);
+}
+
+void GameManager::Update() {
+    if (oyunBitti || oyunDuraklatildi) return;
+    Baslangic5Saniye();
+    SureKontrol();
+    GostergeOyunSuresiTube();
+}
+
+void GameManager::FocusChanged(bool hasFocus) {
+    if (!hasFocus && oyunBasladi && !oyunBitti && !oyunDuraklatildi) Duraklat();
+}
+
+// ---------------------------------------------------------------- handlers
+
+void GameManager::CheckKartCifti(Kart* kart) {
+    if (kart == nullptr) return;
+    Kart* ilk = _kart1.Get();
+    if (ilk == nullptr) {
+        _kart1 = engine::Ref<Kart>(kart);
+        return;
+    }
+    if (ilk->GetKartAdi() == kart->GetKartAdi()) {
+        SesCal(8);
+        ilk->SetKartBulundu(true);
+        kart->SetKartBulundu(true);
+        _kart1 = nullptr;
+        if (CheckOyunBitti()) {
+            StartRoutine(CorKazandin());
+            return;
+        }
+        if (kurallar::BonusVarMi(mevcutZorluk, false) && canvasUI != nullptr) canvasUI->SetZaman(kurallar::BONUS_SURE);
+        return;
+    }
+    StartRoutine(CorCheckKartCifti(engine::Ref<Kart>(ilk), engine::Ref<Kart>(kart)));
+    _kart1 = nullptr;
+}
+
+void GameManager::Duraklat() {
+    // The pause button is pressable only during play; a lost focus may arrive at any time.
+    if (!oyunBasladi || oyunBitti || oyunDuraklatildi) return;
+    SesCal(4);
+    if (canvasUI != nullptr) canvasUI->SetZamanDuraklat(true);
+    oyunDuraklatildi = true;
+    DiyalogAc(PrefabsUyariKutulari::CanvasPause);
+}
+
+void GameManager::DevamEt() {
+    oyunDuraklatildi = false;
+    // Resumed while the window is away (its focus went during the dialog's closing): pause again.
+    if (!GetWorld().HasFocus()) Duraklat();
+}
+
+void GameManager::SesCal(int hangi) {
+    if (sesKutusu != nullptr) sesKutusu->PlaySesOver(hangi);
+}
+
+std::vector<Kart*> GameManager::GetAllCards() const {
+    if (tahtaCerceveler == nullptr) return {};
+    return tahtaCerceveler->GetComponentsInChildren<Kart>();
+}
+
+// ---------------------------------------------------------------- routines
+
+// The wait counts play time only: a pause keeps the pair open until the game runs again.
+engine::Routine GameManager::CorCheckKartCifti(engine::Ref<Kart> kart1, engine::Ref<Kart> kart2) {
+    float kalan = sureKartKapanma;
+    while (kalan > 0.0f) {
+        co_await engine::Wait(0.0);
+        if (!oyunDuraklatildi) kalan -= GetWorld().DeltaTime();
+    }
+    if (Kart* k = kart1.Get()) k->DoKartiKapat();
+    if (Kart* k = kart2.Get()) k->DoKartiKapat();
+}
+
+engine::Routine GameManager::CorKazandin() {
+    oyunBitti = true;
+    if (canvasUI != nullptr) {
+        canvasUI->SetZamanDuraklat(true);
+        canvasUI->SetButtonPause(false);
+    }
+    const float g = canvasUI != nullptr ? canvasUI->GetGecenSure() : 0.0f;
+    KayitOyun::SetKacinciBolum(mevcutZorluk, mevcutKategori, mevcutBolum + 1);
+
+    co_await engine::Wait(0.0);
+
+    bool tabloBulundu = false;
+    if (KoleksiyonVarMi::GetKoleksiyonVarMi(mevcutZorluk, mevcutKategori, mevcutBolum) &&
+        !KoleksiyonVarMi::GetKoleksiyonBulunduMu(mevcutKategori, mevcutZorluk, mevcutBolum)) {
+        KoleksiyonVarMi::SetKoleksiyonSimdiBulundu(mevcutKategori, mevcutZorluk, mevcutBolum);
+        tabloBulundu = true;
+    }
+    const float gecen = canvasUI != nullptr ? canvasUI->GetGecenSure() : g;
+    const int tubeGore = canvasUI != nullptr ? canvasUI->GetTubeRengineGoreYildiz() : 1;
+    const int yildiz = HesaplaYildiz(mevcutZorluk, gecen, toplamKartSayisi, tubeGore);
+    const int rekor = KayitOyun::GetRekorSure(mevcutZorluk, mevcutKategori, mevcutBolum);
+    KayitOyun::SetRekorSure(mevcutZorluk, mevcutKategori, mevcutBolum, engine::RoundHalfEven(g));
+    const bool rekorVarMi = kurallar::RekorMu(g, rekor);
+    KayitYildizSayisi::SetRekorYildiz(mevcutZorluk, mevcutKategori, mevcutBolum, yildiz);
+    OyunSonu(true, g, yildiz, rekorVarMi);
+
+    if (!tabloBulundu) co_return;
+    co_await engine::Wait(1.0);
+
+    engine::Object* diyalog = DiyalogAc(PrefabsUyariKutulari::CanvasKoleksiyonBulundu);
+    auto* bulundu = diyalog ? diyalog->GetComponentInChildren<CanvasKoleksiyonBulundu>() : nullptr;
+    ResimKutusu* kutu = GetResimKutusu::GetMevcutKategorinin();
+    if (bulundu != nullptr && kutu != nullptr) bulundu->SetKoleksiyonSprite(kutu->GetResim(mevcutBolum - 1));
+}
+
+// ---------------------------------------------------------------- board
+
+void GameManager::GetKartBoyutu() {
+    const std::vector<Kart*> kartlar = GetAllCards();
+    if (kartlar.empty()) return;
+    const float x = kartlar.front()->GetObject().localScale.x;
+    v3KartScale = {x, x, 1.0f};
+}
+
+void GameManager::DeleteAllCards(const std::vector<Kart*>& karts) {
+    for (Kart* kart : karts) kart->DestroyKart();
+}
+
+void GameManager::EkleKartlar(int sayiKart) {
+    if (tahtaCerceveler == nullptr || cloneKart == nullptr) {
+        engine::Log("Level " + std::to_string(mevcutBolum) + ": the board or the card template is missing; nothing dealt");
+        return;
+    }
+    const ResimKutusu* kaynak = nullptr;
+    if (mevcutKategori == Kategori::KARISIK) {
+        karisikKutu = GetResimKutusu::GetKarisik();
+        kaynak = karisikKutu.get();
+    } else {
+        kaynak = GetResimKutusu::GetMevcutKategorinin();
+    }
+    std::vector<const engine::Picture*> havuz;
+    if (kaynak != nullptr) havuz = kaynak->GetListSprite();
+
+    engine::Random& random = engine::GameRandom();
+    std::vector<const engine::Picture*> ciftler = kurallar::CiftleriSec(std::move(havuz), sayiKart, random);
+    if (static_cast<int>(ciftler.size()) != sayiKart) {
+        engine::Log("Level " + std::to_string(mevcutBolum) + ": a board of " + std::to_string(sayiKart) +
+                    " cards cannot be dealt from " + std::to_string(kaynak ? kaynak->GetToplamResimSayisi() : 0) +
+                    " pictures; dealing " + std::to_string(ciftler.size()) + " cards");
+    }
+    const int dagitilacak = static_cast<int>(ciftler.size());
+    for (int n = 0; n < dagitilacak; ++n) {
+        engine::Object* kartObj = GetWorld().Instantiate(*cloneKart, tahtaCerceveler);
+        Kart* kart = kartObj ? kartObj->GetComponent<Kart>() : nullptr;
+        const engine::Picture* resim = kurallar::RastgeleCek(ciftler, random);
+        if (kart == nullptr) continue;
+        kartObj->SetName(KartAdi(n + 1));
+        kartObj->localScale = v3KartScale;
+        kart->SetKart(resim);
+    }
+
+    if (canvasUI != nullptr) canvasUI->SetZaman(true, "-", kurallar::ONIZLEME_SURESI);
+    ilk5SaniyeCalisiyor = true;
+}
+
+void GameManager::Baslangic5Saniye() {
+    if (oyunBasladi || !ilk5SaniyeCalisiyor || canvasUI == nullptr) return;
+    const float gecen = canvasUI->GetGecenSure();
+    canvasUI->TubeHareket(kurallar::OnizlemeYuzdesi(gecen));
+    if (!kurallar::OnizlemeBitti(gecen)) return;
+    oyunBasladi = true;
+    for (Kart* kart : GetAllCards()) kart->StartGame();
+    SesCal(1);
+    ZamanAyarlari();
+    canvasUI->SetButtonPause(true);
+    calisiyorSureKontrol = true;
+}
+
+bool GameManager::CheckOyunBitti() const {
+    for (const Kart* kart : GetAllCards()) {
+        if (!kart->GetKartBulundu()) return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- clock and outcome
+
+void GameManager::ZamanAyarlari() {
+    const kurallar::ZamanAyari ayar = kurallar::LevelZamani(mevcutZorluk);
+    if (!ayar.gecerli) {
+        engine::Log("Error");
+        return;
+    }
+    if (canvasUI != nullptr) canvasUI->SetZaman(true, ayar.yon, ayar.sure);
+}
+
+void GameManager::SureKontrol() {
+    if (!calisiyorSureKontrol || mevcutZorluk == Zorluk::KOLAY || canvasUI == nullptr) return;
+    if (!kurallar::SureBitti(canvasUI->GetZaman())) return;
+    canvasUI->SetButtonPause(false);
+    OyunSonu(false, canvasUI->GetGecenSure(), 0, false);
+    oyunBitti = true;
+}
+
+void GameManager::GostergeOyunSuresiTube() {
+    if (!oyunBasladi || canvasUI == nullptr) return;
+    if (mevcutZorluk == Zorluk::NORMAL || mevcutZorluk == Zorluk::ZOR) {
+        canvasUI->TubeHareket(kurallar::TubeYuzdesi(canvasUI->GetGecenSure(), canvasUI->GetToplamKazanilanSure()));
+        return;
+    }
+    if (mevcutZorluk != Zorluk::KOLAY) return;
+    float yuzde = 0.0f;
+    if (kurallar::KolayAdim(kolayGosterge, canvasUI->GetGecenSure(), &yuzde)) canvasUI->TubeHareket(yuzde);
+}
+
+int GameManager::HesaplaYildiz(Zorluk zorluk, float _sureGecenToplam, int sayiResim, int TubeGore) const {
+    return kurallar::HesaplaYildiz(zorluk, _sureGecenToplam, sayiResim, TubeGore);
+}
+
+void GameManager::OyunSonu(bool basarili, float gecenSure, int yildizSayisi, bool rekorVarMi) {
+    engine::Object* diyalog = DiyalogAc(PrefabsUyariKutulari::CanvasSonucEkrani);
+    if (auto* sonuc = diyalog ? diyalog->GetComponentInChildren<CanvasSonucEkrani>() : nullptr) {
+        sonuc->SetSonucEkrani(basarili, gecenSure, yildizSayisi, rekorVarMi);
+    }
+    calisiyorSureKontrol = false;
+}
+
+// ---------------------------------------------------------------- helpers
+
+// A dialog template at the controller's position, unrotated; null (logged) when it is missing.
+engine::Object* GameManager::DiyalogAc(PrefabsUyariKutulari hangi) {
+    const engine::Prefab* sablon = GetGameObj::Hangi(hangi);
+    if (sablon == nullptr) {
+        engine::Log("Dialog template " + LinklerResources::GetLinkUyariKutusu(hangi) + " is missing");
+        return nullptr;
+    }
+    return GetWorld().Instantiate(*sablon, GetObject().WorldPosition());
+}

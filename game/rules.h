@@ -1,0 +1,99 @@
+// The play scene's rules as small pure functions: the deal, the preview, each difficulty's clock,
+// the gauge's bar and bands, the star rating and the way out of a level. GameManager, CanvasUI and
+// the dialogs decide when; these apply.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/enums.h"
+#include "engine/random.h"
+
+namespace engine {
+class Picture;
+}
+
+namespace kurallar {
+
+// ---- the deal ----
+
+// Takes the item at a uniformly drawn place out of a list (one draw); the list must not be empty.
+template <class T>
+T RastgeleCek(std::vector<T>& liste, engine::Random& random) {
+    const int r = random.Range(0, static_cast<int>(liste.size()));
+    T secilen = liste[static_cast<size_t>(r)];
+    liste.erase(liste.begin() + r);
+    return secilen;
+}
+
+// The pair list of a board of sayiKart cards: sayiKart / 2 pictures drawn from the pool without
+// replacement, each appended twice. Stops early (shorter list) when the pool runs out.
+std::vector<const engine::Picture*> CiftleriSec(std::vector<const engine::Picture*> havuz, int sayiKart,
+                                                engine::Random& random);
+// The pictures of the cards in child order: every card draws its picture out of the pair list.
+std::vector<const engine::Picture*> Yerlestir(std::vector<const engine::Picture*> ciftler, engine::Random& random);
+
+// ---- the preview ----
+
+// Seconds the preview lasts as the gauge counts it down.
+inline constexpr float ONIZLEME_SURESI = 5.0f;
+// The preview's bar: whole elapsed seconds (halves to even) over 4.5, in percent.
+float OnizlemeYuzdesi(float gecenSure);
+// True once the elapsed preview time rounds (halves to even) to 5 or more: past 4.5 s.
+bool OnizlemeBitti(float gecenSure);
+
+// ---- the clock of the level ----
+
+// How the gauge is set when play begins.
+struct ZamanAyari {
+    bool gecerli = false;      // false for a difficulty outside Zorluk (the clock is left alone)
+    std::string yon = "-";     // "+" counts up, "-" down
+    float sure = 0.0f;         // start value in seconds
+};
+// Hard: down from 5; normal: down from 30; easy: up from 0.
+ZamanAyari LevelZamani(Zorluk zorluk);
+// Seconds a found pair adds on normal and hard levels.
+inline constexpr float BONUS_SURE = 5.0f;
+// True when a found pair that does not finish the level adds time (normal and hard only).
+bool BonusVarMi(Zorluk zorluk, bool sonCift);
+// True when a running countdown has run out: the remaining time rounds (halves to even) to 0 or less.
+bool SureBitti(float kalanSure);
+// The bar on normal and hard levels: whole elapsed seconds over the granted time less half a second.
+float TubeYuzdesi(float gecenSure, float toplamSure);
+
+// The easy level's decorative bar: from one second of play on it steps once a second through
+// these positions, and again from the first.
+inline constexpr float KOLAY_ADIMLARI[4] = {85.0f, 65.0f, 45.0f, 100.0f};
+struct KolayGosterge {
+    int randomSureKontrol = 1;       // next whole second at which the bar steps
+    int randomSureKontrolIndex = 0;  // place of the next step in KOLAY_ADIMLARI
+};
+// One frame of the easy bar: when the elapsed seconds (rounded, halves to even) equal the next step's
+// second, returns true with the step's position in *yuzde and moves the state on.
+bool KolayAdim(KolayGosterge& gosterge, float gecenSure, float* yuzde);
+
+// ---- the gauge ----
+
+// Travel of the bar in its parent's units: 0 % at 0, 100 % (and beyond) at -BAR_YOLU.
+inline constexpr float BAR_YOLU = 193.0f;
+// The bar's horizontal position for a percentage.
+float TubeKonumX(float yuzde);
+// The colour band of a percentage: 0 above 79, 1 above 49, 2 at 49 and below.
+int RenkBandi(float yuzde);
+// Stars a band is worth: band 1 gives 2, band 0 gives 1, any other 3.
+int BandYildizi(int bant);
+
+// ---- the outcome ----
+
+// Stars of a won level: normal and hard take the bar's stars; every other difficulty counts as easy,
+// against 7.5 s per pair (3 below half of it, 2 below three quarters, else 1; strict comparisons).
+int HesaplaYildiz(Zorluk zorluk, float sureGecenToplam, int sayiResim, int tubeGore);
+// The record mark: the unrounded time beats the stored whole seconds (never on a first win, r = 0).
+bool RekorMu(float gecenSure, int kayitliRekor);
+// The level-select scene of a difficulty: MenuZor, MenuNormal, or MenuKolay for anything else.
+Sahne SeviyeSecimSahnesi(Zorluk zorluk);
+// The build index the next button loads: level + 1 while the category has it, otherwise -1
+// (the level select).
+int SonrakiBolum(int buildIndex, int kategoriBolumSayisi);
+
+}  // namespace kurallar

@@ -1,0 +1,457 @@
+// Checks of the generated paintings under the resource root: the manifest, every picture of the
+// five boxes at both sizes, the exhibition rooms (shown, framed and closed pictures), and that no
+// two card pictures are near-duplicates, within a box or across boxes.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path RES = MARVESSA_RESOURCE_ROOT;
+const fs::path IMG = RES / "img";
+
+constexpr int CARD_W = 300, CARD_H = 400;
+constexpr int FULL_W = 1050, FULL_H = 1400;
+constexpr int FRAME_W = 360, FRAME_H = 460, FRAME_BORDER = 30;
+constexpr int CLOSED_FRAMES = 5;
+
+// The five boxes, their folders and sizes, and the exhibition slot tables: slot s of a room is
+// awarded by level table[s-1] of its category, whose painting is box picture number table[s-1].
+struct Room {
+    std::string folder;
+    std::string prefix;
+    int count;
+    std::vector<int> slots;
+};
+const std::vector<Room> ROOMS = {
+    {"Hayvan", "hayvan", 17, {4, 16, 8, 10, 1, 2, 13, 12, 14}},
+    {"Portre", "portre", 60, {1, 32, 4, 2, 47, 38, 37, 43, 36, 39, 5, 59}},
+    {"Manzara", "manzara", 21, {1, 20, 12, 4, 11, 9, 19, 14, 5}},
+    {"Naturmort", "naturmort", 15, {2, 3, 4, 6, 8, 10, 14, 5, 13}},
+    {"Cicek", "cicek", 40, {22, 20, 7, 30, 2, 6, 5, 25, 26, 33, 27, 35}},
+};
+
+std::string picture_name(const Room& r, int number) {
+    char buf[32] = {};
+    std::snprintf(buf, sizeof buf, "%s%02d", r.prefix.c_str(), number);
+    return buf;
+}
+
+// A decoded picture as straight RGBA bytes.
+struct Pixels {
+    std::string error;
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    const uint8_t* at(int x, int y) const { return &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4]; }
+    uint8_t* at(int x, int y) { return &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4]; }
+};
+
+Pixels load(const fs::path& file) {
+    Pixels p;
+    if (!fs::exists(file)) {
+        p.error = "missing: " + file.string();
+        return p;
+    }
+    SDL_Surface* s = IMG_Load(file.string().c_str());
+    if (!s) {
+        p.error = "cannot decode " + file.string() + ": " + IMG_GetError();
+        return p;
+    }
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!c) {
+        p.error = "cannot convert " + file.string();
+        return p;
+    }
+    p.w = c->w;
+    p.h = c->h;
+    p.rgba.resize(size_t(p.w) * size_t(p.h) * 4);
+    SDL_LockSurface(c);
+    for (int y = 0; y < p.h; ++y)
+        std::copy_n(static_cast<const uint8_t*>(c->pixels) + size_t(y) * size_t(c->pitch), size_t(p.w) * 4,
+                    &p.rgba[size_t(y) * size_t(p.w) * 4]);
+    SDL_UnlockSurface(c);
+    SDL_FreeSurface(c);
+    return p;
+}
+
+bool opaque(const Pixels& p) {
+    for (size_t i = 3; i < p.rgba.size(); i += 4)
+        if (p.rgba[i] != 255) return false;
+    return true;
+}
+
+using Grid = std::vector<std::array<float, 3>>;
+
+// Area average of the rectangle (x0, y0, w, h) of `p` onto a gw x gh grid, RGB in 0..1.
+Grid grid(const Pixels& p, int gw, int gh, int x0 = 0, int y0 = 0, int w = -1, int h = -1) {
+    if (w < 0) w = p.w;
+    if (h < 0) h = p.h;
+    Grid g(size_t(gw) * size_t(gh), {0, 0, 0});
+    std::vector<int> n(g.size(), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t cell = size_t(y * gh / h) * size_t(gw) + size_t(x * gw / w);
+            const uint8_t* px = p.at(x0 + x, y0 + y);
+            for (size_t k = 0; k < 3; ++k) g[cell][k] += float(px[k]) / 255.f;
+            ++n[cell];
+        }
+    for (size_t i = 0; i < g.size(); ++i)
+        for (auto& v : g[i]) v /= float(std::max(1, n[i]));
+    return g;
+}
+
+double mean_abs_diff(const Grid& a, const Grid& b) {
+    double s = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        for (size_t k = 0; k < 3; ++k) s += std::fabs(a[i][k] - b[i][k]);
+    return s / double(a.size() * 3);
+}
+
+// Index of the grid in `candidates` closest to `g`.
+size_t closest(const Grid& g, const std::vector<Grid>& candidates) {
+    size_t best = 0;
+    for (size_t i = 1; i < candidates.size(); ++i)
+        if (mean_abs_diff(g, candidates[i]) < mean_abs_diff(g, candidates[best])) best = i;
+    return best;
+}
+
+// Perceptual signature of a picture: a DCT hash of its 32 x 32 greyscale (structure) and a
+// 4 x 4 x 4 colour histogram (palette).
+struct Signature {
+    uint64_t hash = 0;
+    std::array<double, 64> hist{};
+};
+
+Signature signature(const Pixels& p) {
+    Signature s;
+    const Grid g = grid(p, 32, 32);
+    double grey[32][32] = {};
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const auto& c = g[size_t(y) * 32 + size_t(x)];
+            grey[y][x] = 0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2];
+        }
+    // The lowest 8 x 8 DCT coefficients, without the mean, against their median.
+    std::vector<double> coef;
+    for (int v = 0; v < 8; ++v)
+        for (int u = 0; u < 8; ++u) {
+            if (u == 0 && v == 0) continue;
+            double sum = 0;
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x)
+                    sum += grey[y][x] * std::cos((2 * x + 1) * u * M_PI / 64) * std::cos((2 * y + 1) * v * M_PI / 64);
+            coef.push_back(sum);
+        }
+    std::vector<double> sorted = coef;
+    std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    for (size_t i = 0; i < coef.size(); ++i)
+        if (coef[i] > median) s.hash |= uint64_t(1) << i;
+    size_t total = 0;
+    for (int y = 0; y < p.h; y += 2)
+        for (int x = 0; x < p.w; x += 2) {
+            const uint8_t* px = p.at(x, y);
+            ++s.hist[size_t((px[0] >> 6) * 16 + (px[1] >> 6) * 4 + (px[2] >> 6))];
+            ++total;
+        }
+    for (auto& v : s.hist) v /= double(std::max<size_t>(1, total));
+    return s;
+}
+
+int hash_distance(const Signature& a, const Signature& b) { return std::popcount(a.hash ^ b.hash); }
+
+// Share of the picture whose colour would have to change to turn one palette into the other.
+double colour_distance(const Signature& a, const Signature& b) {
+    double d = 0;
+    for (size_t i = 0; i < a.hist.size(); ++i) d += std::fabs(a.hist[i] - b.hist[i]);
+    return d / 2;
+}
+
+// Two pictures are near-duplicates when both their structure and their palette are close. A
+// repaint of one painting (re-encoded, moved a few pixels, slightly lightened) stays within
+// REPAINT_HASH bits and REPAINT_COLOUR of colour, which the calibration test checks (measured
+// when the limits were set: at most 8 bits and 0.10). The near limits sit above those; distinct
+// paintings then measured at least 14 bits apart where their palettes were close, and at least
+// 0.30 apart in colour where their structure was close.
+constexpr int REPAINT_HASH = 10;
+constexpr double REPAINT_COLOUR = 0.15;
+constexpr int HASH_NEAR = 12;
+constexpr double COLOUR_NEAR = 0.25;
+bool near_duplicate(const Signature& a, const Signature& b) {
+    return hash_distance(a, b) <= HASH_NEAR && colour_distance(a, b) <= COLOUR_NEAR;
+}
+
+struct Entry {
+    std::string name, folder, title;
+    int index = 0;
+};
+
+std::vector<Entry> read_manifest(std::string& error) {
+    std::vector<Entry> out;
+    std::ifstream in(RES / "paintings.tsv");
+    if (!in) {
+        error = "missing " + (RES / "paintings.tsv").string();
+        return out;
+    }
+    std::string line;
+    std::getline(in, line);
+    if (line != "name\tfolder\tindex\ttitle") {
+        error = "unexpected header: " + line;
+        return out;
+    }
+    while (std::getline(in, line)) {
+        std::istringstream row(line);
+        Entry e;
+        std::string index;
+        if (!std::getline(row, e.name, '\t') || !std::getline(row, e.folder, '\t') || !std::getline(row, index, '\t') ||
+            !std::getline(row, e.title)) {
+            error = "bad row: " + line;
+            return out;
+        }
+        e.index = std::atoi(index.c_str());
+        out.push_back(e);
+    }
+    return out;
+}
+
+// The card pictures of every box in box order, decoded once for the suite.
+struct Card {
+    std::string name;
+    const Room* room = nullptr;
+    int number = 0;
+    Pixels px;
+    Signature sig;
+};
+
+class Paintings : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        if (!cards_.empty()) return;
+        for (const Room& r : ROOMS)
+            for (int n = 1; n <= r.count; ++n) {
+                Card c;
+                c.name = picture_name(r, n);
+                c.room = &r;
+                c.number = n;
+                c.px = load(IMG / "Resimler" / r.folder / (c.name + ".png"));
+                if (c.px.error.empty()) c.sig = signature(c.px);
+                cards_.push_back(std::move(c));
+            }
+    }
+    static const Card& card(const Room& r, int number) {
+        for (const Card& c : cards_)
+            if (c.room == &r && c.number == number) return c;
+        return cards_.front();
+    }
+    static std::vector<Card> cards_;
+};
+std::vector<Card> Paintings::cards_;
+
+TEST_F(Paintings, ManifestListsEveryBoxInOrderWithUniqueNamesAndTitles) {
+    std::string error;
+    const auto rows = read_manifest(error);
+    ASSERT_TRUE(error.empty()) << error;
+    std::set<std::string> names, titles;
+    size_t at = 0;
+    for (const Room& r : ROOMS) {
+        for (int n = 1; n <= r.count; ++n, ++at) {
+            ASSERT_LT(at, rows.size()) << "manifest ends before " << picture_name(r, n);
+            const Entry& e = rows[at];
+            EXPECT_EQ(e.name, picture_name(r, n));
+            EXPECT_EQ(e.folder, r.folder) << e.name;
+            EXPECT_EQ(e.index, n) << e.name;
+            EXPECT_FALSE(e.title.empty()) << e.name;
+            names.insert(e.name);
+            titles.insert(e.title);
+        }
+    }
+    EXPECT_EQ(at, rows.size()) << "rows beyond the five boxes";
+    EXPECT_EQ(names.size(), rows.size()) << "picture names repeat";
+    EXPECT_EQ(titles.size(), rows.size()) << "titles repeat";
+}
+
+TEST_F(Paintings, EveryPictureExistsAtBothSizesFromOnePainting) {
+    for (const Card& c : cards_) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.px.error.empty()) << c.px.error;
+        EXPECT_EQ(c.px.w, CARD_W);
+        EXPECT_EQ(c.px.h, CARD_H);
+        EXPECT_TRUE(opaque(c.px));
+        const fs::path big = IMG / "ResimlerBuyuk" / c.room->folder;
+        const Pixels full = load(big / (c.name + ".jpg"));
+        ASSERT_TRUE(full.error.empty()) << full.error;
+        EXPECT_EQ(full.w, FULL_W);
+        EXPECT_EQ(full.h, FULL_H);
+        // The loader tries .png first: a stray one beside the full-size picture would win.
+        EXPECT_FALSE(fs::exists(big / (c.name + ".png")));
+        EXPECT_LT(mean_abs_diff(grid(c.px, 30, 40), grid(full, 30, 40)), 0.02) << "card and full size differ";
+    }
+}
+
+TEST_F(Paintings, EveryCardCarriesAComposition) {
+    // A subject that failed to draw leaves a near-flat canvas of one or two colours.
+    for (const Card& c : cards_) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.px.error.empty()) << c.px.error;
+        double sum = 0, sq = 0;
+        const Grid g = grid(c.px, 30, 40);
+        for (const auto& v : g) {
+            const double l = 0.299 * v[0] + 0.587 * v[1] + 0.114 * v[2];
+            sum += l;
+            sq += l * l;
+        }
+        const double mean = sum / double(g.size());
+        EXPECT_GT(std::sqrt(sq / double(g.size()) - mean * mean), 0.05) << "almost no light and shade";
+        const auto used = std::count_if(c.sig.hist.begin(), c.sig.hist.end(), [](double v) { return v >= 0.01; });
+        EXPECT_GE(used, 4) << "almost a single colour";
+    }
+}
+
+TEST_F(Paintings, ExhibitionSlotsShowTheAwardedPainting) {
+    for (const Room& r : ROOMS) {
+        std::vector<Grid> box;
+        for (int n = 1; n <= r.count; ++n) {
+            const Pixels full = load(IMG / "ResimlerBuyuk" / r.folder / (picture_name(r, n) + ".jpg"));
+            ASSERT_TRUE(full.error.empty()) << full.error;
+            box.push_back(grid(full, 24, 32));
+        }
+        for (size_t s = 1; s <= r.slots.size(); ++s) {
+            const int level = r.slots[s - 1];
+            SCOPED_TRACE(r.folder + " slot " + std::to_string(s) + " = " + picture_name(r, level));
+            const Pixels shown = load(IMG / "_SERGI" / "Gosteri" / r.folder / (std::to_string(s) + ".jpg"));
+            ASSERT_TRUE(shown.error.empty()) << shown.error;
+            EXPECT_EQ(shown.w, FULL_W);
+            EXPECT_EQ(shown.h, FULL_H);
+            const Grid g = grid(shown, 24, 32);
+            EXPECT_LT(mean_abs_diff(g, box[size_t(level - 1)]), 0.01);
+            EXPECT_EQ(closest(g, box), size_t(level - 1)) << "looks more like " << picture_name(r, int(closest(g, box)) + 1);
+        }
+        EXPECT_FALSE(fs::exists(IMG / "_SERGI" / "Gosteri" / r.folder / (std::to_string(r.slots.size() + 1) + ".jpg")))
+            << "a slot beyond the room";
+    }
+}
+
+// Outer corners clear, the moulding solid, the opening filled.
+void expect_frame_shape(const Pixels& p) {
+    EXPECT_EQ(p.w, FRAME_W);
+    EXPECT_EQ(p.h, FRAME_H);
+    if (p.w != FRAME_W || p.h != FRAME_H) return;
+    for (auto [x, y] : {std::pair{0, 0}, {FRAME_W - 1, 0}, {0, FRAME_H - 1}, {FRAME_W - 1, FRAME_H - 1}})
+        EXPECT_EQ(p.at(x, y)[3], 0) << "corner " << x << "," << y << " is not transparent";
+    for (auto [x, y] : {std::pair{FRAME_BORDER / 2, FRAME_H / 2}, {FRAME_W / 2, FRAME_BORDER / 2},
+                        {FRAME_W - FRAME_BORDER / 2, FRAME_H / 2}, {FRAME_W / 2, FRAME_H - FRAME_BORDER / 2}})
+        EXPECT_EQ(p.at(x, y)[3], 255) << "moulding at " << x << "," << y << " is not solid";
+    for (int y = FRAME_BORDER; y < FRAME_H - FRAME_BORDER; y += 7)
+        for (int x = FRAME_BORDER; x < FRAME_W - FRAME_BORDER; x += 7)
+            ASSERT_EQ(p.at(x, y)[3], 255) << "opening not filled at " << x << "," << y;
+}
+
+TEST_F(Paintings, FramedPicturesHangTheAwardedPainting) {
+    const int iw = FRAME_W - 2 * FRAME_BORDER, ih = FRAME_H - 2 * FRAME_BORDER;
+    for (const Room& r : ROOMS) {
+        std::vector<Grid> box;
+        for (int n = 1; n <= r.count; ++n) box.push_back(grid(card(r, n).px, 15, 20));
+        for (size_t s = 1; s <= r.slots.size(); ++s) {
+            const int level = r.slots[s - 1];
+            SCOPED_TRACE(r.folder + " frame " + std::to_string(s));
+            const Pixels framed = load(IMG / "_SERGI" / "Cerceve" / r.folder / (std::to_string(s) + ".png"));
+            ASSERT_TRUE(framed.error.empty()) << framed.error;
+            expect_frame_shape(framed);
+            if (framed.w != FRAME_W || framed.h != FRAME_H) continue;
+            // The inner shadow of the moulding darkens the rim of the opening: compare inside it.
+            const Grid inside = grid(framed, 15, 20, FRAME_BORDER, FRAME_BORDER, iw, ih);
+            EXPECT_LT(mean_abs_diff(inside, box[size_t(level - 1)]), 0.04);
+            EXPECT_EQ(closest(inside, box), size_t(level - 1));
+        }
+    }
+}
+
+TEST_F(Paintings, ClosedFramesMatchTheFramesAndDifferFromEachOther) {
+    const int iw = FRAME_W - 2 * FRAME_BORDER, ih = FRAME_H - 2 * FRAME_BORDER;
+    std::vector<Grid> openings;
+    for (int v = 0; v < CLOSED_FRAMES; ++v) {
+        SCOPED_TRACE("closed frame " + std::to_string(v));
+        const Pixels p = load(IMG / "_SERGI" / "Kapali" / (std::to_string(v) + ".png"));
+        ASSERT_TRUE(p.error.empty()) << p.error;
+        expect_frame_shape(p);
+        if (p.w == FRAME_W && p.h == FRAME_H) openings.push_back(grid(p, 15, 20, FRAME_BORDER, FRAME_BORDER, iw, ih));
+    }
+    for (size_t a = 0; a < openings.size(); ++a)
+        for (size_t b = a + 1; b < openings.size(); ++b)
+            EXPECT_GT(mean_abs_diff(openings[a], openings[b]), 0.02) << "closed frames " << a << " and " << b << " look alike";
+    EXPECT_FALSE(fs::exists(IMG / "_SERGI" / "Kapali" / (std::to_string(CLOSED_FRAMES) + ".png")));
+}
+
+// Variants of a card that are still the same painting.
+Pixels shifted(const Pixels& p, int dx, int dy) {
+    Pixels q = p;
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x) {
+            const uint8_t* s = p.at(std::clamp(x - dx, 0, p.w - 1), std::clamp(y - dy, 0, p.h - 1));
+            std::copy_n(s, 4, q.at(x, y));
+        }
+    return q;
+}
+Pixels lightened(const Pixels& p, double k) {
+    Pixels q = p;
+    for (size_t i = 0; i < q.rgba.size(); ++i)
+        if (i % 4 != 3) q.rgba[i] = uint8_t(std::min(255.0, std::round(q.rgba[i] * k)));
+    return q;
+}
+
+TEST_F(Paintings, NearDuplicateMeasureCatchesRepaintsOfOnePainting) {
+    // Calibration: the first picture of every box against three repaints of itself.
+    for (const Room& r : ROOMS) {
+        const Card& c = card(r, 1);
+        ASSERT_TRUE(c.px.error.empty()) << c.px.error;
+        Pixels reencoded = load(IMG / "ResimlerBuyuk" / r.folder / (c.name + ".jpg"));
+        ASSERT_TRUE(reencoded.error.empty()) << reencoded.error;
+        const std::vector<std::pair<std::string, Pixels>> variants = {
+            {"full size", std::move(reencoded)}, {"moved 4 px", shifted(c.px, 4, 3)}, {"lightened 4%", lightened(c.px, 1.04)}};
+        for (const auto& [what, v] : variants) {
+            const Signature s = signature(v);
+            EXPECT_LE(hash_distance(c.sig, s), REPAINT_HASH) << c.name << " " << what;
+            EXPECT_LE(colour_distance(c.sig, s), REPAINT_COLOUR) << c.name << " " << what;
+            EXPECT_TRUE(near_duplicate(c.sig, s)) << c.name << " " << what;
+        }
+    }
+}
+
+TEST_F(Paintings, NoTwoCardsAreNearDuplicatesWithinOrAcrossBoxes) {
+    // The mixed category deals from all five boxes at once, so every pair counts.
+    int closestHash = 64;
+    std::string closestPair;
+    for (size_t a = 0; a < cards_.size(); ++a) {
+        ASSERT_TRUE(cards_[a].px.error.empty()) << cards_[a].px.error;
+        for (size_t b = a + 1; b < cards_.size(); ++b) {
+            const Signature &sa = cards_[a].sig, &sb = cards_[b].sig;
+            const int hd = hash_distance(sa, sb);
+            EXPECT_FALSE(near_duplicate(sa, sb)) << cards_[a].name << " and " << cards_[b].name << ": hash " << hd
+                                                 << " bits, colour " << colour_distance(sa, sb);
+            if (hd < closestHash) {
+                closestHash = hd;
+                closestPair = cards_[a].name + " / " + cards_[b].name;
+            }
+        }
+    }
+    std::printf("closest structure: %s, %d bits\n", closestPair.c_str(), closestHash);
+}
+
+}  // namespace

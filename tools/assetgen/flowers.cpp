@@ -1,0 +1,845 @@
+// The flower box: forty pictures, bouquets in vases, jugs, glasses and baskets on a table, and
+// flowers growing in fields, gardens, ponds and windows. Each species has its own head painter.
+#include "catalog.h"
+#include "scene.h"
+
+namespace gen {
+namespace {
+
+constexpr double W = UNIT_W, H = UNIT_H;
+
+enum class F {
+    Iris, Sunflower, Tulip, Rose, Poppy, Daisy, Lily, Peony, Cornflower, Lavender, Chrysanthemum, Anemone, Dahlia,
+    Lilac, Hydrangea, Calla, Daffodil, Carnation, ForgetMeNot, Orchid, Marigold, Violet, Gladiolus, Camellia,
+    Geranium, Hollyhock, Wheat
+};
+
+// Petals radiating round a centre: n petals of length len and half-width wd.
+void petals(cairo_t* cr, double x, double y, int n, double len, double wd, double rot, Col c, double squash = 1.0) {
+    for (int i = 0; i < n; ++i) {
+        const double a = rot + 2 * PI * i / n;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, 1, squash);
+        cairo_rotate(cr, a);
+        cairo_move_to(cr, 0, 0);
+        cairo_curve_to(cr, len * 0.3, wd, len * 0.8, wd, len, 0);
+        cairo_curve_to(cr, len * 0.8, -wd, len * 0.3, -wd, 0, 0);
+        cairo_close_path(cr);
+        cairo_restore(cr);
+        const double k = 0.5 + 0.5 * std::cos(a + 2.3);   // petals towards the light are lighter
+        src(cr, mix(darker(c, 0.25), lighter(c, 0.2), k));
+        cairo_fill(cr);
+    }
+}
+
+void dot(cairo_t* cr, double x, double y, double r, Col c) {
+    cairo_arc(cr, x, y, r, 0, 2 * PI);
+    fill_shaded(cr, c, x - r * 0.3, y - r * 0.3, r * 1.2, 0.3, 0.45);
+}
+
+// One flower head of species f, size r, colour c, at (x, y); `face` tilts it (squash of the disc).
+void head(cairo_t* cr, Rng& rng, F f, double x, double y, double r, Col c, double face = 1.0) {
+    switch (f) {
+        case F::Daisy:
+            petals(cr, x, y, 16, r, r * 0.16, rng.uni(), c, face);
+            dot(cr, x, y, r * 0.28, rgb(0xe8b020));
+            break;
+        case F::Sunflower:
+            petals(cr, x, y, 20, r, r * 0.2, rng.uni(), c, face);
+            petals(cr, x, y, 20, r * 0.85, r * 0.18, rng.uni(), darker(c, 0.1), face);
+            ellipse(cr, x, y, r * 0.45, r * 0.45 * face);
+            fill_shaded(cr, rgb(0x5a3418), x, y, r * 0.5, 0.2, 0.5);
+            for (int i = 0; i < 14; ++i) {
+                const double a = rng.range(0, 2 * PI), d = std::sqrt(rng.uni()) * r * 0.38;
+                cairo_arc(cr, x + std::cos(a) * d, y + std::sin(a) * d * face, r * 0.04, 0, 2 * PI);
+                src(cr, rgb(0x2a1a0e));
+                cairo_fill(cr);
+            }
+            break;
+        case F::Tulip: {
+            for (int k = -1; k <= 1; ++k) {
+                cairo_move_to(cr, x + k * r * 0.4, y + r * 0.6);
+                cairo_curve_to(cr, x + k * r * 0.9 - r * 0.3, y + r * 0.2, x + k * r * 0.7 - r * 0.2, y - r * 0.6,
+                               x + k * r * 0.5, y - r * 0.8);
+                cairo_curve_to(cr, x + k * r * 0.6 + r * 0.3, y - r * 0.5, x + k * r * 0.8 + r * 0.3, y + r * 0.2,
+                               x + k * r * 0.4, y + r * 0.6);
+                cairo_close_path(cr);
+                fill_shaded(cr, k == 0 ? lighter(c, 0.08) : c, x - r * 0.2, y - r * 0.3, r * 1.1, 0.3, 0.5);
+            }
+            break;
+        }
+        case F::Rose:
+        case F::Camellia:
+        case F::Peony: {
+            const int rings = f == F::Peony ? 4 : 3;
+            for (int ring = 0; ring < rings; ++ring) {
+                const double rr = r * (1.0 - ring * 0.22);
+                const int n = 6 - ring;
+                for (int i = 0; i < n; ++i) {
+                    const double a = rng.range(0, 2 * PI);
+                    ellipse(cr, x + std::cos(a) * rr * 0.35, y + std::sin(a) * rr * 0.3 * face, rr * 0.62, rr * 0.5 * face, a);
+                    fill_shaded(cr, mix(c, darker(c, 0.35), ring * 0.22), x - rr * 0.3, y - rr * 0.3, rr, 0.3, 0.45);
+                }
+            }
+            if (f == F::Rose) {
+                src(cr, darker(c, 0.45), 0.8);
+                cairo_set_line_width(cr, std::max(0.8, r * 0.08));
+                cairo_arc(cr, x, y, r * 0.22, 0.5, 5.2);
+                cairo_stroke(cr);
+            } else if (f == F::Camellia) {
+                dot(cr, x, y, r * 0.2, rgb(0xe8c040));
+            }
+            break;
+        }
+        case F::Poppy:
+        case F::Anemone:
+            petals(cr, x, y, f == F::Poppy ? 5 : 6, r, r * 0.6, rng.uni(), c, face);
+            dot(cr, x, y, r * 0.28, rgb(0x1a1a22));
+            if (f == F::Anemone) petals(cr, x, y, 12, r * 0.45, r * 0.05, 0.2, rgb(0x2a2a3a), face);
+            break;
+        case F::Iris: {
+            // Three falls drooping and three standards upright, a yellow beard.
+            for (int k = 0; k < 3; ++k) {
+                const double a = PI / 2 + (k - 1) * 1.2;
+                cairo_save(cr);
+                cairo_translate(cr, x, y);
+                cairo_rotate(cr, a - PI / 2);
+                cairo_move_to(cr, 0, 0);
+                cairo_curve_to(cr, -r * 0.5, r * 0.3, -r * 0.45, r * 1.0, 0, r * 1.05);
+                cairo_curve_to(cr, r * 0.45, r * 1.0, r * 0.5, r * 0.3, 0, 0);
+                cairo_close_path(cr);
+                fill_shaded(cr, darker(c, 0.1), 0, r * 0.4, r * 0.8, 0.3, 0.5);
+                src(cr, rgb(0xf0c030));
+                cairo_set_line_width(cr, r * 0.12);
+                cairo_move_to(cr, 0, r * 0.15);
+                cairo_line_to(cr, 0, r * 0.5);
+                cairo_stroke(cr);
+                cairo_restore(cr);
+            }
+            for (int k = -1; k <= 1; ++k) {
+                cairo_move_to(cr, x, y);
+                cairo_curve_to(cr, x + k * r * 0.6 - r * 0.3, y - r * 0.4, x + k * r * 0.5 - r * 0.2, y - r * 1.1, x + k * r * 0.3, y - r * 1.2);
+                cairo_curve_to(cr, x + k * r * 0.3 + r * 0.3, y - r * 1.0, x + k * r * 0.4 + r * 0.3, y - r * 0.4, x, y);
+                cairo_close_path(cr);
+                fill_shaded(cr, lighter(c, 0.15), x - r * 0.2, y - r * 0.8, r, 0.3, 0.45);
+            }
+            break;
+        }
+        case F::Lily:
+            petals(cr, x, y, 6, r, r * 0.3, rng.uni(), c, face);
+            for (int i = 0; i < 6; ++i) {
+                const double a = rng.range(0, 2 * PI);
+                src(cr, rgb(0x8a4a1a));
+                cairo_set_line_width(cr, r * 0.04);
+                cairo_move_to(cr, x, y);
+                cairo_line_to(cr, x + std::cos(a) * r * 0.5, y + std::sin(a) * r * 0.5 * face);
+                cairo_stroke(cr);
+                dot(cr, x + std::cos(a) * r * 0.5, y + std::sin(a) * r * 0.5 * face, r * 0.06, rgb(0xa8501a));
+            }
+            break;
+        case F::Cornflower:
+        case F::ForgetMeNot:
+        case F::Violet:
+            if (f == F::Cornflower) {
+                for (int i = 0; i < 12; ++i) {
+                    const double a = 2 * PI * i / 12;
+                    cairo_move_to(cr, x, y);
+                    cairo_line_to(cr, x + std::cos(a - 0.2) * r, y + std::sin(a - 0.2) * r * face);
+                    cairo_line_to(cr, x + std::cos(a) * r * 1.1, y + std::sin(a) * r * 1.1 * face);
+                    cairo_line_to(cr, x + std::cos(a + 0.2) * r, y + std::sin(a + 0.2) * r * face);
+                    cairo_close_path(cr);
+                    src(cr, i % 2 ? c : lighter(c, 0.15));
+                    cairo_fill(cr);
+                }
+                dot(cr, x, y, r * 0.25, darker(c, 0.4));
+            } else {
+                petals(cr, x, y, 5, r, r * 0.55, rng.uni(), c, face);
+                dot(cr, x, y, r * 0.22, f == F::Violet ? rgb(0xf0d040) : rgb(0xf0e060));
+            }
+            break;
+        case F::Lavender:
+        case F::Lilac:
+        case F::Gladiolus:
+        case F::Hollyhock: {
+            // A spike or cone of small florets from (x, y) upwards.
+            const int n = f == F::Lilac ? 40 : (f == F::Lavender ? 14 : 8);
+            for (int i = 0; i < n; ++i) {
+                const double t = double(i) / n;
+                double px = x, py = y - t * r * 2.2, fr = r * 0.14;
+                if (f == F::Lilac) {
+                    const double wdt = (1 - t) * r * 0.7;
+                    px += rng.sym(wdt);
+                    py = y - t * r * 1.8 + rng.sym(r * 0.1);
+                    fr = r * 0.12;
+                } else if (f == F::Lavender) {
+                    px += (i % 2 ? 1 : -1) * r * 0.08;
+                    fr = r * 0.1;
+                } else {
+                    px += (i % 2 ? 1 : -1) * r * 0.2;
+                    fr = r * (f == F::Hollyhock ? 0.38 : 0.3) * (1 - t * 0.5);
+                }
+                if (f == F::Gladiolus || f == F::Hollyhock) {
+                    petals(cr, px, py, 5, fr, fr * 0.6, rng.uni(), c, 0.9);
+                    dot(cr, px, py, fr * 0.25, f == F::Hollyhock ? rgb(0xf0e0a0) : lighter(c, 0.5));
+                } else {
+                    dot(cr, px, py, fr, jitter(c, rng, 0.02, 0.1, 0.12));
+                }
+            }
+            break;
+        }
+        case F::Chrysanthemum:
+        case F::Dahlia:
+        case F::Marigold:
+        case F::Carnation: {
+            const int rings = f == F::Carnation ? 3 : 4;
+            for (int ring = 0; ring < rings; ++ring) {
+                const double rr = r * (1 - ring * 0.22);
+                const int n = f == F::Chrysanthemum ? 24 : (f == F::Dahlia ? 12 : 16);
+                const Col rc = mix(c, darker(c, 0.3), ring * 0.2);
+                if (f == F::Dahlia) petals(cr, x, y, n, rr, rr * 0.22, ring * 0.3, rc, face);
+                else if (f == F::Chrysanthemum) petals(cr, x, y, n, rr, rr * 0.1, ring * 0.2 + rng.uni(), rc, face);
+                else {
+                    for (int i = 0; i < n; ++i) {   // ruffled: small round lobes
+                        const double a = 2 * PI * i / n + ring * 0.4;
+                        dot(cr, x + std::cos(a) * rr * 0.7, y + std::sin(a) * rr * 0.7 * face, rr * 0.32, rc);
+                    }
+                }
+            }
+            if (f != F::Carnation) dot(cr, x, y, r * 0.15, darker(c, 0.4));
+            break;
+        }
+        case F::Hydrangea:
+            for (int i = 0; i < 30; ++i) {
+                const double a = rng.range(0, 2 * PI), d = std::sqrt(rng.uni()) * r;
+                const double px = x + std::cos(a) * d, py = y + std::sin(a) * d * 0.85;
+                petals(cr, px, py, 4, r * 0.2, r * 0.12, rng.uni(), jitter(c, rng, 0.03, 0.1, 0.12));
+            }
+            break;
+        case F::Calla:
+            cairo_move_to(cr, x, y + r * 0.8);
+            cairo_curve_to(cr, x - r * 0.6, y + r * 0.2, x - r * 0.7, y - r * 0.6, x - r * 0.1, y - r * 1.1);
+            cairo_curve_to(cr, x + r * 0.4, y - r * 1.3, x + r * 0.8, y - r * 0.9, x + r * 0.5, y - r * 0.6);
+            cairo_curve_to(cr, x + r * 0.4, y, x + r * 0.2, y + r * 0.4, x, y + r * 0.8);
+            cairo_close_path(cr);
+            fill_shaded(cr, c, x - r * 0.3, y - r * 0.5, r * 1.2, 0.2, 0.45);
+            stem(cr, x, y + r * 0.2, x + r * 0.1, y - r * 0.5, 1, r * 0.14, rgb(0xe8c030));
+            break;
+        case F::Daffodil:
+            petals(cr, x, y, 6, r, r * 0.35, rng.uni(), c, face);
+            cairo_arc(cr, x, y, r * 0.35, 0, 2 * PI);
+            fill_shaded(cr, rgb(0xe89020), x - r * 0.1, y - r * 0.1, r * 0.4, 0.3, 0.4);
+            cairo_arc(cr, x, y, r * 0.2, 0, 2 * PI);
+            src(cr, rgb(0xc86a10));
+            cairo_fill(cr);
+            break;
+        case F::Orchid:
+            petals(cr, x, y, 5, r, r * 0.38, -PI / 2, c, face);
+            ellipse(cr, x, y + r * 0.3, r * 0.3, r * 0.25);
+            src(cr, darker(mix(c, pig::MADDER, 0.5), 0.1));
+            cairo_fill(cr);
+            dot(cr, x, y, r * 0.1, rgb(0xf0e060));
+            break;
+        case F::Geranium:
+            for (int i = 0; i < 9; ++i) {
+                const double a = rng.range(0, 2 * PI), d = std::sqrt(rng.uni()) * r * 0.7;
+                petals(cr, x + std::cos(a) * d, y + std::sin(a) * d, 5, r * 0.3, r * 0.2, rng.uni(), jitter(c, rng, 0.01, 0.05, 0.1));
+            }
+            break;
+        case F::Wheat:
+            for (int i = 0; i < 9; ++i) {
+                ellipse(cr, x + (i % 2 ? 2.5 : -2.5), y - i * r * 0.2, r * 0.12, r * 0.2, i % 2 ? 0.4 : -0.4);
+                src(cr, jitter(c, rng, 0.01, 0.05, 0.1));
+                cairo_fill(cr);
+            }
+            break;
+    }
+}
+
+// Default colour of a species.
+Col natural(F f) {
+    switch (f) {
+        case F::Iris: return rgb(0x4a3aa0);
+        case F::Sunflower: return rgb(0xf0b820);
+        case F::Tulip: return rgb(0xd02a22);
+        case F::Rose: return rgb(0xe07a8a);
+        case F::Poppy: return rgb(0xd8281a);
+        case F::Daisy: return rgb(0xf4f0e6);
+        case F::Lily: return rgb(0xf4f0e8);
+        case F::Peony: return rgb(0xe898a8);
+        case F::Cornflower: return rgb(0x3a5ac8);
+        case F::Lavender: return rgb(0x8a6ac0);
+        case F::Chrysanthemum: return rgb(0xe8b840);
+        case F::Anemone: return rgb(0xb02040);
+        case F::Dahlia: return rgb(0xc83a5a);
+        case F::Lilac: return rgb(0xb08ad0);
+        case F::Hydrangea: return rgb(0x6a8ad0);
+        case F::Calla: return rgb(0xf4f0e6);
+        case F::Daffodil: return rgb(0xf0d040);
+        case F::Carnation: return rgb(0xe05a7a);
+        case F::ForgetMeNot: return rgb(0x6a9ae0);
+        case F::Orchid: return rgb(0xd8a0d0);
+        case F::Marigold: return rgb(0xe8801a);
+        case F::Violet: return rgb(0x6a3a9a);
+        case F::Gladiolus: return rgb(0xe05a4a);
+        case F::Camellia: return rgb(0xc8202a);
+        case F::Geranium: return rgb(0xd82a2a);
+        case F::Hollyhock: return rgb(0xe8a0b8);
+        case F::Wheat: return rgb(0xd8b050);
+    }
+    return pig::WHITE;
+}
+
+enum class Vase { Round, Tall, Glass, Porcelain, Terracotta, Basket, Copper, Jug, Cup };
+
+struct Bunch {
+    std::vector<F> kinds;        // species mixed in the bouquet (cycled)
+    std::vector<int> colours;    // 0 = the species' own colour
+    int count = 9;
+    double size = 22;            // head radius
+    Vase vase = Vase::Round;
+    int vaseCol = 0x3a5a9a;
+    int wallCol = 0x5a5040;
+    int tableCol = 0x7a5a3a;
+    double spread = 1.0;         // width of the dome of heads
+    double height = 1.0;         // height of the dome
+};
+
+// Draws the vessel standing at (x, base); returns the mouth's y.
+double vessel(cairo_t* cr, Vase v, double x, double base, Col c, bool front) {
+    double mouth = base - 120;
+    double mw = 30;
+    switch (v) {
+        case Vase::Round: mouth = base - 110; mw = 26; break;
+        case Vase::Tall: mouth = base - 150; mw = 24; break;
+        case Vase::Glass: mouth = base - 120; mw = 30; break;
+        case Vase::Porcelain: mouth = base - 130; mw = 22; break;
+        case Vase::Terracotta: mouth = base - 80; mw = 44; break;
+        case Vase::Basket: mouth = base - 70; mw = 70; break;
+        case Vase::Copper: mouth = base - 100; mw = 30; break;
+        case Vase::Jug: mouth = base - 115; mw = 26; break;
+        case Vase::Cup: mouth = base - 45; mw = 34; break;
+    }
+    if (!front) {   // only the mouth's dark opening behind the stems
+        ellipse(cr, x, mouth, mw, mw * 0.22);
+        src(cr, darker(c, 0.6));
+        cairo_fill(cr);
+        return mouth;
+    }
+    shadow(cr, x + 30, base, 70, 9, 0.55);
+    switch (v) {
+        case Vase::Round:
+        case Vase::Copper:
+        case Vase::Porcelain:
+        case Vase::Jug: {
+            const double bw = v == Vase::Porcelain ? 44 : 56;
+            smooth_closed(cr, {{x - mw, mouth}, {x + mw, mouth}, {x + mw * 0.8, mouth + 20}, {x + bw, base - (base - mouth) * 0.45},
+                               {x + bw * 0.7, base - 4}, {x, base}, {x - bw * 0.7, base - 4}, {x - bw, base - (base - mouth) * 0.45},
+                               {x - mw * 0.8, mouth + 20}});
+            fill_shaded(cr, c, x - 14, base - (base - mouth) * 0.55, bw * 1.2, v == Vase::Copper ? 0.45 : 0.3, 0.55);
+            if (v == Vase::Porcelain) {   // blue painted pattern
+                src(cr, rgb(0x2a3a8a), 0.85);
+                cairo_set_line_width(cr, 2.5);
+                for (int i = 0; i < 5; ++i) {
+                    const double yy = mouth + 40 + i * 14;
+                    cairo_move_to(cr, x - bw * 0.8, yy);
+                    cairo_curve_to(cr, x - 20, yy - 8, x + 20, yy + 8, x + bw * 0.8, yy);
+                    cairo_stroke(cr);
+                }
+            }
+            if (v == Vase::Jug) {
+                src(cr, darker(c, 0.25));
+                cairo_set_line_width(cr, 7);
+                cairo_move_to(cr, x + mw * 0.8, mouth + 10);
+                cairo_curve_to(cr, x + 80, mouth + 10, x + 76, base - 50, x + 46, base - 40);
+                cairo_stroke(cr);
+            }
+            glow(cr, x - bw * 0.45, base - (base - mouth) * 0.5, 12, pig::WHITE, 0.5);
+            break;
+        }
+        case Vase::Tall:
+            smooth_closed(cr, {{x - mw, mouth}, {x + mw, mouth}, {x + 30, base - 40}, {x + 26, base}, {x - 26, base}, {x - 30, base - 40}});
+            fill_shaded(cr, c, x - 10, base - 80, 60, 0.3, 0.55);
+            break;
+        case Vase::Glass: {
+            smooth_closed(cr, {{x - mw, mouth}, {x + mw, mouth}, {x + 34, base - 30}, {x + 28, base}, {x - 28, base}, {x - 34, base - 30}});
+            src(cr, rgb(0xc8d8d8), 0.3);
+            cairo_fill(cr);
+            rect_v(cr, x - 32, base - 60, 64, 58, rgb(0xa8c0c0), rgb(0x7a9a9a));   // the water
+            src(cr, pig::WHITE, 0.7);
+            cairo_set_line_width(cr, 3);
+            cairo_move_to(cr, x - 22, mouth + 10);
+            cairo_line_to(cr, x - 24, base - 10);
+            cairo_stroke(cr);
+            break;
+        }
+        case Vase::Terracotta:
+            smooth_closed(cr, {{x - mw - 4, mouth}, {x + mw + 4, mouth}, {x + mw, mouth + 14}, {x + 32, base}, {x - 32, base}, {x - mw, mouth + 14}});
+            fill_shaded(cr, c, x - 14, mouth + 30, 60, 0.3, 0.55);
+            break;
+        case Vase::Basket:
+            smooth_closed(cr, {{x - mw, mouth}, {x + mw, mouth}, {x + 56, base - 4}, {x, base}, {x - 56, base - 4}});
+            fill_shaded(cr, c, x - 20, mouth + 20, 80, 0.3, 0.55);
+            src(cr, darker(c, 0.35), 0.7);
+            cairo_set_line_width(cr, 1.5);
+            for (int i = 0; i < 6; ++i) {
+                const double yy = mouth + 8 + i * 11;
+                cairo_move_to(cr, x - mw + i * 2, yy);
+                cairo_line_to(cr, x + mw - i * 2, yy);
+                cairo_stroke(cr);
+            }
+            for (int i = -6; i <= 6; ++i) {
+                cairo_move_to(cr, x + i * 10, mouth);
+                cairo_line_to(cr, x + i * 8, base);
+                cairo_stroke(cr);
+            }
+            src(cr, darker(c, 0.2));
+            cairo_set_line_width(cr, 5);
+            cairo_arc(cr, x, mouth, mw * 0.9, PI, 2 * PI);
+            cairo_stroke(cr);
+            break;
+        case Vase::Cup:
+            cairo_move_to(cr, x - mw, mouth);
+            cairo_curve_to(cr, x - mw, base, x + mw, base, x + mw, mouth);
+            cairo_close_path(cr);
+            fill_shaded(cr, c, x - 10, mouth + 10, 40, 0.3, 0.5);
+            src(cr, c);
+            cairo_set_line_width(cr, 5);
+            cairo_arc(cr, x + mw + 4, mouth + 18, 10, -PI / 2, PI / 2);
+            cairo_stroke(cr);
+            break;
+    }
+    return mouth;
+}
+
+// The room behind a bouquet: a plain wall, a wall with a hanging drape, an open window, or a
+// panelled wall; chosen per picture.
+void room(cairo_t* cr, Rng& rng, Col wallc, double tableTop) {
+    wall(cr, rng, W, tableTop, wallc, 70, 80, 330);
+    switch (rng.below(4)) {
+        case 1: {
+            const bool left = rng.chance(0.5);
+            drape(cr, rng, left ? -10 : 200, left ? 100 : 310, -5, tableTop + 2, jitter(darker(wallc, 0.2), rng, 0.3, 0.3, 0.1), 3);
+            break;
+        }
+        case 2: {
+            const double wx = rng.chance(0.5) ? 20 : 170, ww = 110;
+            rect_v(cr, wx, 30, ww, tableTop - 60, rgb(0x8ab0d0), rgb(0xe0dcc8));
+            tree_round(cr, rng, wx + ww * 0.5, tableTop - 20, 110, rgb(0x6a8a4a), pig::UMBER);
+            src(cr, lighter(wallc, 0.35));
+            cairo_set_line_width(cr, 6);
+            cairo_rectangle(cr, wx, 30, ww, tableTop - 60);
+            cairo_stroke(cr);
+            cairo_move_to(cr, wx + ww / 2, 30);
+            cairo_line_to(cr, wx + ww / 2, tableTop - 30);
+            cairo_stroke(cr);
+            break;
+        }
+        case 3:
+            rect_v(cr, -2, tableTop - 110, W + 4, 110, darker(wallc, 0.25), darker(wallc, 0.4));
+            src(cr, lighter(wallc, 0.2), 0.7);
+            cairo_set_line_width(cr, 3);
+            cairo_move_to(cr, -2, tableTop - 110);
+            cairo_line_to(cr, W + 2, tableTop - 110);
+            cairo_stroke(cr);
+            break;
+        default:
+            break;
+    }
+}
+
+void bouquet(cairo_t* cr, Rng& rng, const Bunch& b) {
+    // Where the table and the vessel stand, and how big the vessel is, vary per picture.
+    const double tableTop = rng.range(285, 325), edge = tableTop + rng.range(28, 44);
+    room(cr, rng, rgb(b.wallCol), tableTop);
+    table(cr, rng, W, tableTop, edge, H, rgb(b.tableCol), darker(rgb(b.tableCol), 0.35));
+    const double x = 150 + rng.sym(40), base = (tableTop + edge) / 2 + 8, vs = rng.range(0.85, 1.2);
+    const Col vc = rgb(b.vaseCol);
+    auto scaled_vessel = [&](bool front) {
+        cairo_save(cr);
+        cairo_translate(cr, x, base);
+        cairo_scale(cr, vs, vs);
+        cairo_translate(cr, -x, -base);
+        const double m = vessel(cr, b.vase, x, base, vc, front);
+        cairo_restore(cr);
+        return base - (base - m) * vs;
+    };
+    const double mouth = scaled_vessel(false);
+    // Heads on a dome above the mouth; stems run from the mouth to each head.
+    struct Head { double x, y, r; F f; Col c; };
+    std::vector<Head> heads;
+    const double lean = rng.sym(0.25);
+    for (int i = 0; i < b.count; ++i) {
+        const double a = PI + PI * (i + 0.5) / b.count + rng.sym(0.15) + lean;
+        const double rr = rng.range(0.5, 1.0);
+        const double hx = x + std::cos(a) * 105 * b.spread * rr;
+        const double hy = mouth - 20 - std::sin(-a) * 140 * b.height * rr;
+        const F f = b.kinds[size_t(i) % b.kinds.size()];
+        const int cc = b.colours.empty() ? 0 : b.colours[size_t(i) % b.colours.size()];
+        heads.push_back({hx, std::max(hy, 20.0), b.size * rng.range(0.8, 1.15), f, cc ? rgb(cc) : natural(f)});
+    }
+    const Col green = rgb(0x4a6a2a);
+    for (const Head& h : heads) {
+        stem(cr, x + (h.x - x) * 0.15, mouth + 20, h.x, h.y + h.r * 0.3, rng.sym(14), 2.4, darker(green, rng.range(0, 0.3)));
+        for (int k = 0; k < 2; ++k) {
+            const double t = rng.range(0.25, 0.75);
+            const double lx = x + (h.x - x) * t, ly = mouth + (h.y - mouth) * t;
+            leaf(cr, lx, ly, std::atan2(h.y - mouth, h.x - x) + rng.sym(0.9), rng.range(22, 36), rng.range(5, 8),
+                 jitter(green, rng, 0.02, 0.1, 0.15));
+        }
+    }
+    std::sort(heads.begin(), heads.end(), [](const Head& p, const Head& q) { return p.y < q.y; });
+    for (const Head& h : heads) head(cr, rng, h.f, h.x, h.y, h.r, jitter(h.c, rng, 0.01, 0.06, 0.08), rng.range(0.7, 1.0));
+    scaled_vessel(true);
+    // A fallen bloom on the table.
+    if (rng.chance(0.7)) head(cr, rng, b.kinds[0], x < 150 ? 245 : 55, edge + 12, b.size * 0.7, natural(b.kinds[0]), 0.5);
+}
+
+Bunch bunch(std::vector<F> kinds, Vase v, int vaseCol, int wallCol, int count, double size) {
+    Bunch b;
+    b.kinds = std::move(kinds);
+    b.vase = v;
+    b.vaseCol = vaseCol;
+    b.wallCol = wallCol;
+    b.count = count;
+    b.size = size;
+    return b;
+}
+
+DrawFn vase_of(Bunch b) { return [b](cairo_t* cr, Rng& rng) { bouquet(cr, rng, b); }; }
+
+// ---- flowers growing outdoors ----
+
+// A field of one species under a sky: heads shrink and thin towards the horizon.
+void field(cairo_t* cr, Rng& rng, F f, double horizon, Col ground, Col skyTop, int n, double size) {
+    sky(cr, rng, W, horizon, skyTop, rgb(0xe8e0c8), 5, rgb(0xf6f2ea));
+    ridge(cr, rng, W, horizon, 10, 0.5, horizon + 20, rgb(0x7a8a6a), rgb(0x6a7a5a));
+    rect_v(cr, -2, horizon + 6, W + 4, H - horizon, mix(ground, rgb(0x8a9a6a), 0.3), darker(ground, 0.3));
+    grass(cr, rng, W, horizon + 10, H, darker(ground, 0.2), lighter(ground, 0.2), 300);
+    std::vector<std::pair<double, double>> at;
+    for (int i = 0; i < n; ++i) {
+        const double t = std::pow(rng.uni(), 0.7);
+        at.push_back({horizon + 8 + (H - horizon) * t, rng.range(-10, W + 10)});
+    }
+    std::sort(at.begin(), at.end());
+    const Col c = natural(f);
+    for (auto [y, x] : at) {
+        const double t = (y - horizon) / (H - horizon);
+        const double r = size * (0.12 + 0.88 * t * t);
+        if (t > 0.3) stem(cr, x, y + r * 3, x + rng.sym(3), y, rng.sym(3), 0.6 + 1.5 * t, rgb(0x4a6a2a));
+        if (r < 2.5) {
+            cairo_arc(cr, x, y, r, 0, 2 * PI);
+            src(cr, jitter(c, rng, 0.01, 0.05, 0.1));
+            cairo_fill(cr);
+        } else {
+            head(cr, rng, f, x, y, r, jitter(c, rng, 0.01, 0.06, 0.08), 0.6 + 0.4 * t);
+        }
+    }
+}
+
+void poppy_field(cairo_t* cr, Rng& rng) {
+    field(cr, rng, F::Poppy, 190, rgb(0x7a9a3a), rgb(0x4a7ab8), 260, 20);
+    tree_round(cr, rng, 240, 200, 60, rgb(0x4a6a30), pig::UMBER);
+}
+
+void sunflower_field(cairo_t* cr, Rng& rng) {
+    field(cr, rng, F::Sunflower, 170, rgb(0x5a7a2a), rgb(0x2a6ab8), 120, 34);
+}
+
+void tulip_field(cairo_t* cr, Rng& rng) {
+    sky(cr, rng, W, 190, rgb(0x5a88c0), rgb(0xe8e4d4), 4, rgb(0xf6f2ea));
+    rect_v(cr, -2, 190, W + 4, H - 190, rgb(0x6a8a3a), rgb(0x3a5a2a));
+    const int bands[] = {0xd8281a, 0xf0d030, 0xe87aa0, 0xf4f0e6, 0x8a3a9a};
+    for (int i = 0; i < 5; ++i) {   // stripes of colour converging to the horizon
+        cairo_move_to(cr, 150 + (i - 2.5) * 12, 192);
+        cairo_line_to(cr, 150 + (i - 1.5) * 12, 192);
+        cairo_line_to(cr, 150 + (i - 1.5) * 150, H + 2);
+        cairo_line_to(cr, 150 + (i - 2.5) * 150, H + 2);
+        cairo_close_path(cr);
+        src(cr, rgb(bands[i]));
+        cairo_fill(cr);
+    }
+    // A windmill far away.
+    src(cr, rgb(0x5a4a3a));
+    cairo_move_to(cr, 245, 192);
+    cairo_line_to(cr, 250, 150);
+    cairo_line_to(cr, 258, 150);
+    cairo_line_to(cr, 263, 192);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 2);
+    for (int i = 0; i < 4; ++i) {
+        cairo_move_to(cr, 254, 150);
+        cairo_line_to(cr, 254 + std::cos(0.4 + i * PI / 2) * 24, 150 + std::sin(0.4 + i * PI / 2) * 24);
+        cairo_stroke(cr);
+    }
+    for (int i = 0; i < 160; ++i) {   // nearer tulips as heads
+        const double t = std::pow(rng.uni(), 0.5), y = 230 + (H - 230) * t;
+        const double u = rng.uni(), x = 150 + (u - 0.5) * (24 + 700 * t * t) * 0.5 + rng.sym(30);
+        const int band = std::clamp(int(u * 5), 0, 4);
+        head(cr, rng, F::Tulip, x, y, 2 + 10 * t, rgb(bands[band]));
+    }
+}
+
+void wildflower_meadow(cairo_t* cr, Rng& rng) {
+    sky(cr, rng, W, 180, rgb(0x6a90c0), rgb(0xe8e4d0), 5, rgb(0xf6f2ea));
+    ridge(cr, rng, W, 178, 14, 0.5, 200, rgb(0x8a9a7a), rgb(0x6a8a5a));
+    rect_v(cr, -2, 190, W + 4, H - 190, rgb(0x8aa04a), rgb(0x4a6a2a));
+    grass(cr, rng, W, 195, H, rgb(0x5a7a2a), rgb(0xb8b850), 400);
+    const F kinds[] = {F::Daisy, F::Poppy, F::Cornflower, F::Marigold, F::Violet};
+    for (int i = 0; i < 200; ++i) {
+        const double t = std::pow(rng.uni(), 0.7), y = 195 + (H - 195) * t, x = rng.range(-5, W + 5);
+        const F f = kinds[rng.below(5)];
+        head(cr, rng, f, x, y, 1.5 + 11 * t * t, natural(f), 0.7);
+    }
+}
+
+void water_lilies(cairo_t* cr, Rng& rng) {
+    // A pond seen from above its bank: willows mirrored in the still water at the top, pads and
+    // blossoms floating nearer, bigger towards us.
+    water(cr, rng, W, 0, H, rgb(0x5a7a80), rgb(0x1e3a3a), rgb(0xb0c8c0), 160);
+    for (int i = 0; i < 26; ++i) {
+        const double x = rng.range(-10, W + 10), len = rng.range(60, 160);
+        cairo_move_to(cr, x - 8, 0);
+        cairo_curve_to(cr, x - 10, len * 0.4, x + 6, len * 0.7, x + rng.sym(6), len);
+        cairo_line_to(cr, x + 10, len * 0.8);
+        cairo_curve_to(cr, x + 12, len * 0.5, x + 8, len * 0.2, x + 10, 0);
+        cairo_close_path(cr);
+        src(cr, mix(rgb(0x2a4a2a), rgb(0x8aa060), rng.uni()), 0.45);
+        cairo_fill(cr);
+    }
+    glow(cr, 200, 60, 90, rgb(0xe8ecd8), 0.35);   // the sky caught in the water
+    struct Pad { double x, y, r; };
+    std::vector<Pad> pads;
+    for (int i = 0; i < 26; ++i) {
+        const double t = std::pow(rng.uni(), 0.8);
+        pads.push_back({rng.range(-10, W + 10), 120 + t * 280, 12 + 34 * t});
+    }
+    std::sort(pads.begin(), pads.end(), [](const Pad& a, const Pad& b) { return a.y < b.y; });
+    for (const Pad& p : pads) {
+        const double notch = rng.range(0, 2 * PI);
+        cairo_save(cr);
+        cairo_translate(cr, p.x, p.y);
+        cairo_scale(cr, 1, 0.38);
+        cairo_move_to(cr, 0, 0);
+        cairo_arc(cr, 0, 0, p.r, notch + 0.35, notch + 2 * PI - 0.35);
+        cairo_close_path(cr);
+        cairo_restore(cr);
+        fill_shaded(cr, jitter(rgb(0x4a7a3a), rng, 0.03, 0.1, 0.12), p.x - p.r * 0.3, p.y - p.r * 0.15, p.r, 0.25, 0.45);
+        if (rng.chance(0.45)) {
+            const Col c = rng.chance(0.5) ? rgb(0xf0b8c8) : rgb(0xf4f0e6);
+            head(cr, rng, F::Lily, p.x + rng.sym(p.r * 0.3), p.y - p.r * 0.12, p.r * 0.42, c, 0.45);
+            head(cr, rng, F::Lily, p.x + rng.sym(p.r * 0.2), p.y - p.r * 0.2, p.r * 0.28, lighter(c, 0.2), 0.6);
+        }
+    }
+}
+
+void rose_garden(cairo_t* cr, Rng& rng) {
+    sky(cr, rng, W, 200, rgb(0x7a9ac0), rgb(0xe8e0cc), 3, rgb(0xf6f2ea));
+    rect_v(cr, -2, 230, W + 4, H - 230, rgb(0x7a8a4a), rgb(0x4a5a2a));
+    // A trellis arch covered with roses over a path.
+    cairo_move_to(cr, 110, H);
+    cairo_line_to(cr, 146, 240);
+    cairo_line_to(cr, 154, 240);
+    cairo_line_to(cr, 190, H);
+    cairo_close_path(cr);
+    src(cr, rgb(0xd8c8a0));
+    cairo_fill(cr);
+    src(cr, rgb(0x5a4a3a));
+    cairo_set_line_width(cr, 6);
+    cairo_move_to(cr, 50, 360);
+    cairo_line_to(cr, 50, 140);
+    cairo_curve_to(cr, 50, 40, 250, 40, 250, 140);
+    cairo_line_to(cr, 250, 360);
+    cairo_stroke(cr);
+    for (int i = 0; i < 140; ++i) {
+        const double a = rng.range(0, 1);
+        double x = 0, y = 0;
+        if (a < 0.3) { x = 50 + rng.sym(20); y = 140 + (a / 0.3) * 220; }
+        else if (a < 0.6) { x = 250 + rng.sym(20); y = 140 + ((a - 0.3) / 0.3) * 220; }
+        else { const double u = (a - 0.6) / 0.4 * PI; x = 150 - std::cos(u) * 100 + rng.sym(14); y = 140 - std::sin(u) * 75 + rng.sym(14); }
+        if (rng.chance(0.55)) leaf(cr, x, y, rng.range(0, 6.28), 12, 5, jitter(rgb(0x3a6a2a), rng, 0.02, 0.1, 0.15));
+        else head(cr, rng, F::Rose, x, y, rng.range(6, 10), rng.chance(0.5) ? rgb(0xd8405a) : rgb(0xf0a0b0));
+    }
+}
+
+void iris_garden(cairo_t* cr, Rng& rng) {
+    sky(cr, rng, W, 160, rgb(0x6a90b8), rgb(0xe0dcc8), 4, rgb(0xf6f2ea));
+    for (int i = 0; i < 8; ++i) tree_round(cr, rng, rng.range(-10, W + 10), 180, rng.range(60, 110), rgb(0x4a6a3a), pig::UMBER);
+    rect_v(cr, -2, 175, W + 4, H - 175, rgb(0x5a7a3a), rgb(0x3a5a2a));
+    for (int i = 0; i < 120; ++i) {
+        const double t = std::pow(rng.uni(), 0.6), y = 190 + (H - 190) * t, x = rng.range(-10, W + 10);
+        const double s = 0.3 + t;
+        for (int k = 0; k < 3; ++k) leaf(cr, x + k * 3 * s, y + 30 * s, -PI / 2 + rng.sym(0.3), 40 * s, 3 * s, rgb(0x4a7a3a));
+        stem(cr, x, y + 30 * s, x, y, 0, 1.5 * s, rgb(0x4a6a2a));
+        head(cr, rng, F::Iris, x, y, 12 * s, rng.chance(0.7) ? rgb(0x4a3aa0) : rgb(0xf0e8e0));
+    }
+}
+
+void daisy_meadow(cairo_t* cr, Rng& rng) {
+    field(cr, rng, F::Daisy, 150, rgb(0x6a9a3a), rgb(0x3a7ac0), 300, 16);
+}
+
+void geranium_window(cairo_t* cr, Rng& rng) {
+    // A whitewashed wall with a blue shutter window and red geraniums in pots on the sill.
+    wall(cr, rng, W, H, rgb(0xe8e0d0), 80, 60, 400);
+    rect_v(cr, 70, 60, 160, 200, rgb(0x2a3a4a), rgb(0x1a2430));
+    for (int sd : {-1, 1}) {
+        const double sx = sd < 0 ? 20 : 230;
+        src(cr, rgb(0x3a6a9a));
+        cairo_rectangle(cr, sx, 55, 50, 210);
+        cairo_fill(cr);
+        src(cr, rgb(0x2a5080));
+        for (int k = 0; k < 9; ++k) {
+            cairo_rectangle(cr, sx + 4, 62 + k * 22, 42, 6);
+            cairo_fill(cr);
+        }
+    }
+    src(cr, rgb(0xd0c8b8));
+    cairo_rectangle(cr, 55, 262, 190, 14);
+    cairo_fill(cr);
+    for (int i = 0; i < 3; ++i) {
+        const double x = 95 + i * 55;
+        for (int k = 0; k < 6; ++k) leaf(cr, x + rng.sym(6), 240, -PI / 2 + rng.sym(1.4), 22, 9, rgb(0x3a6a2a));
+        head(cr, rng, F::Geranium, x - 8, 215 + rng.sym(6), 20, rgb(0xd8281e));
+        head(cr, rng, F::Geranium, x + 10, 205 + rng.sym(6), 18, rgb(0xe8403a));
+        smooth_closed(cr, {{x - 20, 240}, {x + 20, 240}, {x + 15, 264}, {x - 15, 264}});
+        fill_shaded(cr, rgb(0xb8603a), x - 6, 248, 24, 0.3, 0.5);
+    }
+    rect_v(cr, -2, 276, W + 4, H - 276, rgb(0xe0d8c8), rgb(0xb0a890));
+    mottle(cr, rng, 0, 280, W, 120, rgb(0xc8bca8), 10, 20, 50, 0.3);
+}
+
+void hollyhocks_wall(cairo_t* cr, Rng& rng) {
+    sky(cr, rng, W, 140, rgb(0x5a88c0), rgb(0xe0e4d8), 3, rgb(0xf6f2ea));
+    // An old stone wall with hollyhocks growing in front.
+    rect_v(cr, -2, 140, W + 4, 200, rgb(0xc8b8a0), rgb(0xa89880));
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 8; ++c) {
+            src(cr, rgb(0x8a7a68), 0.5);
+            cairo_set_line_width(cr, 1.2);
+            cairo_rectangle(cr, c * 40 + (r % 2) * 20 - 10, 142 + r * 20, 40, 20);
+            cairo_stroke(cr);
+        }
+    rect_v(cr, -2, 330, W + 4, 72, rgb(0x6a8a3a), rgb(0x3a5a2a));
+    for (int i = 0; i < 6; ++i) {
+        const double x = 30 + i * 48 + rng.sym(8), base = 360 + rng.sym(10);
+        stem(cr, x, base, x + rng.sym(6), 100, rng.sym(6), 3, rgb(0x4a6a2a));
+        for (int k = 0; k < 4; ++k) leaf(cr, x, base - 20 - k * 30, (k % 2 ? 0.3 : PI - 0.3), 24, 10, rgb(0x4a7a30));
+        head(cr, rng, F::Hollyhock, x, base - 60, 60, rng.pick(std::vector<Col>{rgb(0xe8a0b8), rgb(0xf4f0e6), rgb(0xb82a4a), rgb(0xe8d060)}));
+    }
+}
+
+void cherry_blossom(cairo_t* cr, Rng& rng) {
+    sky(cr, rng, W, H, rgb(0x8ab0d0), rgb(0xf0e8e0), 3, rgb(0xf8f6f0));
+    // A flowering branch across the sky.
+    auto branchTo = [&](double x0, double y0, double x1, double y1, double w) {
+        src(cr, rgb(0x3a2a22));
+        cairo_set_line_width(cr, w);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_move_to(cr, x0, y0);
+        cairo_curve_to(cr, (x0 * 2 + x1) / 3 + rng.sym(10), (y0 * 2 + y1) / 3 + rng.sym(10), (x0 + x1 * 2) / 3 + rng.sym(10),
+                       (y0 + y1 * 2) / 3 + rng.sym(10), x1, y1);
+        cairo_stroke(cr);
+    };
+    branchTo(-10, 330, 300, 120, 14);
+    branchTo(90, 270, 170, 60, 8);
+    branchTo(200, 180, 290, 260, 6);
+    branchTo(40, 300, 60, 180, 5);
+    for (int i = 0; i < 90; ++i) {
+        const double t = rng.uni();
+        double x = -10 + 310 * t, y = 330 - 210 * t;
+        const int which = rng.below(4);
+        if (which == 1) { x = 90 + 80 * t; y = 270 - 210 * t; }
+        if (which == 2) { x = 200 + 90 * t; y = 180 + 80 * t; }
+        if (which == 3) { x = 40 + 20 * t; y = 300 - 120 * t; }
+        head(cr, rng, F::Violet, x + rng.sym(16), y + rng.sym(16), rng.range(6, 10), rng.chance(0.6) ? rgb(0xf4c8d0) : rgb(0xfaeef0));
+    }
+}
+
+void magnolia_branch(cairo_t* cr, Rng& rng) {
+    wall(cr, rng, W, H, rgb(0x3a3a4a), 150, 150, 300);
+    src(cr, rgb(0x3a2a22));
+    cairo_set_line_width(cr, 8);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, 40, H);
+    cairo_curve_to(cr, 80, 300, 120, 220, 180, 120);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 5);
+    cairo_move_to(cr, 100, 260);
+    cairo_curve_to(cr, 160, 240, 200, 250, 250, 220);
+    cairo_stroke(cr);
+    const double at[][2] = {{180, 110}, {250, 212}, {120, 200}, {200, 240}, {80, 300}};
+    for (auto& p : at) {
+        for (int k = 0; k < 5; ++k) {
+            const double a = -PI / 2 + (k - 2) * 0.45;
+            cairo_save(cr);
+            cairo_translate(cr, p[0], p[1]);
+            cairo_rotate(cr, a + PI / 2);
+            cairo_move_to(cr, 0, 0);
+            cairo_curve_to(cr, -16, -10, -14, -40, 0, -48);
+            cairo_curve_to(cr, 14, -40, 16, -10, 0, 0);
+            cairo_close_path(cr);
+            cairo_restore(cr);
+            fill_shaded(cr, mix(rgb(0xf4ece8), rgb(0xc86a9a), k % 2 ? 0.25 : 0.45), p[0] - 8, p[1] - 30, 40, 0.25, 0.45);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Subject> flower_subjects() {
+    auto b = [](std::vector<F> k, Vase v, int vc, int wc, int n, double s, std::vector<int> cols = {}, int table = 0x7a5a3a,
+                double spread = 1.0, double height = 1.0) {
+        Bunch x = bunch(std::move(k), v, vc, wc, n, s);
+        x.colours = std::move(cols);
+        x.tableCol = table;
+        x.spread = spread;
+        x.height = height;
+        return vase_of(x);
+    };
+    return {
+        {"Irises in a blue vase", b({F::Iris}, Vase::Round, 0x2a4a9a, 0xb8a070, 8, 24)},
+        {"Sunflowers in a jug", b({F::Sunflower}, Vase::Jug, 0xc8a050, 0x5a7a8a, 7, 30, {}, 0x8a5a30)},
+        {"Red tulips", b({F::Tulip}, Vase::Glass, 0xc8d8d8, 0x3a4a3a, 10, 18)},
+        {"Pink roses", b({F::Rose}, Vase::Porcelain, 0xf0ece4, 0x3a3440, 9, 20)},
+        {"Poppy field", poppy_field},
+        {"White daisies in a glass", b({F::Daisy}, Vase::Glass, 0xc8d8d8, 0x4a6a8a, 14, 16, {}, 0x9a7a52)},
+        {"White lilies", b({F::Lily}, Vase::Tall, 0x2a3a3a, 0x6a5a4a, 7, 28)},
+        {"Peonies", b({F::Peony}, Vase::Round, 0xe8e0d0, 0x4a5a4a, 7, 28)},
+        {"Cornflowers and wheat", b({F::Cornflower, F::Wheat}, Vase::Terracotta, 0xb8603a, 0xd8c8a0, 16, 14)},
+        {"Lavender in a clay pot", b({F::Lavender}, Vase::Terracotta, 0xa8582e, 0xe0d8c8, 24, 22, {}, 0xa88a62, 0.8, 0.9)},
+        {"Yellow chrysanthemums", b({F::Chrysanthemum}, Vase::Copper, 0xb8642e, 0x2a2e3a, 9, 22)},
+        {"Anemones", b({F::Anemone}, Vase::Cup, 0xe8e4d8, 0x8a9aa0, 9, 18, {0xb02040, 0xf0ece4, 0x5a3a9a})},
+        {"Dahlias", b({F::Dahlia}, Vase::Round, 0x2a6a5a, 0xd8c090, 7, 26, {0xc83a5a, 0xe88a2a})},
+        {"Lilac branches", b({F::Lilac}, Vase::Porcelain, 0xf0ece4, 0xc8b890, 9, 24, {0xb08ad0, 0xe8e0f0})},
+        {"Blue hydrangea", b({F::Hydrangea}, Vase::Basket, 0xa8804a, 0x6a5a3a, 5, 36, {0x6a8ad0, 0x9a7ac8})},
+        {"Calla lilies", b({F::Calla}, Vase::Tall, 0x1e1e22, 0x8a7a6a, 6, 30, {}, 0x5a3a2a, 0.8, 1.1)},
+        {"Magnolia branch", magnolia_branch},
+        {"Cherry blossom", cherry_blossom},
+        {"Daffodils", b({F::Daffodil}, Vase::Jug, 0x5a8ac8, 0x6a7a5a, 10, 18)},
+        {"Carnations", b({F::Carnation}, Vase::Glass, 0xc8d8d8, 0xe0d0b0, 11, 17, {0xe05a7a, 0xc8202a, 0xf4f0e6})},
+        {"Water lilies", water_lilies},
+        {"Sunflower field", sunflower_field},
+        {"Tulip fields", tulip_field},
+        {"Wildflower meadow", wildflower_meadow},
+        {"Yellow roses", b({F::Rose}, Vase::Round, 0x6a2a2a, 0x3a4a5a, 9, 20, {0xf0c840}, 0x8a6a44)},
+        {"White orchid", b({F::Orchid}, Vase::Terracotta, 0x3a3a3a, 0x2a3a3a, 7, 20, {0xf4f0f0}, 0x5a4a3a, 0.9, 1.2)},
+        {"Marigolds", b({F::Marigold}, Vase::Copper, 0xb8642e, 0x4a5a6a, 10, 18)},
+        {"Violets in a cup", b({F::Violet}, Vase::Cup, 0xf0ece4, 0xc8b890, 18, 10, {}, 0x7a5a3a, 0.6, 0.5)},
+        {"Gladioli", b({F::Gladiolus}, Vase::Tall, 0x3a5a7a, 0xe0d8c0, 6, 24, {0xe05a4a, 0xf0e0e0})},
+        {"Camellias", b({F::Camellia}, Vase::Porcelain, 0xf0ece4, 0x2a4a3a, 8, 20, {0xc8202a, 0xf0b0c0})},
+        {"Rose garden", rose_garden},
+        {"Iris garden", iris_garden},
+        {"Summer bouquet", b({F::Rose, F::Daisy, F::Cornflower, F::Poppy, F::Marigold}, Vase::Jug, 0xe8e0d0, 0x4a4034, 13, 18)},
+        {"Daisy meadow", daisy_meadow},
+        {"Poppies in a white jug", b({F::Poppy}, Vase::Jug, 0xf0ece4, 0x3a5a4a, 9, 22)},
+        {"Tulips in a basket", b({F::Tulip}, Vase::Basket, 0xb88a4a, 0x8a9aa8, 14, 16, {0xe87aa0, 0xf0d030, 0xd02a22})},
+        {"White roses in a glass", b({F::Rose}, Vase::Glass, 0xc8d8d8, 0x1e2228, 8, 21, {0xf4f0e6})},
+        {"Geraniums on the windowsill", geranium_window},
+        {"Hollyhocks by the wall", hollyhocks_wall},
+        {"Forget-me-nots", b({F::ForgetMeNot}, Vase::Cup, 0xe8c860, 0xe8dcc8, 30, 8, {}, 0x8a6a44, 0.7, 0.6)},
+    };
+}
+
+}  // namespace gen

@@ -1,0 +1,206 @@
+// marvessa_paintgen: renders every painting of the five boxes, the exhibition pictures, the
+// manifest and the contact sheets. Usage: marvessa_paintgen --res DIR [--contact DIR]
+// [--threads N] [--only NAME] [--stamp FILE]
+#include "catalog.h"
+#include "frames.h"
+#include "image.h"
+#include "painter.h"
+#include "scene.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace gen;
+
+namespace {
+
+constexpr int CARD_W = 300, CARD_H = 400;
+constexpr int FULL_W = 1050, FULL_H = 1400;
+constexpr int THUMB_W = 150, THUMB_H = 200;
+constexpr int PNG_LEVEL = 4;
+constexpr int JPEG_QUALITY = 90;
+constexpr unsigned MAX_THREADS = 8;
+constexpr double PALETTE_PULL = 0.15;   // strokes lean this far towards the nearest pigment
+
+struct Options {
+    fs::path res;
+    fs::path contact;
+    fs::path stamp;
+    std::string only;
+    unsigned threads = 0;
+};
+
+bool parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool more = i + 1 < argc;
+        if (a == "--res" && more) o.res = argv[++i];
+        else if (a == "--contact" && more) o.contact = argv[++i];
+        else if (a == "--stamp" && more) o.stamp = argv[++i];
+        else if (a == "--only" && more) o.only = argv[++i];
+        else if (a == "--threads" && more) o.threads = unsigned(std::max(1, std::atoi(argv[++i])));
+        else {
+            std::fprintf(stderr, "marvessa_paintgen: unknown argument '%s'\n", a.c_str());
+            return false;
+        }
+    }
+    if (o.res.empty()) {
+        std::fprintf(stderr, "usage: marvessa_paintgen --res DIR [--contact DIR] [--threads N] [--only NAME] "
+                             "[--stamp FILE]\n");
+        return false;
+    }
+    return true;
+}
+
+// Runs job(i) for i in [0, n) on `threads` workers; the first failure is reported after all finish.
+template <class F>
+bool run_pool(size_t n, unsigned threads, F job) {
+    std::atomic<size_t> next{0};
+    std::mutex errMutex;
+    std::string firstError;
+    auto worker = [&] {
+        for (size_t i = next++; i < n; i = next++) {
+            try {
+                job(i);
+            } catch (const std::exception& e) {
+                std::lock_guard<std::mutex> lock(errMutex);
+                if (firstError.empty()) firstError = e.what();
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker);
+    for (auto& t : pool) t.join();
+    if (!firstError.empty()) std::fprintf(stderr, "marvessa_paintgen: %s\n", firstError.c_str());
+    return firstError.empty();
+}
+
+// The underpainting at full size, then Marvessa's brush over it.
+Image render(const Painting& p) {
+    Image under(FULL_W, FULL_H);
+    cairo_t* cr = under.context();
+    cairo_scale(cr, FULL_W / UNIT_W, FULL_H / UNIT_H);
+    cairo_set_source_rgb(cr, 0.5, 0.4, 0.3);
+    cairo_paint(cr);
+    Rng rng(hash_str(p.name) ^ 0x4d617276657373ull);
+    p.draw(cr, rng);
+    cairo_destroy(cr);
+    PaintStyle style;
+    style.scale = FULL_W / UNIT_W;
+    style.flowAngle = rng.range(-0.9, 0.9);
+    style.palette = pig::ALL;
+    style.palettePull = PALETTE_PULL;
+    return paint(under, hash_str(p.name), style);
+}
+
+void write_manifest(const std::vector<Painting>& all, const fs::path& file) {
+    std::ofstream out(file, std::ios::binary);
+    out << "name\tfolder\tindex\ttitle\n";
+    for (const Painting& p : all) out << p.name << '\t' << box_info(p.box).folder << '\t' << p.number << '\t'
+                                      << p.title << '\n';
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    if (!parse(argc, argv, opt)) return 2;
+    const auto t0 = std::chrono::steady_clock::now();
+    std::vector<Painting> all;
+    try {
+        all = catalogue();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "marvessa_paintgen: %s\n", e.what());
+        return 1;
+    }
+    if (opt.only.empty()) {
+        const std::string err = check_catalogue(all);
+        if (!err.empty()) {
+            std::fprintf(stderr, "marvessa_paintgen: %s\n", err.c_str());
+            return 1;
+        }
+    } else {
+        std::erase_if(all, [&](const Painting& p) { return p.name.find(opt.only) != 0; });
+        if (all.empty()) {
+            std::fprintf(stderr, "marvessa_paintgen: no painting named %s*\n", opt.only.c_str());
+            return 2;
+        }
+    }
+    unsigned threads = opt.threads ? opt.threads : std::max(1u, std::min(MAX_THREADS, std::thread::hardware_concurrency()));
+    const fs::path img = opt.res / "img";
+
+    // Which exhibition slots show which box picture.
+    std::map<std::string, std::vector<int>> slotsOf;   // painting name -> slots (1-based)
+    for (const BoxInfo& b : boxes())
+        for (size_t s = 0; s < b.slots.size(); ++s) {
+            char name[32] = {};
+            std::snprintf(name, sizeof name, "%s%02d", b.prefix, b.slots[s]);
+            slotsOf[name].push_back(int(s + 1));
+        }
+
+    std::vector<Image> thumbs(all.size());
+    const size_t closedJobs = opt.only.empty() ? CLOSED_FRAMES : 0;
+    const bool ok = run_pool(all.size() + closedJobs, threads, [&](size_t i) {
+        if (i >= all.size()) {   // the closed frames of the gallery
+            const int v = int(i - all.size());
+            write_png(closed_frame(v), img / "_SERGI" / "Kapali" / (std::to_string(v) + ".png"), true, PNG_LEVEL);
+            return;
+        }
+        const Painting& p = all[i];
+        const char* folder = box_info(p.box).folder;
+        const Image full = render(p);
+        const fs::path big = img / "ResimlerBuyuk" / folder / (p.name + ".jpg");
+        write_jpeg(full, big, JPEG_QUALITY);
+        const Image card = resample(full, CARD_W, CARD_H);
+        write_png(card, img / "Resimler" / folder / (p.name + ".png"), false, PNG_LEVEL);
+        auto it = slotsOf.find(p.name);
+        if (it != slotsOf.end()) {
+            const Image framed = framed_painting(full, hash_str(p.name));
+            for (int s : it->second) {
+                const fs::path show = img / "_SERGI" / "Gosteri" / folder / (std::to_string(s) + ".jpg");
+                fs::create_directories(show.parent_path());
+                fs::copy_file(big, show, fs::copy_options::overwrite_existing);
+                write_png(framed, img / "_SERGI" / "Cerceve" / folder / (std::to_string(s) + ".png"), true, PNG_LEVEL);
+            }
+        }
+        thumbs[i] = resample(card, THUMB_W, THUMB_H);
+    });
+    if (!ok) return 1;
+
+    try {
+        if (opt.only.empty()) write_manifest(all, opt.res / "paintings.tsv");
+        if (!opt.contact.empty()) {
+            for (const BoxInfo& b : boxes()) {
+                std::vector<const Image*> pics;
+                std::vector<std::string> labels;
+                for (size_t i = 0; i < all.size(); ++i)
+                    if (all[i].box == b.box) {
+                        pics.push_back(&thumbs[i]);
+                        labels.push_back(all[i].name + "  " + all[i].title);
+                    }
+                if (!pics.empty()) write_png(contact_sheet(pics, labels, b.folder), opt.contact / (std::string(b.folder) + ".png"), false, PNG_LEVEL);
+            }
+        }
+        if (!opt.stamp.empty()) {
+            std::ofstream(opt.stamp) << all.size() << " paintings\n";
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "marvessa_paintgen: %s\n", e.what());
+        return 1;
+    }
+    const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("marvessa_paintgen: %zu paintings on %u threads in %.1f s\n", all.size(), threads, secs);
+    return 0;
+}

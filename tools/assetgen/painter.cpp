@@ -1,0 +1,452 @@
+// Marvessa's hand: layered curved brush strokes, largest brush first, each layer painting where
+// the canvas still differs from the underpainting blurred to that brush's scale; then relief,
+// canvas weave and grading.
+#include "painter.h"
+
+#include <cmath>
+#include <vector>
+
+namespace gen {
+namespace {
+
+// Interleaved RGB floats in 0..1.
+struct Buf {
+    int w = 0, h = 0;
+    std::vector<float> v;
+    Buf(int w_, int h_) : w(w_), h(h_), v(size_t(w_) * size_t(h_) * 3, 0.f) {}
+    const float* at(int x, int y) const { return &v[(size_t(y) * size_t(w) + size_t(x)) * 3]; }
+    float* at(int x, int y) { return &v[(size_t(y) * size_t(w) + size_t(x)) * 3]; }
+};
+
+Buf to_buf(const Image& img) {
+    img.flush();
+    Buf b(img.width(), img.height());
+    for (int y = 0; y < b.h; ++y) {
+        const uint32_t* r = img.row(y);
+        float* o = b.at(0, y);
+        for (int x = 0; x < b.w; ++x) {
+            o[x * 3 + 0] = float((r[x] >> 16) & 255) * (1.f / 255);
+            o[x * 3 + 1] = float((r[x] >> 8) & 255) * (1.f / 255);
+            o[x * 3 + 2] = float(r[x] & 255) * (1.f / 255);
+        }
+    }
+    return b;
+}
+
+// Box filter of radius r along rows, edges clamped; running sums keep it O(n) for any radius.
+void box_rows(const Buf& in, Buf& out, int r) {
+    const int w = in.w;
+    const float inv = 1.f / float(2 * r + 1);
+    for (int y = 0; y < in.h; ++y) {
+        const float* src = in.at(0, y);
+        float* dst = out.at(0, y);
+        for (int c = 0; c < 3; ++c) {
+            auto at = [&](int i) { return src[std::clamp(i, 0, w - 1) * 3 + c]; };
+            float s = 0;
+            for (int i = -r; i <= r; ++i) s += at(i);
+            for (int i = 0; i < w; ++i) {
+                dst[i * 3 + c] = s * inv;
+                s += at(i + r + 1) - at(i - r);
+            }
+        }
+    }
+}
+
+// The same along columns, walking whole rows at a time so memory is read in order.
+void box_cols(const Buf& in, Buf& out, int r) {
+    const int w = in.w, h = in.h;
+    const size_t n = size_t(w) * 3;
+    const float inv = 1.f / float(2 * r + 1);
+    std::vector<float> sum(n, 0.f);
+    auto row = [&](int y) { return in.at(0, std::clamp(y, 0, h - 1)); };
+    for (int i = -r; i <= r; ++i) {
+        const float* p = row(i);
+        for (size_t k = 0; k < n; ++k) sum[k] += p[k];
+    }
+    for (int y = 0; y < h; ++y) {
+        float* dst = out.at(0, y);
+        const float* add = row(y + r + 1);
+        const float* sub = row(y - r);
+        for (size_t k = 0; k < n; ++k) {
+            dst[k] = sum[k] * inv;
+            sum[k] += add[k] - sub[k];
+        }
+    }
+}
+
+// Gaussian blur approximated by three box passes.
+Buf blur(const Buf& src, double sigma) {
+    const int r = std::max(0, int(std::lround(std::sqrt(sigma * sigma + 0.25) - 0.5)));
+    if (r == 0) return src;
+    Buf a = src, b(src.w, src.h);
+    for (int k = 0; k < 3; ++k) {
+        box_rows(a, b, r);
+        box_cols(b, a, r);
+    }
+    return a;
+}
+
+inline float dist3(const float* a, const float* b) {
+    const float dr = a[0] - b[0], dg = a[1] - b[1], db = a[2] - b[2];
+    return std::sqrt(dr * dr + dg * dg + db * db);
+}
+
+// The pigment closest to c (plain RGB distance).
+Col nearest(const std::vector<Col>& palette, Col c) {
+    Col best = palette.front();
+    double bd = 1e9;
+    for (const Col& p : palette) {
+        const double d = (p.r - c.r) * (p.r - c.r) + (p.g - c.g) * (p.g - c.g) + (p.b - c.b) * (p.b - c.b);
+        if (d < bd) { bd = d; best = p; }
+    }
+    return best;
+}
+
+struct Stroke {
+    Pts pts;
+    Col c;
+    double r = 1;
+};
+
+// Samples the Catmull-Rom spline through the control points into a centre line with unit normals.
+struct Line {
+    std::vector<double> x, y, nx, ny;
+};
+Line centre_line(const Pts& p, int perSegment) {
+    Line l;
+    const size_t n = p.size();
+    auto P = [&](long i) { return p[size_t(std::clamp(i, 0L, long(n) - 1))]; };
+    for (size_t s = 0; s + 1 < n; ++s) {
+        const auto p0 = P(long(s) - 1), p1 = P(long(s)), p2 = P(long(s) + 1), p3 = P(long(s) + 2);
+        const int steps = perSegment + (s + 2 == n ? 1 : 0);
+        for (int k = 0; k < steps; ++k) {
+            const double t = double(k) / perSegment, t2 = t * t, t3 = t2 * t;
+            auto cr = [&](double a, double b, double c, double d) {
+                return 0.5 * (2 * b + (-a + c) * t + (2 * a - 5 * b + 4 * c - d) * t2 + (-a + 3 * b - 3 * c + d) * t3);
+            };
+            l.x.push_back(cr(p0.first, p1.first, p2.first, p3.first));
+            l.y.push_back(cr(p0.second, p1.second, p2.second, p3.second));
+        }
+    }
+    const size_t m = l.x.size();
+    l.nx.resize(m);
+    l.ny.resize(m);
+    for (size_t k = 0; k < m; ++k) {
+        const size_t a = k == 0 ? 0 : k - 1, b = std::min(m - 1, k + 1);
+        double tx = l.x[b] - l.x[a], ty = l.y[b] - l.y[a];
+        const double len = std::hypot(tx, ty);
+        if (len < 1e-9) { tx = 1; ty = 0; } else { tx /= len; ty /= len; }
+        l.nx[k] = -ty;
+        l.ny[k] = tx;
+    }
+    return l;
+}
+
+// Anti-aliased polygon coverage by accumulated signed area (exact for each pixel crossed by an
+// edge), then blended into the float canvas. Overlapping parts of one outline count once.
+class Raster {
+public:
+    void clear() { pts_.clear(); }
+    void add(double x, double y) { pts_.push_back({x, y}); }
+
+    // Fills the closed outline into `dst` with colour c at opacity `alpha`.
+    void fill(Buf& dst, Col c, double alpha) {
+        if (pts_.size() < 3) return;
+        double minx = pts_[0].first, maxx = minx, miny = pts_[0].second, maxy = miny;
+        for (const auto& [x, y] : pts_) {
+            minx = std::min(minx, x); maxx = std::max(maxx, x);
+            miny = std::min(miny, y); maxy = std::max(maxy, y);
+        }
+        ox_ = int(std::floor(minx));
+        oy_ = std::max(0, int(std::floor(miny)));
+        const int y1 = std::min(dst.h, int(std::ceil(maxy)));
+        if (y1 <= oy_ || maxx < 0 || minx >= dst.w) return;
+        w_ = int(std::ceil(maxx)) - ox_ + 3;
+        h_ = y1 - oy_;
+        // The accumulator stays zero between fills: only the spans an outline touched are visited
+        // and cleared again.
+        if (acc_.size() < size_t(w_) * size_t(h_)) acc_.resize(size_t(w_) * size_t(h_), 0.f);
+        spanLo_.assign(size_t(h_), w_);
+        spanHi_.assign(size_t(h_), -1);
+        for (size_t i = 0; i < pts_.size(); ++i) {
+            const auto& a = pts_[i];
+            const auto& b = pts_[(i + 1) % pts_.size()];
+            line(a.first - ox_, a.second - oy_, b.first - ox_, b.second - oy_);
+        }
+        const float cr = float(c.r), cg = float(c.g), cb = float(c.b), al = float(alpha);
+        for (int y = 0; y < h_; ++y) {
+            float sum = 0;
+            float* row = &acc_[size_t(y) * size_t(w_)];
+            float* out = dst.at(0, y + oy_);
+            const int hi = spanHi_[size_t(y)];
+            for (int x = spanLo_[size_t(y)]; x <= hi; ++x) {
+                sum += row[x];
+                row[x] = 0.f;
+                const int X = x + ox_;
+                if (X < 0 || X >= dst.w) continue;
+                const float cov = std::min(1.f, std::fabs(sum)) * al;
+                if (cov <= 0.f) continue;
+                float* p = out + size_t(X) * 3;
+                p[0] += (cr - p[0]) * cov;
+                p[1] += (cg - p[1]) * cov;
+                p[2] += (cb - p[2]) * cov;
+            }
+        }
+    }
+
+private:
+    void line(double x0, double y0, double x1, double y1) {
+        if (y0 == y1) return;
+        float dir = 1;
+        if (y0 > y1) { std::swap(x0, x1); std::swap(y0, y1); dir = -1; }
+        const double dxdy = (x1 - x0) / (y1 - y0);
+        double x = x0;
+        if (y0 < 0) { x -= y0 * dxdy; y0 = 0; }
+        y1 = std::min(y1, double(h_));
+        if (y1 <= y0) return;
+        for (int y = int(y0); y < int(std::ceil(y1)); ++y) {
+            float* row = &acc_[size_t(y) * size_t(w_)];
+            const double dy = std::min(double(y + 1), y1) - std::max(double(y), y0);
+            const double xnext = x + dxdy * dy;
+            const float d = float(dy) * dir;
+            const double xa = std::min(x, xnext), xb = std::max(x, xnext);
+            const int ia = std::clamp(int(std::floor(xa)), 0, w_ - 2);
+            const int ib = std::clamp(int(std::ceil(xb)), 0, w_ - 1);
+            spanLo_[size_t(y)] = std::min(spanLo_[size_t(y)], ia);
+            spanHi_[size_t(y)] = std::max(spanHi_[size_t(y)], ib);
+            if (ib <= ia + 1) {
+                const float xm = float(0.5 * (x + xnext) - ia);
+                row[ia] += d - d * xm;
+                row[ia + 1] += d * xm;
+            } else {
+                const float sInv = float(1.0 / (xb - xa));
+                const float fa = float(xa - ia);
+                const float a0 = 0.5f * sInv * (1 - fa) * (1 - fa);
+                const float fb = float(xb - ib + 1);
+                const float am = 0.5f * sInv * fb * fb;
+                row[ia] += d * a0;
+                if (ib == ia + 2) {
+                    row[ia + 1] += d * (1 - a0 - am);
+                } else {
+                    const float a1 = sInv * (1.5f - fa);
+                    row[ia + 1] += d * (a1 - a0);
+                    for (int xi = ia + 2; xi < ib - 1; ++xi) row[xi] += d * sInv;
+                    const float a2 = a1 + float(ib - ia - 3) * sInv;
+                    row[ib - 1] += d * (1 - a2 - am);
+                }
+                row[ib] += d * am;
+            }
+            x = xnext;
+        }
+    }
+
+    std::vector<std::pair<double, double>> pts_;
+    std::vector<float> acc_;
+    std::vector<int> spanLo_, spanHi_;
+    int ox_ = 0, oy_ = 0, w_ = 0, h_ = 0;
+};
+
+// Outline of a brush mark along the centre line, offset by `off` across it, half-width tapering
+// from `r` to r * (1 - taper), with rounded ends.
+void mark_outline(Raster& ras, const Line& l, double off, double r, double taper) {
+    ras.clear();
+    const size_t m = l.x.size();
+    auto half = [&](size_t k) { const double t = m > 1 ? double(k) / double(m - 1) : 0; return r * (1 - taper * t * t); };
+    auto cx = [&](size_t k) { return l.x[k] + l.nx[k] * off; };
+    auto cy = [&](size_t k) { return l.y[k] + l.ny[k] * off; };
+    for (size_t k = 0; k < m; ++k) ras.add(cx(k) + l.nx[k] * half(k), cy(k) + l.ny[k] * half(k));
+    {   // end cap: half a circle round the last point
+        const size_t k = m - 1;
+        const double hw = half(k), tx = l.ny[k], ty = -l.nx[k];
+        for (int i = 1; i < 4; ++i) {
+            const double a = PI * i / 4;
+            ras.add(cx(k) + (l.nx[k] * std::cos(a) + tx * std::sin(a)) * hw,
+                    cy(k) + (l.ny[k] * std::cos(a) + ty * std::sin(a)) * hw);
+        }
+    }
+    for (size_t k = m; k-- > 0;) ras.add(cx(k) - l.nx[k] * half(k), cy(k) - l.ny[k] * half(k));
+    {
+        const double hw = half(0), tx = -l.ny[0], ty = l.nx[0];
+        for (int i = 1; i < 4; ++i) {
+            const double a = PI * i / 4;
+            ras.add(cx(0) + (-l.nx[0] * std::cos(a) + tx * std::sin(a)) * hw,
+                    cy(0) + (-l.ny[0] * std::cos(a) + ty * std::sin(a)) * hw);
+        }
+    }
+}
+
+}  // namespace
+
+// Hertzmann's layering: per brush a grid of cells; a cell whose mean error exceeds the threshold
+// starts a stroke at its worst pixel, bent along the edges (perpendicular to the gradient) until
+// its colour stops helping. Two departures: where the gradient vanishes the stroke follows a slow
+// flow field instead of stopping, so flat skies still show the brush; and the marks are filled
+// by our own coverage rasteriser straight into a float canvas, several times faster than
+// stroking them with Cairo.
+Image paint(const Image& under, uint64_t seed, const PaintStyle& st) {
+    Rng rng(seed ^ 0x5eed5eedull);
+    const int w = under.width(), h = under.height();
+    const Buf base = to_buf(under);
+    const double s = st.scale;
+
+    Buf cv(w, h);
+    {
+        const Col ground = rgb(0x8a6a48);   // warm toned ground shows between the first strokes
+        for (size_t i = 0; i < cv.v.size(); i += 3) {
+            cv.v[i] = float(ground.r);
+            cv.v[i + 1] = float(ground.g);
+            cv.v[i + 2] = float(ground.b);
+        }
+    }
+    Raster ras;
+
+    const double fp1 = rng.range(0, 6.28), fp2 = rng.range(0, 6.28);
+    auto flow = [&](double x, double y) {
+        const double a = st.flowAngle + 0.55 * std::sin(x / (90 * s) + fp1) * std::cos(y / (70 * s) + fp2) +
+                         0.25 * std::sin((x + y) / (37 * s) + fp2);
+        return std::pair<double, double>{std::cos(a), std::sin(a)};
+    };
+
+    const double radii[] = {11 * s, 5.5 * s, 2.8 * s, 1.45 * s};
+    bool first = true;
+    for (const double R : radii) {
+        const Buf ref = blur(base, 0.5 * R);
+        std::vector<float> L(size_t(w) * size_t(h), 0.f);
+        for (size_t i = 0; i < L.size(); ++i)
+            L[i] = 0.3f * ref.v[i * 3] + 0.59f * ref.v[i * 3 + 1] + 0.11f * ref.v[i * 3 + 2];
+        const int gh = std::max(1, int(R / 3));
+        auto lum_at = [&](int x, int y) { return L[size_t(std::clamp(y, 0, h - 1)) * size_t(w) + size_t(std::clamp(x, 0, w - 1))]; };
+
+        std::vector<Stroke> strokes;
+        const int grid = std::max(2, int(R));
+        const int maxLen = R > 8 * s ? 9 : (R > 4 * s ? 11 : 8);
+        const int minLen = R > 4 * s ? 2 : 1;
+        for (int gy = 0; gy < h; gy += grid) {
+            for (int gx = 0; gx < w; gx += grid) {
+                const int x1 = std::min(w, gx + grid), y1 = std::min(h, gy + grid);
+                double sum = 0, best = -1;
+                int bx = gx, by = gy;
+                for (int y = gy; y < y1; ++y)
+                    for (int x = gx; x < x1; ++x) {
+                        const double d = dist3(ref.at(x, y), cv.at(x, y));
+                        sum += d;
+                        if (d > best) { best = d; bx = x; by = y; }
+                    }
+                const double area = sum / double((x1 - gx) * (y1 - gy));
+                if (!first && area < st.threshold) continue;
+                if (first) {
+                    bx = std::clamp(gx + rng.below(grid), 0, w - 1);
+                    by = std::clamp(gy + rng.below(grid), 0, h - 1);
+                }
+                Stroke sk;
+                sk.r = R * rng.range(0.78, 1.0);
+                const float* c0 = ref.at(bx, by);
+                sk.c = jitter({c0[0], c0[1], c0[2]}, rng, st.jitterH, st.jitterS, st.jitterV);
+                if (!st.palette.empty()) sk.c = mix(sk.c, nearest(st.palette, sk.c), st.palettePull);
+                const float sc[3] = {c0[0], c0[1], c0[2]};
+                double x = bx, y = by, ldx = 0, ldy = 0;
+                sk.pts.push_back({x, y});
+                for (int i = 1; i < maxLen; ++i) {
+                    const int ix = std::clamp(int(x), 0, w - 1), iy = std::clamp(int(y), 0, h - 1);
+                    if (i > minLen && dist3(ref.at(ix, iy), cv.at(ix, iy)) < dist3(ref.at(ix, iy), sc)) break;
+                    const double gxv = lum_at(ix + gh, iy) - lum_at(ix - gh, iy);
+                    const double gyv = lum_at(ix, iy + gh) - lum_at(ix, iy - gh);
+                    const double mag = std::hypot(gxv, gyv);
+                    double dx = 0, dy = 0;
+                    if (mag < 0.012) {
+                        const auto f = flow(x, y);
+                        dx = f.first;
+                        dy = f.second;
+                    } else {
+                        dx = -gyv / mag;
+                        dy = gxv / mag;
+                    }
+                    if (ldx * dx + ldy * dy < 0) { dx = -dx; dy = -dy; }
+                    if (i > 1) {
+                        dx = 0.65 * dx + 0.35 * ldx;
+                        dy = 0.65 * dy + 0.35 * ldy;
+                        const double l = std::hypot(dx, dy);
+                        if (l < 1e-6) break;
+                        dx /= l;
+                        dy /= l;
+                    }
+                    x += R * dx;
+                    y += R * dy;
+                    if (x < -R || y < -R || x > w + R || y > h + R) break;
+                    ldx = dx;
+                    ldy = dy;
+                    sk.pts.push_back({x, y});
+                }
+                if (sk.pts.size() == 1) {   // a dab: a short mark along the flow
+                    const auto f = flow(x, y);
+                    sk.pts.push_back({x + f.first * R * 0.7, y + f.second * R * 0.7});
+                }
+                strokes.push_back(std::move(sk));
+            }
+        }
+        rng.shuffle(strokes);
+
+        const bool bristles = R >= 5 * s;
+        const int perSegment = R >= 8 * s ? 5 : (R >= 4 * s ? 4 : 3);
+        for (const Stroke& sk : strokes) {
+            const Line line = centre_line(sk.pts, perSegment);
+            mark_outline(ras, line, 0, sk.r, 0.35);
+            ras.fill(cv, sk.c, first ? 1.0 : 0.96);
+            if (bristles) {
+                for (int b = 0; b < 3; ++b) {
+                    const double off = sk.r * rng.sym(0.7);
+                    const Col bc = rng.chance(0.5) ? darker(sk.c, rng.range(0.06, 0.14)) : lighter(sk.c, rng.range(0.05, 0.12));
+                    mark_outline(ras, line, off, sk.r * rng.range(0.06, 0.12), 0.6);
+                    ras.fill(cv, bc, 0.45);
+                }
+            }
+        }
+        first = false;
+    }
+
+    // Finish: impasto relief from the paint's own edges, canvas weave, grading, vignette.
+    const Buf& out = cv;
+    Image canvas(w, h);
+    std::vector<float> L(size_t(w) * size_t(h), 0.f);
+    for (size_t i = 0; i < L.size(); ++i) L[i] = 0.3f * out.v[i * 3] + 0.59f * out.v[i * 3 + 1] + 0.11f * out.v[i * 3 + 2];
+    Rng weave(0xC4A17A5ull);   // the same canvas for every painting
+    std::vector<float> rowT(static_cast<size_t>(h)), colT(static_cast<size_t>(w));
+    for (auto& v : rowT) v = float(weave.sym(1.0));
+    for (auto& v : colT) v = float(weave.sym(1.0));
+    const double wave[4] = {0, std::sin(0.785), std::sin(1.57), std::sin(2.355)};
+    const Col dark = {0.075, 0.055, 0.04};
+    const double dk[3] = {dark.r, dark.g, dark.b};
+    const double cx = w * 0.5, cy = h * 0.5, rr2 = cx * cx + cy * cy;
+    for (int y = 0; y < h; ++y) {
+        uint32_t* o = canvas.row(y);
+        const int ym = std::max(0, y - 1), yp = std::min(h - 1, y + 1);
+        for (int x = 0; x < w; ++x) {
+            const int xm = std::max(0, x - 1), xp = std::min(w - 1, x + 1);
+            double relief = (L[size_t(ym) * size_t(w) + size_t(xm)] - L[size_t(yp) * size_t(w) + size_t(xp)]) * 0.6;
+            relief = std::clamp(relief, -0.08, 0.08);
+            // Weave: threads alternate over and under in a twill of 4 px threads.
+            const int tx = x / 4, ty = y / 4;
+            const double thread = ((tx + ty) & 1) ? colT[size_t(x)] * 0.6 + wave[y % 4] * 0.5
+                                                  : rowT[size_t(y)] * 0.6 + wave[x % 4] * 0.5;
+            const double g = 1.0 + 0.035 * thread;
+            const double d2 = ((x - cx) * (x - cx) + (y - cy) * (y - cy)) / rr2;
+            const double vig = 1.0 - 0.22 * d2;
+            const float* p = out.at(x, y);
+            const double c[3] = {p[0] * 1.03, p[1] * 1.0, p[2] * 0.93};
+            uint32_t v = 0xff000000u;
+            for (int k = 0; k < 3; ++k) {
+                double t = c[k];
+                t = t + 0.18 * t * (1 - t) * (t - 0.5) * 2;   // mild S-curve
+                t = (t + relief) * g * vig;
+                t = dk[k] + t * (1 - dk[k]);
+                const int q = int(std::lround(std::clamp(t, 0.0, 1.0) * 255));
+                v |= uint32_t(q) << (16 - 8 * k);
+            }
+            o[x] = v;
+        }
+    }
+    canvas.mark_dirty();
+    return canvas;
+}
+
+}  // namespace gen

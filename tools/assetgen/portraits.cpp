@@ -1,0 +1,1089 @@
+// The portrait box: sixty sitters, each built from one parametric head-and-shoulders figure
+// (age, turn of the head, hair, hat, collar, accessories) in front of its own background.
+#include "catalog.h"
+#include "scene.h"
+
+namespace gen {
+namespace {
+
+constexpr double W = UNIT_W, H = UNIT_H;
+
+enum class Hair { Long, Bun, Short, Curly, Bald, Braids, Bob, Wavy, Cropped, Tied };
+enum class Hat { None, WideBrim, Turban, SailorCap, Beret, Bonnet, TopHat, Straw, Scarf, Wreath, FlatCap, Bowler,
+                 Feathered, Veil, Captain, WhiteCap, KnitCap, Ribbon, Tiara };
+enum class Collar { Plain, White, Ruff, Lace, Sailor, Coat, Shawl, VNeck, HighNeck, Bare, Apron, Smock, Uniform };
+enum class Bg { Dark, Warm, Green, Landscape, Curtain, Sea, Window, Sky, Garden, Red, Studio };
+enum Extra : unsigned {
+    NONE = 0, PIPE = 1, PEARL = 2, NECKLACE = 4, GLASSES = 8, BEARD = 16, MOUSTACHE = 32, EARRING = 64,
+    FRECKLES = 128, ROSE = 256, CHAIN = 512, BLUSH = 1024, CRAVAT = 2048, SIDEBURNS = 4096
+};
+
+struct Sitter {
+    const char* title;
+    bool female;
+    int age;              // 0 child, 1 young, 2 middle-aged, 3 old
+    Hair hair;
+    int hairCol;
+    Hat hat;
+    int hatCol;
+    Collar collar;
+    int cloth;
+    Bg bg;
+    int bgCol;
+    int skin;
+    double turn;          // -1 looks to our left .. 1 to our right
+    unsigned extras;
+    double dx = 0;        // head offset from the centre line
+    double scale = 1.0;   // head size
+};
+
+// Skin and hair colours.
+constexpr int PALE = 0xf0d2bc, FAIR = 0xe8bc9a, WARM = 0xdca47e, OLIVE = 0xc4946a, TAN = 0xa8744c, BROWN = 0x845434,
+              DEEP = 0x5e3a26;
+constexpr int BLACK = 0x1e1612, DKBROWN = 0x3a2418, BRN = 0x6a4428, AUBURN = 0x8a3a1c, GINGER = 0xb85a28,
+              BLONDE = 0xd2ac64, ASH = 0xa89878, GREYH = 0x9a948c, WHITEH = 0xe4e0d8;
+
+struct Geo {
+    double hx, hy, hw, hh;   // head centre and half sizes
+    double fx;               // centre line of the features (shifted by the turn)
+    double turn;
+    double eyeY, noseY, mouthY;
+    double shoulderY;
+};
+
+Col skin_shadow(Col s) { return mix(darker(s, 0.45), pig::BURNT, 0.25); }
+
+void background(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
+    const Col c = rgb(s.bgCol);
+    switch (s.bg) {
+        case Bg::Dark:
+            wall(cr, rng, W, H, darker(c, 0.3), g.hx - 60, g.hy - 40, 300);
+            break;
+        case Bg::Warm:
+            wall(cr, rng, W, H, c, 70, 80, 360);
+            break;
+        case Bg::Green:
+            wall(cr, rng, W, H, c, 220, 90, 320);
+            break;
+        case Bg::Red:
+            wall(cr, rng, W, H, c, 80, 120, 300);
+            break;
+        case Bg::Studio:
+            rect_v(cr, 0, 0, W, H, lighter(c, 0.1), darker(c, 0.4));
+            glow(cr, g.hx + 70, g.hy - 10, 160, lighter(c, 0.35), 0.6);
+            break;
+        case Bg::Curtain:
+            wall(cr, rng, W, H, darker(c, 0.2), 150, 100, 300);
+            drape(cr, rng, -10, 110, -5, H + 5, c, 4);
+            drape(cr, rng, 230, 310, -5, H + 5, c, 3);
+            break;
+        case Bg::Landscape:
+            sky(cr, rng, W, 270, rgb(0x6d93b8), rgb(0xe4d9b8), 4, rgb(0xf2ece0));
+            ridge(cr, rng, W, 265, 20, 0.7, 320, mix(c, rgb(0xa8b4b8), 0.5), c);
+            ridge(cr, rng, W, 300, 14, 0.5, H + 2, darker(c, 0.1), darker(c, 0.4));
+            tree_round(cr, rng, rng.chance(0.5) ? 30 : 265, 300, 90, darker(c, 0.2), pig::UMBER);
+            break;
+        case Bg::Sea:
+            sky(cr, rng, W, 260, rgb(0x7797b5), rgb(0xdcd8c8), 5, rgb(0xf4f0e6));
+            water(cr, rng, W, 258, H, c, darker(c, 0.4), rgb(0xe8eee8), 80);
+            for (int i = 0; i < 2; ++i) {   // distant sails
+                const double x = rng.range(20, 280), y = 258;
+                cairo_move_to(cr, x, y);
+                cairo_line_to(cr, x + 3, y - 18);
+                cairo_line_to(cr, x + 12, y);
+                cairo_close_path(cr);
+                src(cr, pig::WHITE);
+                cairo_fill(cr);
+            }
+            break;
+        case Bg::Window: {
+            wall(cr, rng, W, H, darker(c, 0.15), 230, 100, 330);
+            const double wx = g.hx < 150 ? 185 : 15, ww = 100;
+            rect_v(cr, wx, 40, ww, 200, rgb(0x9ab8d0), rgb(0xe8dcc0));
+            tree_round(cr, rng, wx + 50, 250, 120, rgb(0x6a8a4a), pig::UMBER);
+            src(cr, lighter(c, 0.3));
+            cairo_set_line_width(cr, 6);
+            cairo_rectangle(cr, wx, 40, ww, 200);
+            cairo_stroke(cr);
+            cairo_move_to(cr, wx + ww / 2, 40);
+            cairo_line_to(cr, wx + ww / 2, 240);
+            cairo_move_to(cr, wx, 130);
+            cairo_line_to(cr, wx + ww, 130);
+            cairo_stroke(cr);
+            glow(cr, wx + 50, 150, 150, rgb(0xf4e4c0), 0.3);
+            break;
+        }
+        case Bg::Sky:
+            sky(cr, rng, W, H, rgb(0x5a86b4), rgb(0xd8dcd4), 7, rgb(0xf6f2ea));
+            break;
+        case Bg::Garden:
+            rect_v(cr, 0, 0, W, H, rgb(0x9ab0a0), rgb(0x4a6a3a));
+            for (int i = 0; i < 14; ++i)
+                tree_round(cr, rng, rng.range(-20, W + 20), rng.range(200, 300), rng.range(90, 160),
+                           jitter(c, rng, 0.03, 0.1, 0.1), pig::UMBER);
+            for (int i = 0; i < 40; ++i) {
+                cairo_arc(cr, rng.range(0, W), rng.range(230, 330), rng.range(2, 4), 0, 2 * PI);
+                src(cr, rng.chance(0.5) ? pig::ROSE : pig::NAPLES, 0.8);
+                cairo_fill(cr);
+            }
+            break;
+    }
+}
+
+void torso(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
+    const Col cloth = rgb(s.cloth), skin = rgb(s.skin);
+    const double x = g.hx, y = g.shoulderY, sw = (s.age == 0 ? 100 : (s.female ? 118 : 132)) * g.hw / 46;
+    const double lean = g.turn * 12;
+    const double nb = g.hw * (s.female ? 0.5 : 0.6);   // half width of the neck base
+    Pts body = {{x - sw - 12, H + 10}, {x - sw + lean, y + 95}, {x - sw * 0.93 + lean, y + 42},
+                {x - sw * 0.7 + lean, y + 16}, {x - nb * 1.6, y + 2}, {x - nb, y - 10}, {x + nb, y - 10},
+                {x + nb * 1.6, y + 2}, {x + sw * 0.7 + lean, y + 16}, {x + sw * 0.93 + lean, y + 42},
+                {x + sw + lean, y + 95}, {x + sw + 12, H + 10}};
+    // Neck first, the clothes cover its base.
+    const double nw = g.hw * (s.female ? 0.4 : 0.5);
+    const double neckTop = g.hy + g.hh * 0.55;
+    smooth_closed(cr, {{g.fx - nw * 0.95, neckTop}, {g.fx + nw * 0.95, neckTop}, {x + nw * 1.1, y + 10},
+                       {x - nw * 1.1, y + 10}});
+    cairo_pattern_t* ng = cairo_pattern_create_linear(x - nw, 0, x + nw, 0);
+    const Col nl = lighter(skin, 0.05), nd = skin_shadow(skin);
+    cairo_pattern_add_color_stop_rgb(ng, 0, nl.r, nl.g, nl.b);
+    cairo_pattern_add_color_stop_rgb(ng, 1, nd.r, nd.g, nd.b);
+    cairo_set_source(cr, ng);
+    cairo_fill(cr);
+    cairo_pattern_destroy(ng);
+    // The chin's shadow on the neck.
+    shadow(cr, g.fx, neckTop + 8, nw * 1.1, 12, 0.45);
+
+    if (s.collar == Collar::Bare || s.collar == Collar::VNeck) {
+        // Skin of the shoulders or the neckline first, the dress over it.
+        smooth_closed(cr, body);
+        cairo_pattern_t* sg = cairo_pattern_create_radial(x - 30, y, 10, x, y + 40, sw * 1.2);
+        const Col a = lighter(skin, 0.05), b = skin_shadow(skin);
+        cairo_pattern_add_color_stop_rgb(sg, 0, a.r, a.g, a.b);
+        cairo_pattern_add_color_stop_rgb(sg, 1, b.r, b.g, b.b);
+        cairo_set_source(cr, sg);
+        cairo_fill(cr);
+        cairo_pattern_destroy(sg);
+        if (s.collar == Collar::Bare) {
+            const double dy = y + 48;
+            smooth_closed(cr, {{x - sw - 12, H + 10}, {x - sw + lean, dy + 20}, {x - sw * 0.5, dy - 4}, {x, dy + 10},
+                               {x + sw * 0.5, dy - 4}, {x + sw + lean, dy + 20}, {x + sw + 12, H + 10}});
+        } else {
+            smooth_closed(cr, {{x - sw - 12, H + 10}, {x - sw + lean, y + 95}, {x - sw * 0.93 + lean, y + 42},
+                               {x - sw * 0.7 + lean, y + 16}, {x - g.hw * 0.8, y}, {x, y + 70}, {x + g.hw * 0.8, y},
+                               {x + sw * 0.7 + lean, y + 16}, {x + sw * 0.93 + lean, y + 42}, {x + sw + lean, y + 95},
+                               {x + sw + 12, H + 10}});
+        }
+    } else {
+        smooth_closed(cr, body);
+    }
+    fill_shaded(cr, cloth, x - sw * 0.4, y + 10, sw * 1.6, 0.22, 0.55);
+    // Folds.
+    for (int i = 0; i < 5; ++i) {
+        const double fx = x + rng.sym(sw * 0.9), fy = y + rng.range(50, 90);
+        src(cr, darker(cloth, 0.4), 0.35);
+        cairo_set_line_width(cr, rng.range(3, 7));
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_move_to(cr, fx, fy);
+        cairo_curve_to(cr, fx + rng.sym(10), fy + 30, fx + rng.sym(14), fy + 60, fx + rng.sym(20), H + 5);
+        cairo_stroke(cr);
+    }
+
+    const Col white = rgb(0xf0ebe0);
+    switch (s.collar) {
+        case Collar::White:
+            for (int sd : {-1, 1}) {
+                smooth_closed(cr, {{x, y + 4}, {x + sd * g.hw * 0.7, y - 10}, {x + sd * g.hw * 1.25, y + 6},
+                                   {x + sd * g.hw * 0.95, y + 34}, {x + sd * 6, y + 26}});
+                fill_shaded(cr, white, x + sd * 20, y, 40, 0.15, 0.25);
+            }
+            break;
+        case Collar::Ruff:
+            for (int i = 0; i < 22; ++i) {
+                const double a = PI * (i / 21.0);
+                const double px = x + std::cos(a) * g.hw * 1.15, py = y - 4 + std::sin(a) * 12 - 6;
+                cairo_arc(cr, px, py, 9, 0, 2 * PI);
+                fill_shaded(cr, white, px - 2, py - 2, 11, 0.2, 0.35);
+            }
+            break;
+        case Collar::Lace:
+            smooth_closed(cr, {{x - g.hw * 1.4, y + 6}, {x - g.hw * 0.6, y - 10}, {x + g.hw * 0.6, y - 10},
+                               {x + g.hw * 1.4, y + 6}, {x + g.hw * 1.1, y + 40}, {x, y + 50}, {x - g.hw * 1.1, y + 40}});
+            fill_shaded(cr, white, x - 10, y + 4, 70, 0.15, 0.3);
+            for (int i = 0; i < 16; ++i) {
+                const double a = PI * 0.1 + PI * 0.8 * i / 15;
+                const double px = x - std::cos(a) * g.hw * 1.2, py = y + 20 + std::sin(a) * 28;
+                cairo_arc(cr, px, py, 3, 0, 2 * PI);
+                src(cr, darker(white, 0.2), 0.7);
+                cairo_fill(cr);
+            }
+            break;
+        case Collar::Sailor: {
+            cairo_save(cr);
+            smooth_closed(cr, body);
+            cairo_clip(cr);
+            src(cr, white);
+            cairo_paint(cr);
+            for (int i = 0; i < 8; ++i) {
+                src(cr, rgb(0x1e2e5a));
+                cairo_rectangle(cr, 0, y + 8 + i * 14, W, 6);
+                cairo_fill(cr);
+            }
+            glow(cr, x + sw * 0.6, y + 60, sw, rgb(0x101828), 0.4);
+            cairo_restore(cr);
+            cairo_move_to(cr, x - g.hw * 0.7, y - 8);
+            cairo_line_to(cr, x, y + 46);
+            cairo_line_to(cr, x + g.hw * 0.7, y - 8);
+            cairo_line_to(cr, x + g.hw * 1.3, y + 20);
+            cairo_line_to(cr, x, y + 76);
+            cairo_line_to(cr, x - g.hw * 1.3, y + 20);
+            cairo_close_path(cr);
+            src(cr, rgb(0x1e2e5a));
+            cairo_fill(cr);
+            src(cr, rgb(0xb8281c));   // neckerchief knot
+            cairo_move_to(cr, x - 10, y + 40);
+            cairo_line_to(cr, x + 10, y + 40);
+            cairo_line_to(cr, x + 4, y + 80);
+            cairo_line_to(cr, x - 4, y + 80);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+            break;
+        }
+        case Collar::Coat:
+        case Collar::Uniform: {
+            // Shirt and lapels.
+            cairo_move_to(cr, x - g.hw * 0.55, y - 8);
+            cairo_line_to(cr, x + g.hw * 0.55, y - 8);
+            cairo_line_to(cr, x, y + 70);
+            cairo_close_path(cr);
+            src(cr, white);
+            cairo_fill(cr);
+            if (s.collar == Collar::Uniform) {
+                cairo_move_to(cr, x - g.hw * 0.55, y - 12);
+                cairo_line_to(cr, x + g.hw * 0.55, y - 12);
+                cairo_line_to(cr, x + g.hw * 0.5, y + 4);
+                cairo_line_to(cr, x - g.hw * 0.5, y + 4);
+                cairo_close_path(cr);
+                src(cr, darker(cloth, 0.3));
+                cairo_fill(cr);
+                for (int i = 0; i < 4; ++i)
+                    for (int sd : {-1, 1}) {
+                        cairo_arc(cr, x + sd * 16, y + 24 + i * 22, 3.2, 0, 2 * PI);
+                        fill_shaded(cr, rgb(0xe0b040), x + sd * 16 - 1, y + 23 + i * 22, 4, 0.5, 0.4);
+                    }
+                for (int sd : {-1, 1}) {   // epaulettes
+                    ellipse(cr, x + sd * sw * 0.72, y + 6, 22, 7, sd * 0.2);
+                    fill_shaded(cr, rgb(0xd8a838), x + sd * sw * 0.7, y + 2, 22, 0.4, 0.4);
+                }
+            } else {
+                for (int sd : {-1, 1}) {
+                    cairo_move_to(cr, x + sd * g.hw * 0.55, y - 10);
+                    cairo_line_to(cr, x + sd * g.hw * 1.05, y + 10);
+                    cairo_line_to(cr, x + sd * g.hw * 0.5, y + 40);
+                    cairo_line_to(cr, x + sd * 4, y + 78);
+                    cairo_close_path(cr);
+                    src(cr, darker(cloth, 0.25));
+                    cairo_fill(cr);
+                }
+            }
+            break;
+        }
+        case Collar::Shawl: {
+            // One shawl over both shoulders, closed in a V on the chest with a brooch.
+            Pts shawl = {{x - sw - 6, y + 70}, {x - sw * 0.85 + lean, y + 10}, {x - nb * 1.3, y - 6}, {x, y + 22},
+                         {x + nb * 1.3, y - 6}, {x + sw * 0.85 + lean, y + 10}, {x + sw + 6, y + 70},
+                         {x + sw * 0.55, y + 105}, {x, y + 128}, {x - sw * 0.55, y + 105}};
+            smooth_closed(cr, shawl);
+            fill_shaded(cr, darker(cloth, 0.05), x - sw * 0.4, y + 20, sw * 1.4, 0.25, 0.5);
+            src(cr, darker(cloth, 0.35), 0.6);
+            cairo_set_line_width(cr, 2);
+            for (int i = 0; i < 7; ++i) {   // folds running to the point
+                const double fx = x + (i - 3) * sw * 0.22;
+                cairo_move_to(cr, fx, y + 12 + std::abs(i - 3) * 3);
+                cairo_curve_to(cr, fx * 0.8 + x * 0.2, y + 60, fx * 0.5 + x * 0.5, y + 95, x + (i - 3) * 3, y + 124);
+                cairo_stroke(cr);
+            }
+            for (int i = -8; i <= 8; ++i) {   // fringe along the lower edges
+                const double t = std::abs(i) / 8.0;
+                const double fx = x + i * sw * 0.07, fy = y + 128 - t * 24;
+                src(cr, darker(cloth, 0.3), 0.7);
+                cairo_set_line_width(cr, 1.3);
+                cairo_move_to(cr, fx, fy);
+                cairo_line_to(cr, fx, fy + 12);
+                cairo_stroke(cr);
+            }
+            cairo_arc(cr, x, y + 28, 6, 0, 2 * PI);
+            fill_shaded(cr, rgb(0xd8a838), x - 2, y + 26, 7, 0.5, 0.4);
+            break;
+        }
+        case Collar::HighNeck:
+            smooth_closed(cr, {{g.fx - nw * 1.05, g.hy + g.hh * 0.9}, {g.fx + nw * 1.05, g.hy + g.hh * 0.9},
+                               {x + nw * 1.3, y + 6}, {x - nw * 1.3, y + 6}});
+            fill_shaded(cr, lighter(cloth, 0.1), x - 10, y - 10, 40, 0.25, 0.45);
+            break;
+        case Collar::Apron: {
+            // Linen for the women, the baker and the innkeeper; leather for the workshop.
+            const bool linen = s.female || s.hat == Hat::WhiteCap || (s.extras & BLUSH);
+            const Col apron = linen ? white : rgb(0x6a4a30);
+            smooth_closed(cr, {{x - 36, y + 30}, {x + 36, y + 30}, {x + 44, H + 10}, {x - 44, H + 10}});
+            fill_shaded(cr, apron, x - 10, y + 50, 60, 0.15, 0.35);
+            for (int sd : {-1, 1}) {
+                src(cr, apron);
+                cairo_set_line_width(cr, 6);
+                cairo_move_to(cr, x + sd * 34, y + 32);
+                cairo_line_to(cr, x + sd * 50, y - 4);
+                cairo_stroke(cr);
+            }
+            break;
+        }
+        case Collar::Smock:
+            smooth_closed(cr, {{x - 30, y - 4}, {x + 30, y - 4}, {x + 24, y + 20}, {x - 24, y + 20}});
+            src(cr, white);
+            cairo_fill(cr);
+            for (int i = 0; i < 9; ++i) {   // paint spots on the smock
+                cairo_arc(cr, x + rng.sym(sw * 0.8), y + rng.range(40, 110), rng.range(2, 5), 0, 2 * PI);
+                src(cr, rng.pick(std::vector<Col>{pig::VERMILION, pig::ULTRA, pig::NAPLES, pig::VIRIDIAN}));
+                cairo_fill(cr);
+            }
+            break;
+        case Collar::Plain:
+        case Collar::Bare:
+        case Collar::VNeck:
+            break;
+    }
+}
+
+// Points of the face outline (egg shape, the far cheek narrowed by the turn).
+Pts face_outline(const Geo& g, int age) {
+    const double t = g.turn, hw = g.hw, hh = g.hh;
+    const double jaw = age == 0 ? 0.82 : 0.7;
+    const double L = 1 - std::max(0.0, t) * 0.12, R = 1 + std::min(0.0, t) * 0.12;
+    return {{g.hx + t * 6, g.hy - hh},
+            {g.hx + hw * 0.75 * R, g.hy - hh * 0.82},
+            {g.hx + hw * 1.0 * R, g.hy - hh * 0.3},
+            {g.hx + hw * 0.96 * R, g.hy + hh * 0.2},
+            {g.hx + hw * jaw * R + t * 4, g.hy + hh * 0.68},
+            {g.fx + hw * 0.28, g.hy + hh * 0.96},
+            {g.fx - hw * 0.28 + t * 4, g.hy + hh * 0.96},
+            {g.hx - hw * jaw * L + t * 4, g.hy + hh * 0.68},
+            {g.hx - hw * 0.96 * L, g.hy + hh * 0.2},
+            {g.hx - hw * 1.0 * L, g.hy - hh * 0.3},
+            {g.hx - hw * 0.75 * L, g.hy - hh * 0.82}};
+}
+
+void hair_back(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
+    const Col hc = rgb(s.hairCol);
+    const double hw = g.hw, hh = g.hh;
+    auto fill_hair = [&](double lx, double ly, double r) { fill_shaded(cr, hc, lx, ly, r, 0.25, 0.5); };
+    switch (s.hair) {
+        case Hair::Long:
+        case Hair::Wavy:
+            smooth_closed(cr, {{g.hx, g.hy - hh * 1.12}, {g.hx + hw * 1.2, g.hy - hh * 0.7}, {g.hx + hw * 1.3, g.hy + hh * 0.5},
+                               {g.hx + hw * 1.45, g.hy + hh * 1.6}, {g.hx + hw * 0.4, g.hy + hh * 1.5},
+                               {g.hx - hw * 0.4, g.hy + hh * 1.5}, {g.hx - hw * 1.45, g.hy + hh * 1.6},
+                               {g.hx - hw * 1.3, g.hy + hh * 0.5}, {g.hx - hw * 1.2, g.hy - hh * 0.7}});
+            fill_hair(g.hx - hw * 0.5, g.hy - hh * 0.5, hh * 2.2);
+            if (s.hair == Hair::Wavy) {
+                for (int i = 0; i < 14; ++i) {
+                    const double sd = i % 2 ? 1 : -1, x0 = g.hx + sd * hw * rng.range(1.0, 1.4);
+                    src(cr, lighter(hc, 0.25), 0.5);
+                    cairo_set_line_width(cr, 2);
+                    cairo_move_to(cr, x0, g.hy);
+                    cairo_curve_to(cr, x0 + 8, g.hy + 20, x0 - 8, g.hy + 40, x0 + 4, g.hy + hh * 1.4);
+                    cairo_stroke(cr);
+                }
+            }
+            break;
+        case Hair::Bob:
+            smooth_closed(cr, {{g.hx, g.hy - hh * 1.12}, {g.hx + hw * 1.25, g.hy - hh * 0.6}, {g.hx + hw * 1.25, g.hy + hh * 0.75},
+                               {g.hx + hw * 0.9, g.hy + hh * 0.85}, {g.hx - hw * 0.9, g.hy + hh * 0.85},
+                               {g.hx - hw * 1.25, g.hy + hh * 0.75}, {g.hx - hw * 1.25, g.hy - hh * 0.6}});
+            fill_hair(g.hx - hw * 0.5, g.hy - hh * 0.5, hh * 2);
+            break;
+        case Hair::Curly:
+            for (int i = 0; i < 60; ++i) {
+                const double a = rng.range(PI * 0.85, PI * 2.15), r = rng.range(0.95, 1.3);
+                const double px = g.hx + std::cos(a) * hw * r * 1.1, py = g.hy - hh * 0.1 + std::sin(a) * hh * r;
+                if (py > g.hy + hh * (s.female ? 1.2 : 0.3)) continue;
+                cairo_arc(cr, px, py, rng.range(7, 11), 0, 2 * PI);
+                fill_shaded(cr, hc, px - 3, py - 3, 12, 0.3, 0.45);
+            }
+            break;
+        case Hair::Braids:
+            for (int sd : {-1, 1})
+                for (int i = 0; i < 7; ++i) {
+                    const double px = g.hx + sd * hw * (1.05 + i * 0.04), py = g.hy + hh * (0.3 + i * 0.22);
+                    ellipse(cr, px, py, 8, 10, sd * 0.3);
+                    fill_shaded(cr, hc, px - 2, py - 3, 10, 0.3, 0.45);
+                }
+            break;
+        case Hair::Bun:
+        case Hair::Tied:
+            cairo_arc(cr, g.hx + (s.hair == Hair::Bun ? 0 : -hw * 0.9), g.hy - hh * (s.hair == Hair::Bun ? 1.05 : 0.2),
+                      hw * 0.45, 0, 2 * PI);
+            fill_hair(g.hx - hw * 0.2, g.hy - hh * 1.1, hw * 0.6);
+            break;
+        default:
+            break;
+    }
+}
+
+void face(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
+    const Col skin = rgb(s.skin), sh = skin_shadow(skin);
+    const double hw = g.hw, hh = g.hh, t = g.turn;
+    // Ears (the far one hidden by a strong turn).
+    for (int sd : {-1, 1}) {
+        if (sd * t < -0.35) continue;
+        const double ex = g.hx + sd * hw * (0.97 - 0.1 * sd * t);
+        ellipse(cr, ex, g.eyeY + hh * 0.2, hw * 0.14, hh * 0.2, sd * 0.15);
+        fill_shaded(cr, skin, ex - 2, g.eyeY + hh * 0.15, hw * 0.2, 0.1, 0.4);
+    }
+    smooth_closed(cr, face_outline(g, s.age));
+    cairo_pattern_t* fg = cairo_pattern_create_radial(g.hx - hw * 0.35 + t * hw * 0.2, g.hy - hh * 0.35, hw * 0.1,
+                                                      g.hx + hw * 0.1, g.hy, hh * 1.35);
+    const Col lit = lighter(skin, 0.12);
+    cairo_pattern_add_color_stop_rgb(fg, 0, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(fg, 0.55, skin.r, skin.g, skin.b);
+    cairo_pattern_add_color_stop_rgb(fg, 1, sh.r, sh.g, sh.b);
+    cairo_set_source(cr, fg);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fg);
+
+    cairo_save(cr);
+    smooth_closed(cr, face_outline(g, s.age));
+    cairo_clip(cr);
+    // Shadow side of the face, away from the light.
+    cairo_pattern_t* side = cairo_pattern_create_linear(g.fx + hw * 0.2, 0, g.hx + hw * 1.05, 0);
+    cairo_pattern_add_color_stop_rgba(side, 0, sh.r, sh.g, sh.b, 0);
+    cairo_pattern_add_color_stop_rgba(side, 1, sh.r, sh.g, sh.b, 0.75);
+    cairo_set_source(cr, side);
+    cairo_paint(cr);
+    cairo_pattern_destroy(side);
+    // Modelling: light on the forehead and the lit cheekbone, shade under the far jaw.
+    glow(cr, g.fx - hw * 0.2, g.hy - hh * 0.55, hw * 0.55, lighter(skin, 0.22), 0.4);
+    glow(cr, g.fx - hw * 0.5, g.eyeY + hh * 0.2, hw * 0.35, lighter(skin, 0.25), 0.45);
+    glow(cr, g.fx - hw * 0.05, g.hy + hh * 0.82, hw * 0.3, lighter(skin, 0.15), 0.35);
+    glow(cr, g.hx + hw * 0.75, g.hy + hh * 0.55, hw * 0.6, darker(sh, 0.1), 0.5);
+    const bool blush = s.female || s.age == 0 || (s.extras & BLUSH);
+    for (int sd : {-1, 1})
+        glow(cr, g.fx + sd * hw * 0.5, g.noseY, hw * 0.35, mix(skin, pig::VERMILION, 0.5), blush ? 0.35 : 0.15);
+    if (s.extras & FRECKLES)
+        for (int i = 0; i < 30; ++i) {
+            cairo_arc(cr, g.fx + rng.sym(hw * 0.6), g.noseY + rng.sym(hh * 0.12), 0.9, 0, 2 * PI);
+            src(cr, darker(skin, 0.3), 0.7);
+            cairo_fill(cr);
+        }
+    cairo_restore(cr);
+    cairo_new_path(cr);
+
+    // Eyes and brows.
+    const Col iris = s.age == 3 ? rgb(0x5a6a78) : (s.skin <= FAIR && rng.chance(0.5) ? rgb(0x4a6a8a) : rgb(0x4a2e1c));
+    const double eyeW = hw * (s.age == 0 ? 0.25 : 0.23), sep = hw * 0.42;
+    const Col brow = darker(s.hairCol == WHITEH || s.hairCol == GREYH ? rgb(0x8a8478) : rgb(s.hairCol), 0.2);
+    for (int sd : {-1, 1}) {
+        const double k = 1 - 0.3 * std::max(0.0, sd * t);   // the far eye is foreshortened
+        const double ex = g.fx + sd * sep * k, ey = g.eyeY, ew = eyeW * k;
+        glow(cr, ex, ey - 2, ew * 1.3, sh, 0.45);   // socket shadow
+        cairo_move_to(cr, ex - ew, ey);
+        cairo_curve_to(cr, ex - ew * 0.4, ey - ew * 0.6, ex + ew * 0.4, ey - ew * 0.6, ex + ew, ey - ew * 0.05);
+        cairo_curve_to(cr, ex + ew * 0.4, ey + ew * 0.42, ex - ew * 0.4, ey + ew * 0.42, ex - ew, ey);
+        cairo_close_path(cr);
+        src(cr, rgb(0xece4da));
+        cairo_fill_preserve(cr);
+        cairo_save(cr);
+        cairo_clip(cr);
+        const double ix = ex + t * ew * 0.25;
+        cairo_arc(cr, ix, ey, ew * 0.42, 0, 2 * PI);
+        src(cr, iris);
+        cairo_fill(cr);
+        cairo_arc(cr, ix, ey, ew * 0.2, 0, 2 * PI);
+        src(cr, pig::BLACK);
+        cairo_fill(cr);
+        src(cr, pig::WHITE);
+        cairo_arc(cr, ix - ew * 0.15, ey - ew * 0.15, ew * 0.1, 0, 2 * PI);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        // Upper lid line.
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        src(cr, darker(sh, 0.5));
+        cairo_set_line_width(cr, s.female ? 2.2 : 1.6);
+        cairo_move_to(cr, ex - ew * 1.05, ey + 0.5);
+        cairo_curve_to(cr, ex - ew * 0.4, ey - ew * 0.65, ex + ew * 0.4, ey - ew * 0.65, ex + ew * 1.05, ey - ew * 0.05);
+        cairo_stroke(cr);
+        // Brow.
+        src(cr, brow);
+        cairo_set_line_width(cr, s.female ? 2.2 : 3.4);
+        cairo_move_to(cr, ex - ew * 1.1, ey - ew * 0.75);
+        cairo_curve_to(cr, ex - ew * 0.4, ey - ew * 1.25, ex + ew * 0.4, ey - ew * 1.25, ex + ew * 1.15, ey - ew * 0.85);
+        cairo_stroke(cr);
+        if (s.age == 3) {   // crow's feet and bags
+            src(cr, darker(sh, 0.2), 0.6);
+            cairo_set_line_width(cr, 1);
+            cairo_move_to(cr, ex - ew * 0.8, ey + ew * 0.6);
+            cairo_curve_to(cr, ex - ew * 0.3, ey + ew * 0.95, ex + ew * 0.3, ey + ew * 0.95, ex + ew * 0.8, ey + ew * 0.6);
+            cairo_stroke(cr);
+            for (int k2 = -1; k2 <= 1; ++k2) {
+                cairo_move_to(cr, ex + sd * ew * 1.15, ey + k2 * 2);
+                cairo_line_to(cr, ex + sd * ew * 1.6, ey + k2 * 4);
+                cairo_stroke(cr);
+            }
+        }
+    }
+    // Nose: the shadow along the side away from the light, the tip and nostrils.
+    const double nx = g.fx + t * hw * 0.12, nl = g.noseY - g.eyeY;
+    const double nwid = hw * (s.age == 0 ? 0.15 : (s.female ? 0.18 : 0.22));
+    src(cr, sh, 0.7);
+    cairo_set_line_width(cr, 2.4);
+    cairo_move_to(cr, nx + nwid * 0.5, g.eyeY + nl * 0.1);
+    cairo_curve_to(cr, nx + nwid * 0.6, g.eyeY + nl * 0.5, nx + nwid * 0.9, g.eyeY + nl * 0.85, nx + nwid, g.noseY);
+    cairo_stroke(cr);
+    glow(cr, nx, g.noseY + 2, nwid * 1.3, sh, 0.5);
+    glow(cr, nx - nwid * 0.3, g.noseY - 3, nwid * 0.7, lighter(skin, 0.3), 0.6);
+    for (int sd : {-1, 1}) {
+        ellipse(cr, nx + sd * nwid * 0.55, g.noseY + 2, nwid * 0.25, nwid * 0.14);
+        src(cr, darker(sh, 0.4), 0.85);
+        cairo_fill(cr);
+    }
+    // Mouth.
+    const double mw = hw * (s.female ? 0.4 : 0.44) * (s.age == 0 ? 0.8 : 1), mx = g.fx + t * hw * 0.1, my = g.mouthY;
+    const Col lip = s.female ? mix(skin, rgb(0xb0303a), 0.55) : mix(skin, pig::MADDER, 0.35);
+    cairo_move_to(cr, mx - mw, my);
+    cairo_curve_to(cr, mx - mw * 0.5, my - mw * 0.3, mx - mw * 0.15, my - mw * 0.28, mx, my - mw * 0.16);
+    cairo_curve_to(cr, mx + mw * 0.15, my - mw * 0.28, mx + mw * 0.5, my - mw * 0.3, mx + mw, my);
+    cairo_curve_to(cr, mx + mw * 0.5, my + mw * (s.female ? 0.45 : 0.3), mx - mw * 0.5, my + mw * (s.female ? 0.45 : 0.3),
+                   mx - mw, my);
+    cairo_close_path(cr);
+    src(cr, lip);
+    cairo_fill(cr);
+    src(cr, darker(lip, 0.5));
+    cairo_set_line_width(cr, 1.4);
+    cairo_move_to(cr, mx - mw, my);
+    cairo_curve_to(cr, mx - mw * 0.4, my + mw * 0.08, mx + mw * 0.4, my + mw * 0.08, mx + mw, my);
+    cairo_stroke(cr);
+    glow(cr, mx, my + mw * 0.5, mw * 0.4, lighter(lip, 0.3), 0.4);
+    if (s.age >= 2) {   // lines from nose to mouth
+        src(cr, sh, s.age == 3 ? 0.7 : 0.35);
+        cairo_set_line_width(cr, 1.5);
+        for (int sd : {-1, 1}) {
+            cairo_move_to(cr, nx + sd * nwid * 1.1, g.noseY);
+            cairo_curve_to(cr, mx + sd * mw * 1.2, my - 6, mx + sd * mw * 1.25, my, mx + sd * mw * 1.2, my + 6);
+            cairo_stroke(cr);
+        }
+    }
+    if (s.age == 3) {   // forehead lines
+        src(cr, sh, 0.5);
+        cairo_set_line_width(cr, 1.1);
+        for (int i = 0; i < 3; ++i) {
+            const double y = g.eyeY - hh * (0.42 + i * 0.1);
+            cairo_move_to(cr, g.fx - hw * 0.45, y);
+            cairo_curve_to(cr, g.fx - hw * 0.15, y - 3, g.fx + hw * 0.15, y - 3, g.fx + hw * 0.45, y);
+            cairo_stroke(cr);
+        }
+    }
+}
+
+void hair_front(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
+    const Col hc = rgb(s.hairCol);
+    const double hw = g.hw, hh = g.hh, t = g.turn;
+    const double part = g.hx + t * hw * 0.3 + (s.female ? -hw * 0.15 : hw * 0.3);
+    auto cap = [&](double down, double side) {
+        // Hair over the top of the head down to `down` (fraction of hh above the centre) at the temples.
+        smooth_closed(cr, {{g.hx - hw * side, g.hy - hh * down}, {g.hx - hw * 1.02, g.hy - hh * 0.75},
+                           {g.hx - hw * 0.6, g.hy - hh * 1.12}, {g.hx + hw * 0.1, g.hy - hh * 1.18},
+                           {g.hx + hw * 0.75, g.hy - hh * 1.08}, {g.hx + hw * 1.04, g.hy - hh * 0.75},
+                           {g.hx + hw * side, g.hy - hh * down}, {g.hx + hw * 0.6, g.hy - hh * 0.72},
+                           {part, g.hy - hh * 0.78}, {g.hx - hw * 0.6, g.hy - hh * 0.7}});
+        fill_shaded(cr, hc, g.hx - hw * 0.4, g.hy - hh * 1.0, hh * 1.2, 0.25, 0.45);
+        cairo_save(cr);
+        smooth_closed(cr, {{g.hx - hw * side, g.hy - hh * down}, {g.hx - hw * 1.02, g.hy - hh * 0.75},
+                           {g.hx - hw * 0.6, g.hy - hh * 1.12}, {g.hx + hw * 0.1, g.hy - hh * 1.18},
+                           {g.hx + hw * 0.75, g.hy - hh * 1.08}, {g.hx + hw * 1.04, g.hy - hh * 0.75},
+                           {g.hx + hw * side, g.hy - hh * down}, {g.hx + hw * 0.6, g.hy - hh * 0.72},
+                           {part, g.hy - hh * 0.78}, {g.hx - hw * 0.6, g.hy - hh * 0.7}});
+        cairo_clip(cr);   // sheen stays on the hair
+        src(cr, lighter(hc, 0.3), 0.45);
+        cairo_set_line_width(cr, 1.6);
+        for (int i = 0; i < 8; ++i) {   // sheen along the strands
+            const double a = rng.range(-0.8, 0.8);
+            cairo_move_to(cr, part, g.hy - hh * 0.8);
+            cairo_curve_to(cr, part + std::sin(a) * hw * 0.5, g.hy - hh * 1.1, part + std::sin(a) * hw, g.hy - hh * 0.9,
+                           part + std::sin(a) * hw * 1.1, g.hy - hh * 0.5);
+            cairo_stroke(cr);
+        }
+        cairo_restore(cr);
+    };
+    switch (s.hair) {
+        case Hair::Long:
+        case Hair::Wavy:
+        case Hair::Bob:
+            cap(0.05, 1.08);
+            if (s.hair == Hair::Bob) {   // fringe
+                smooth_closed(cr, {{g.hx - hw * 0.95, g.hy - hh * 0.5}, {g.hx - hw * 0.7, g.hy - hh * 1.05},
+                                   {g.hx + hw * 0.7, g.hy - hh * 1.05}, {g.hx + hw * 0.95, g.hy - hh * 0.5},
+                                   {g.hx, g.hy - hh * 0.52}});
+                fill_shaded(cr, hc, g.hx - hw * 0.3, g.hy - hh * 0.9, hh, 0.25, 0.45);
+            }
+            break;
+        case Hair::Bun:
+        case Hair::Tied:
+        case Hair::Braids:
+            cap(0.45, 1.02);
+            break;
+        case Hair::Short:
+        case Hair::Cropped:
+            cap(s.hair == Hair::Short ? 0.2 : 0.4, 1.03);
+            break;
+        case Hair::Curly:
+            for (int i = 0; i < 26; ++i) {
+                const double a = rng.range(PI * 1.05, PI * 1.95);
+                const double px = g.hx + std::cos(a) * hw * 0.95, py = g.hy - hh * 0.35 + std::sin(a) * hh * 0.75;
+                cairo_arc(cr, px, py, rng.range(7, 10), 0, 2 * PI);
+                fill_shaded(cr, hc, px - 3, py - 3, 11, 0.3, 0.45);
+            }
+            break;
+        case Hair::Bald:
+            for (int sd : {-1, 1}) {
+                smooth_closed(cr, {{g.hx + sd * hw * 0.75, g.hy - hh * 0.55}, {g.hx + sd * hw * 1.1, g.hy - hh * 0.45},
+                                   {g.hx + sd * hw * 1.08, g.hy + hh * 0.05}, {g.hx + sd * hw * 0.92, g.hy}});
+                fill_shaded(cr, hc, g.hx + sd * hw, g.hy - hh * 0.4, hw * 0.5, 0.3, 0.4);
+            }
+            glow(cr, g.hx - hw * 0.3, g.hy - hh * 0.8, hw * 0.4, pig::WHITE, 0.35);   // shine on the crown
+            break;
+    }
+    if (s.extras & SIDEBURNS)
+        for (int sd : {-1, 1}) {
+            smooth_closed(cr, {{g.hx + sd * hw * 0.85, g.hy - hh * 0.3}, {g.hx + sd * hw * 1.0, g.hy - hh * 0.3},
+                               {g.hx + sd * hw * 0.95, g.hy + hh * 0.35}, {g.hx + sd * hw * 0.85, g.hy + hh * 0.3}});
+            src(cr, hc);
+            cairo_fill(cr);
+        }
+    if (s.extras & BEARD) {
+        smooth_closed(cr, {{g.hx - hw * 0.95, g.hy + hh * 0.05}, {g.hx - hw * 0.85, g.hy + hh * 0.6},
+                           {g.fx - hw * 0.4, g.hy + hh * 1.3}, {g.fx, g.hy + hh * 1.45}, {g.fx + hw * 0.4, g.hy + hh * 1.3},
+                           {g.hx + hw * 0.85, g.hy + hh * 0.6}, {g.hx + hw * 0.95, g.hy + hh * 0.05},
+                           {g.fx + hw * 0.5, g.mouthY - 2}, {g.fx, g.mouthY + hh * 0.12}, {g.fx - hw * 0.5, g.mouthY - 2}});
+        fill_shaded(cr, hc, g.fx - hw * 0.3, g.mouthY, hh, 0.3, 0.45);
+        src(cr, lighter(hc, 0.25), 0.4);
+        cairo_set_line_width(cr, 1.2);
+        for (int i = 0; i < 14; ++i) {
+            const double x0 = g.fx + rng.sym(hw * 0.7);
+            cairo_move_to(cr, x0, g.mouthY + rng.range(8, 20));
+            cairo_line_to(cr, x0 + rng.sym(4), g.mouthY + rng.range(25, 45));
+            cairo_stroke(cr);
+        }
+    }
+    if (s.extras & (MOUSTACHE | BEARD)) {
+        const double mx = g.fx + t * hw * 0.1, my = g.mouthY - hh * 0.07;
+        smooth_closed(cr, {{mx - hw * 0.55, my + 6}, {mx - hw * 0.3, my - 5}, {mx, my - 3}, {mx + hw * 0.3, my - 5},
+                           {mx + hw * 0.55, my + 6}, {mx + hw * 0.3, my + 3}, {mx, my + 4}, {mx - hw * 0.3, my + 3}});
+        fill_shaded(cr, hc, mx - 6, my - 4, hw * 0.5, 0.3, 0.4);
+    }
+}
+
+void hat(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
+    const Col c = rgb(s.hatCol);
+    const double hw = g.hw, hh = g.hh, t = g.turn;
+    const double top = g.hy - hh * 1.0;
+    switch (s.hat) {
+        case Hat::None:
+            break;
+        case Hat::WideBrim:
+        case Hat::Straw:
+        case Hat::Feathered: {
+            const double tilt = -0.12 + t * 0.1, by = top + hh * 0.22;
+            ellipse(cr, g.hx + t * 8, by, hw * 2.1, hh * 0.34, tilt);
+            fill_shaded(cr, c, g.hx - hw * 0.6, by - 10, hw * 2.2, 0.25, 0.55);
+            smooth_closed(cr, {{g.hx - hw * 0.95, by}, {g.hx - hw * 0.85, top - hh * 0.45}, {g.hx, top - hh * 0.6},
+                               {g.hx + hw * 0.85, top - hh * 0.45}, {g.hx + hw * 0.95, by}});
+            fill_shaded(cr, c, g.hx - hw * 0.3, top - hh * 0.4, hw * 1.2, 0.25, 0.5);
+            src(cr, s.hat == Hat::Straw ? rgb(0x3a4a7a) : darker(c, 0.45));
+            cairo_rectangle(cr, g.hx - hw * 0.95, by - hh * 0.2, hw * 1.9, hh * 0.14);
+            cairo_fill(cr);
+            if (s.hat == Hat::Straw) {
+                src(cr, darker(c, 0.25), 0.5);
+                cairo_set_line_width(cr, 1);
+                for (int i = 0; i < 10; ++i) {
+                    ellipse(cr, g.hx + t * 8, by, hw * (1.1 + i * 0.1), hh * (0.18 + i * 0.016), tilt);
+                    cairo_stroke(cr);
+                }
+            }
+            if (s.hat == Hat::Feathered) {
+                for (int i = 0; i < 12; ++i) {
+                    src(cr, i % 2 ? rgb(0xf0ebe0) : rgb(0xd8d0c0));
+                    cairo_set_line_width(cr, 5);
+                    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                    cairo_move_to(cr, g.hx + hw * 0.6, by - hh * 0.3);
+                    cairo_curve_to(cr, g.hx + hw * (0.9 + i * 0.03), top - hh * (0.8 + i * 0.02), g.hx + hw * 1.4,
+                                   top - hh * 0.7, g.hx + hw * (1.5 + i * 0.05), top - hh * (0.2 - i * 0.04));
+                    cairo_stroke(cr);
+                }
+            }
+            glow(cr, g.fx, g.eyeY - hh * 0.3, hw, rgb(0x2a1a12), 0.4);   // the brim's shadow on the brow
+            break;
+        }
+        case Hat::Turban: {
+            // A wrap over the head with a cloth hanging behind, in two colours.
+            smooth_closed(cr, {{g.hx - hw * 1.08, g.hy - hh * 0.45}, {g.hx - hw * 1.05, top - hh * 0.15},
+                               {g.hx - hw * 0.2, top - hh * 0.42}, {g.hx + hw * 0.8, top - hh * 0.3},
+                               {g.hx + hw * 1.1, g.hy - hh * 0.5}, {g.hx + hw * 0.3, g.hy - hh * 0.62},
+                               {g.hx - hw * 0.5, g.hy - hh * 0.6}});
+            fill_shaded(cr, c, g.hx - hw * 0.3, top - hh * 0.2, hh * 1.2, 0.3, 0.5);
+            src(cr, lighter(c, 0.3), 0.6);
+            cairo_set_line_width(cr, 3);
+            for (int i = 0; i < 3; ++i) {
+                cairo_move_to(cr, g.hx - hw * 1.0, g.hy - hh * (0.55 + i * 0.12));
+                cairo_curve_to(cr, g.hx - hw * 0.3, top - hh * (0.1 + i * 0.08), g.hx + hw * 0.4, top - hh * (0.05 + i * 0.08),
+                               g.hx + hw * 1.0, g.hy - hh * (0.6 + i * 0.1));
+                cairo_stroke(cr);
+            }
+            break;
+        }
+        case Hat::SailorCap:
+        case Hat::Captain: {
+            const double by = top + hh * 0.2;
+            smooth_closed(cr, {{g.hx - hw * 1.05, by}, {g.hx - hw * 1.2, top - hh * 0.3}, {g.hx, top - hh * 0.45},
+                               {g.hx + hw * 1.2, top - hh * 0.3}, {g.hx + hw * 1.05, by}});
+            fill_shaded(cr, s.hat == Hat::Captain ? c : rgb(0xf0ece4), g.hx - hw * 0.4, top - hh * 0.3, hw * 1.4, 0.2, 0.4);
+            src(cr, s.hat == Hat::Captain ? pig::BLACK : rgb(0x1e2a4a));
+            cairo_rectangle(cr, g.hx - hw * 1.05, by - hh * 0.2, hw * 2.1, hh * 0.2);
+            cairo_fill(cr);
+            if (s.hat == Hat::Captain) {
+                ellipse(cr, g.fx, by + 2, hw * 0.85, hh * 0.1, 0);
+                src(cr, pig::BLACK);
+                cairo_fill(cr);
+                cairo_arc(cr, g.fx, by - hh * 0.12, hw * 0.12, 0, 2 * PI);
+                fill_shaded(cr, rgb(0xe0b040), g.fx - 2, by - hh * 0.14, hw * 0.15, 0.5, 0.4);
+            }
+            break;
+        }
+        case Hat::KnitCap:
+            smooth_closed(cr, {{g.hx - hw * 1.08, g.hy - hh * 0.5}, {g.hx - hw * 0.9, top - hh * 0.25}, {g.hx, top - hh * 0.35},
+                               {g.hx + hw * 0.9, top - hh * 0.25}, {g.hx + hw * 1.08, g.hy - hh * 0.5}});
+            fill_shaded(cr, c, g.hx - hw * 0.3, top, hw * 1.4, 0.25, 0.5);
+            src(cr, darker(c, 0.3));
+            cairo_rectangle(cr, g.hx - hw * 1.08, g.hy - hh * 0.68, hw * 2.16, hh * 0.2);
+            cairo_fill(cr);
+            break;
+        case Hat::Beret:
+            ellipse(cr, g.hx + hw * 0.25, top + hh * 0.05, hw * 1.3, hh * 0.32, 0.18);
+            fill_shaded(cr, c, g.hx - hw * 0.2, top - hh * 0.1, hw * 1.5, 0.25, 0.5);
+            src(cr, darker(c, 0.3));
+            cairo_set_line_width(cr, 2.5);
+            cairo_move_to(cr, g.hx + hw * 0.1, top - hh * 0.25);
+            cairo_line_to(cr, g.hx + hw * 0.14, top - hh * 0.36);
+            cairo_stroke(cr);
+            break;
+        case Hat::Bonnet:
+        case Hat::WhiteCap:
+            smooth_closed(cr, {{g.hx - hw * 1.2, g.hy + hh * (s.hat == Hat::Bonnet ? 0.3 : -0.3)},
+                               {g.hx - hw * 1.3, top - hh * 0.05}, {g.hx, top - hh * 0.35}, {g.hx + hw * 1.3, top - hh * 0.05},
+                               {g.hx + hw * 1.2, g.hy + hh * (s.hat == Hat::Bonnet ? 0.3 : -0.3)},
+                               {g.hx + hw * 0.9, g.hy - hh * 0.55}, {g.hx, g.hy - hh * 0.78}, {g.hx - hw * 0.9, g.hy - hh * 0.55}});
+            fill_shaded(cr, c, g.hx - hw * 0.5, top, hh * 1.4, 0.15, 0.4);
+            src(cr, darker(c, 0.2), 0.6);
+            cairo_set_line_width(cr, 2);
+            for (int i = 0; i < 7; ++i) {   // pleats
+                cairo_move_to(cr, g.hx - hw * 0.9 + i * hw * 0.3, g.hy - hh * 0.7);
+                cairo_line_to(cr, g.hx - hw * 1.1 + i * hw * 0.37, top - hh * 0.15);
+                cairo_stroke(cr);
+            }
+            if (s.hat == Hat::Bonnet) {
+                src(cr, rgb(0x8a9ac8));
+                cairo_set_line_width(cr, 5);
+                cairo_move_to(cr, g.hx - hw * 1.0, g.hy + hh * 0.3);
+                cairo_curve_to(cr, g.hx - hw * 0.6, g.hy + hh * 1.0, g.hx + hw * 0.2, g.hy + hh * 1.1, g.fx, g.hy + hh * 1.05);
+                cairo_stroke(cr);
+            }
+            break;
+        case Hat::TopHat:
+        case Hat::Bowler: {
+            const double by = top + hh * 0.22;
+            ellipse(cr, g.hx, by, hw * 1.45, hh * 0.16, -0.05);
+            fill_shaded(cr, c, g.hx - hw * 0.5, by - 4, hw * 1.6, 0.2, 0.5);
+            if (s.hat == Hat::TopHat) {
+                rect_v(cr, g.hx - hw * 0.92, top - hh * 0.95, hw * 1.84, hh * 1.12, lighter(c, 0.15), darker(c, 0.2));
+                ellipse(cr, g.hx, top - hh * 0.95, hw * 0.92, hh * 0.1);
+                src(cr, darker(c, 0.3));
+                cairo_fill(cr);
+                src(cr, darker(c, 0.5));
+                cairo_rectangle(cr, g.hx - hw * 0.92, by - hh * 0.26, hw * 1.84, hh * 0.14);
+                cairo_fill(cr);
+            } else {
+                smooth_closed(cr, {{g.hx - hw * 1.0, by}, {g.hx - hw * 0.95, top - hh * 0.3}, {g.hx, top - hh * 0.55},
+                                   {g.hx + hw * 0.95, top - hh * 0.3}, {g.hx + hw * 1.0, by}});
+                fill_shaded(cr, c, g.hx - hw * 0.4, top - hh * 0.3, hw * 1.3, 0.25, 0.5);
+            }
+            glow(cr, g.hx - hw * 0.4, top - hh * 0.2, hw * 0.4, lighter(c, 0.5), 0.3);
+            break;
+        }
+        case Hat::Scarf:
+        case Hat::Veil:
+            smooth_closed(cr, {{g.hx - hw * 1.15, g.hy + hh * (s.hat == Hat::Veil ? 1.6 : 0.7)}, {g.hx - hw * 1.3, g.hy - hh * 0.4},
+                               {g.hx - hw * 0.9, top - hh * 0.22}, {g.hx, top - hh * 0.3}, {g.hx + hw * 0.9, top - hh * 0.22},
+                               {g.hx + hw * 1.3, g.hy - hh * 0.4}, {g.hx + hw * 1.15, g.hy + hh * (s.hat == Hat::Veil ? 1.6 : 0.7)},
+                               {g.hx + hw * 0.95, g.hy}, {g.hx + hw * 0.85, g.hy - hh * 0.6}, {g.hx, g.hy - hh * 0.8},
+                               {g.hx - hw * 0.85, g.hy - hh * 0.6}, {g.hx - hw * 0.95, g.hy}});
+            fill_shaded(cr, c, g.hx - hw * 0.5, top, hh * 1.6, 0.25, 0.5);
+            if (s.hat == Hat::Scarf) {   // knot under the chin
+                smooth_closed(cr, blob_pts(rng, g.fx + hw * 0.1, g.hy + hh * 1.08, hw * 0.25, hh * 0.13, 0.2, 8));
+                fill_shaded(cr, c, g.fx, g.hy + hh * 1.05, hw * 0.3, 0.3, 0.4);
+                for (int i = 0; i < 12; ++i) {   // a printed pattern
+                    cairo_arc(cr, g.hx + rng.sym(hw * 1.1), top + rng.range(-hh * 0.2, hh * 0.5), 2.2, 0, 2 * PI);
+                    src(cr, lighter(c, 0.45), 0.8);
+                    cairo_fill(cr);
+                }
+            }
+            break;
+        case Hat::FlatCap:
+            smooth_closed(cr, {{g.hx - hw * 1.08, g.hy - hh * 0.6}, {g.hx - hw * 1.0, top - hh * 0.2}, {g.hx + hw * 0.2, top - hh * 0.32},
+                               {g.hx + hw * 1.15, top - hh * 0.1}, {g.hx + hw * 1.08, g.hy - hh * 0.6}});
+            fill_shaded(cr, c, g.hx - hw * 0.3, top - hh * 0.1, hw * 1.4, 0.25, 0.5);
+            ellipse(cr, g.fx + hw * 0.1, g.hy - hh * 0.62, hw * 0.95, hh * 0.1, 0.02);
+            src(cr, darker(c, 0.35));
+            cairo_fill(cr);
+            break;
+        case Hat::Wreath:
+        case Hat::Tiara:
+            for (int i = 0; i < 11; ++i) {
+                const double a = PI * (1.1 + 0.8 * i / 10.0);
+                const double px = g.hx + std::cos(a) * hw * 1.0, py = g.hy - hh * 0.45 + std::sin(a) * hh * 0.6;
+                if (s.hat == Hat::Tiara) {
+                    cairo_arc(cr, px, py - (i == 5 ? 6 : 0), i % 2 ? 2.2 : 3.2, 0, 2 * PI);
+                    fill_shaded(cr, i % 2 ? rgb(0xe0e8f0) : rgb(0xd8a838), px - 1, py - 1, 4, 0.5, 0.4);
+                    continue;
+                }
+                leaf(cr, px, py, a + 1.2, 10, 3.5, pig::SAP);
+                const Col fc = i % 3 == 0 ? pig::WHITE : (i % 3 == 1 ? rgb(0xd87a8a) : pig::NAPLES);
+                for (int k = 0; k < 5; ++k) {
+                    cairo_arc(cr, px + std::cos(k * 1.26) * 3.5, py + std::sin(k * 1.26) * 3.5, 3, 0, 2 * PI);
+                    src(cr, fc);
+                    cairo_fill(cr);
+                }
+                cairo_arc(cr, px, py, 2, 0, 2 * PI);
+                src(cr, pig::OCHRE);
+                cairo_fill(cr);
+            }
+            break;
+        case Hat::Ribbon: {
+            src(cr, c);
+            cairo_set_line_width(cr, 6);
+            cairo_arc(cr, g.hx, g.hy - hh * 0.1, hh * 0.95, PI * 1.15, PI * 1.85);
+            cairo_stroke(cr);
+            const double bx = g.hx + hw * 0.8, by = g.hy - hh * 0.85;
+            for (int sd : {-1, 1}) {
+                cairo_move_to(cr, bx, by);
+                cairo_line_to(cr, bx + sd * 16, by - 10);
+                cairo_line_to(cr, bx + sd * 16, by + 10);
+                cairo_close_path(cr);
+                fill_shaded(cr, c, bx, by - 4, 16, 0.3, 0.4);
+            }
+            break;
+        }
+    }
+}
+
+void extras(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
+    const double hw = g.hw, hh = g.hh, t = g.turn;
+    if (s.extras & GLASSES) {
+        src(cr, rgb(0x4a3a22));
+        cairo_set_line_width(cr, 1.6);
+        for (int sd : {-1, 1}) {
+            const double k = 1 - 0.3 * std::max(0.0, sd * t);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, g.fx + sd * hw * 0.42 * k, g.eyeY, hw * 0.25 * k, 0, 2 * PI);
+        }
+        cairo_stroke(cr);
+        cairo_move_to(cr, g.fx - hw * 0.17, g.eyeY - 2);
+        cairo_line_to(cr, g.fx + hw * 0.17, g.eyeY - 2);
+        cairo_stroke(cr);
+        for (int sd : {-1, 1}) glow(cr, g.fx + sd * hw * 0.42 - 3, g.eyeY - 4, hw * 0.1, pig::WHITE, 0.5);
+    }
+    const bool earSide = t <= 0.35;   // the viewer's left ear is visible unless the head turns that way
+    const double earX = g.hx + (earSide ? -1 : 1) * hw * 0.98, earY = g.eyeY + hh * 0.42;
+    if (s.extras & PEARL) {
+        glow(cr, earX, earY + 12, 10, pig::WHITE, 0.25);
+        cairo_arc(cr, earX, earY + 12, 6.5, 0, 2 * PI);
+        fill_shaded(cr, rgb(0xd8d4cc), earX - 2, earY + 10, 8, 0.45, 0.45);
+        src(cr, pig::WHITE);
+        cairo_arc(cr, earX - 2, earY + 9, 1.8, 0, 2 * PI);
+        cairo_fill(cr);
+    }
+    if (s.extras & EARRING) {
+        src(cr, rgb(0xd8a838));
+        cairo_set_line_width(cr, 2);
+        cairo_arc(cr, earX, earY + 8, 4.5, 0, 2 * PI);
+        cairo_stroke(cr);
+    }
+    if (s.extras & NECKLACE) {
+        for (int i = 0; i < 17; ++i) {
+            const double a = PI * (0.15 + 0.7 * i / 16.0);
+            const double px = g.hx + std::cos(a) * hw * 0.85, py = g.shoulderY - 14 + std::sin(a) * hh * 0.45;
+            cairo_arc(cr, px, py, 3, 0, 2 * PI);
+            fill_shaded(cr, rgb(0xe8e2d8), px - 1, py - 1, 4, 0.4, 0.4);
+        }
+    }
+    if (s.extras & CHAIN) {
+        src(cr, rgb(0xd8a838));
+        cairo_set_line_width(cr, 2.5);
+        cairo_move_to(cr, g.hx - hw * 0.9, g.shoulderY + 30);
+        cairo_curve_to(cr, g.hx - hw * 0.4, g.shoulderY + 90, g.hx + hw * 0.4, g.shoulderY + 90, g.hx + hw * 0.9, g.shoulderY + 30);
+        cairo_stroke(cr);
+        cairo_arc(cr, g.hx, g.shoulderY + 84, 7, 0, 2 * PI);
+        fill_shaded(cr, rgb(0xd8a838), g.hx - 2, g.shoulderY + 82, 8, 0.5, 0.4);
+    }
+    if (s.extras & CRAVAT) {
+        smooth_closed(cr, {{g.hx - 18, g.shoulderY - 8}, {g.hx + 18, g.shoulderY - 8}, {g.hx + 12, g.shoulderY + 12},
+                           {g.hx + 6, g.shoulderY + 40}, {g.hx - 6, g.shoulderY + 40}, {g.hx - 12, g.shoulderY + 12}});
+        fill_shaded(cr, rgb(0xf0ebe0), g.hx - 4, g.shoulderY, 30, 0.15, 0.35);
+    }
+    if (s.extras & ROSE) {
+        const double rx = g.hx - hw * 1.5, ry = g.shoulderY + 40;
+        leaf(cr, rx, ry, 2.5, 18, 6, pig::SAP);
+        for (int i = 0; i < 3; ++i) {
+            cairo_arc(cr, rx, ry, 11 - i * 3.5, 0, 2 * PI);
+            fill_shaded(cr, mix(rgb(0xb02030), rgb(0xe05060), i * 0.3), rx - 2, ry - 2, 12 - i * 3, 0.3, 0.45);
+        }
+    }
+    if (s.extras & PIPE) {
+        // A long clay pipe from the mouth corner, the bowl down and forward, a wisp of smoke.
+        const double mx = g.fx + hw * 0.3, my = g.mouthY + 2;
+        const double bx = mx + hw * 0.95, by = my + hh * 0.45;
+        src(cr, rgb(0x5a3a22));
+        cairo_set_line_width(cr, 4.5);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_move_to(cr, mx, my);
+        cairo_curve_to(cr, mx + hw * 0.4, my + 8, bx - 10, by + 6, bx, by + 2);
+        cairo_stroke(cr);
+        smooth_closed(cr, {{bx - 9, by - 14}, {bx + 9, by - 14}, {bx + 8, by + 6}, {bx, by + 10}, {bx - 8, by + 6}});
+        fill_shaded(cr, rgb(0x7a4a26), bx - 3, by - 6, 14, 0.35, 0.5);
+        ellipse(cr, bx, by - 14, 9, 3);
+        src(cr, rgb(0x1e1410));
+        cairo_fill(cr);
+        glow(cr, bx, by - 15, 4, rgb(0xe07020), 0.7);
+        cairo_set_line_width(cr, 3);
+        for (int i = 0; i < 3; ++i) {
+            src(cr, rgb(0xd8d4cc), 0.35 - i * 0.08);
+            const double sx = bx + rng.sym(3);
+            cairo_move_to(cr, sx, by - 18);
+            cairo_curve_to(cr, sx - 12, by - 40 - i * 10, sx + 14, by - 60 - i * 10, sx + rng.sym(8), by - 90 - i * 12);
+            cairo_stroke(cr);
+        }
+    }
+}
+
+// Parts of the headwear that hang behind the head and shoulders.
+void hat_back(cairo_t* cr, const Sitter& s, const Geo& g) {
+    const double hw = g.hw, hh = g.hh, t = g.turn, top = g.hy - hh;
+    if (s.hat == Hat::Turban) {   // the loose end of the cloth falls behind the neck
+        const double sd = t <= 0 ? 1 : -1;
+        smooth_closed(cr, {{g.hx + sd * hw * 0.2, top + hh * 0.2}, {g.hx + sd * hw * 1.2, top + hh * 0.4},
+                           {g.hx + sd * hw * 1.5, g.hy + hh * 1.3}, {g.hx + sd * hw * 0.9, g.hy + hh * 1.45},
+                           {g.hx + sd * hw * 0.6, g.hy}});
+        fill_shaded(cr, rgb(0xd8b458), g.hx + sd * hw * 0.8, g.hy - hh * 0.2, hh * 1.6, 0.3, 0.5);
+    } else if (s.hat == Hat::Veil) {
+        smooth_closed(cr, {{g.hx - hw * 1.3, g.hy - hh * 0.4}, {g.hx - hw * 1.6, g.hy + hh * 2.6},
+                           {g.hx + hw * 1.6, g.hy + hh * 2.6}, {g.hx + hw * 1.3, g.hy - hh * 0.4}});
+        fill_shaded(cr, rgb(s.hatCol), g.hx - 20, g.hy, 150, 0.2, 0.5);
+    }
+}
+
+void sitter(cairo_t* cr, Rng& rng, const Sitter& s) {
+    Geo g{};
+    const double k = s.scale * (s.age == 0 ? 0.92 : 1.0);
+    g.hw = 54 * k;
+    g.hh = (s.age == 0 ? 63 : (s.female ? 69 : 73)) * k;
+    g.hx = 150 + s.dx;
+    g.hy = (s.age == 0 ? 178 : 165) + (s.scale - 1) * 10;
+    g.turn = s.turn;
+    g.fx = g.hx + s.turn * g.hw * 0.32;
+    g.eyeY = g.hy + g.hh * (s.age == 0 ? 0.08 : -0.02);
+    g.noseY = g.hy + g.hh * (s.age == 0 ? 0.38 : 0.36);
+    g.mouthY = g.hy + g.hh * (s.age == 0 ? 0.6 : 0.6);
+    g.shoulderY = g.hy + g.hh * (s.age == 0 ? 1.25 : 1.32);
+    background(cr, rng, s, g);
+    hat_back(cr, s, g);
+    hair_back(cr, rng, s, g);
+    torso(cr, rng, s, g);
+    face(cr, rng, s, g);
+    hair_front(cr, rng, s, g);
+    hat(cr, rng, s, g);
+    extras(cr, rng, s, g);
+}
+
+// The sixty sitters. Backgrounds, clothes and poses are spread so that no two look alike.
+const std::vector<Sitter>& sitters() {
+    using enum Hair;
+    static const std::vector<Sitter> all = {
+        {"Woman in a red hat", true, 1, Long, AUBURN, Hat::WideBrim, 0xb8241c, Collar::VNeck, 0x2a3a5a, Bg::Dark, 0x3a3a2a, FAIR, -0.25, EARRING, -6, 1.0},
+        {"Old man with a pipe", false, 3, Bald, GREYH, Hat::None, 0, Collar::Coat, 0x4a3a2a, Bg::Warm, 0x8a6a3a, WARM, 0.3, PIPE | MOUSTACHE, -14, 1.0},
+        {"Girl with a pearl pendant", true, 1, Bun, DKBROWN, Hat::Turban, 0x2a4a8a, Collar::Plain, 0x8a6a3a, Bg::Dark, 0x1a1a18, PALE, -0.45, PEARL, 10, 1.05},
+        {"The sailor", false, 1, Short, DKBROWN, Hat::SailorCap, 0, Collar::Sailor, 0xf0ece4, Bg::Sea, 0x3a6a7a, TAN, 0.15, NONE, 0, 0.95},
+        {"Child with a straw hat", false, 0, Cropped, BLONDE, Hat::Straw, 0xd8b46a, Collar::White, 0x6a8ab0, Bg::Landscape, 0x6a8a4a, PALE, 0.1, BLUSH, 0, 1.0},
+        {"Lady in blue", true, 2, Bun, BRN, Hat::None, 0, Collar::Bare, 0x2a4a9a, Bg::Curtain, 0x7a2a2a, FAIR, 0.2, NECKLACE, 6, 0.95},
+        {"The scholar with spectacles", false, 3, Short, WHITEH, Hat::None, 0, Collar::Coat, 0x1e1e22, Bg::Green, 0x3a4a3a, FAIR, -0.2, GLASSES | BEARD, 8, 1.0},
+        {"Young man in a beret", false, 1, Wavy, BLACK, Hat::Beret, 0x2a2a30, Collar::Smock, 0x8a9aa8, Bg::Studio, 0x8a7a5a, OLIVE, 0.35, NONE, -10, 1.0},
+        {"Grandmother in a white bonnet", true, 3, Bun, GREYH, Hat::Bonnet, 0xf0ebe0, Collar::Shawl, 0x3a2a3a, Bg::Dark, 0x4a3a2a, FAIR, 0.15, GLASSES, 0, 1.0},
+        {"Boy in a sailor collar", false, 0, Short, BRN, Hat::None, 0, Collar::Sailor, 0xf0ece4, Bg::Sky, 0x6a8ab0, FAIR, -0.15, BLUSH, 4, 1.05},
+        {"Gentleman in a top hat", false, 2, Short, DKBROWN, Hat::TopHat, 0x1a1818, Collar::Coat, 0x2a2a30, Bg::Red, 0x8a3a2a, FAIR, 0.2, MOUSTACHE | CRAVAT, 0, 0.9},
+        {"Woman with a green headscarf", true, 2, Short, BRN, Hat::Scarf, 0x3a7a4a, Collar::Plain, 0x8a5a2a, Bg::Warm, 0xb8945a, WARM, -0.3, EARRING, 6, 1.0},
+        {"Fisherman with a grey beard", false, 3, Short, GREYH, Hat::KnitCap, 0x3a4a6a, Collar::Plain, 0x5a4a3a, Bg::Sea, 0x2a4a5a, TAN, 0.25, BEARD, -6, 1.0},
+        {"Girl with braids", true, 0, Braids, GINGER, Hat::None, 0, Collar::White, 0x3a6a4a, Bg::Garden, 0x5a8a4a, PALE, 0.2, FRECKLES, 0, 1.05},
+        {"Man with a red cap", false, 2, Short, BLACK, Hat::KnitCap, 0xa8281c, Collar::Plain, 0x3a4a5a, Bg::Studio, 0x5a6a6a, BROWN, -0.3, MOUSTACHE, 8, 1.0},
+        {"Lady with a lace collar", true, 2, Tied, DKBROWN, Hat::None, 0, Collar::Lace, 0x1e1a18, Bg::Dark, 0x2a2a22, PALE, 0.3, PEARL, -4, 0.95},
+        {"The young officer", false, 1, Short, BRN, Hat::None, 0, Collar::Uniform, 0xa02a22, Bg::Landscape, 0x5a6a3a, FAIR, -0.2, SIDEBURNS, 0, 0.92},
+        {"Woman with a flower wreath", true, 1, Wavy, BLONDE, Hat::Wreath, 0, Collar::VNeck, 0xe8dcc8, Bg::Garden, 0x6a9a5a, PALE, 0.1, NONE, 0, 1.0},
+        {"Old woman in a shawl", true, 3, Bun, WHITEH, Hat::None, 0, Collar::Shawl, 0x6a2a2a, Bg::Window, 0x7a6a4a, WARM, -0.35, NONE, 10, 1.0},
+        {"Red-haired girl in green", true, 1, Curly, GINGER, Hat::None, 0, Collar::HighNeck, 0x2a6a3a, Bg::Warm, 0xc8a46a, PALE, 0.25, FRECKLES, -4, 0.95},
+        {"The baker in a white cap", false, 2, Short, BRN, Hat::WhiteCap, 0xf2ede4, Collar::Apron, 0xe8e0d0, Bg::Warm, 0xa87a4a, WARM, 0.0, MOUSTACHE | BLUSH, 0, 1.0},
+        {"Man in a bowler hat", false, 2, Short, DKBROWN, Hat::Bowler, 0x2a2420, Collar::Coat, 0x5a4a3a, Bg::Green, 0x5a6a4a, OLIVE, -0.15, MOUSTACHE, -8, 1.0},
+        {"Musician in a green coat", false, 1, Curly, DKBROWN, Hat::None, 0, Collar::Coat, 0x2a5a3a, Bg::Red, 0x6a2a2a, WARM, 0.3, CRAVAT, 6, 0.95},
+        {"Woman by the window", true, 2, Bun, BRN, Hat::None, 0, Collar::White, 0x5a6a8a, Bg::Window, 0x8a7a5a, FAIR, 0.4, NONE, -20, 0.95},
+        {"Boy with a red scarf", false, 0, Curly, BLACK, Hat::None, 0, Collar::HighNeck, 0xb02a20, Bg::Sky, 0x7a9ab8, BROWN, 0.1, NONE, 0, 1.05},
+        {"Widow in a black veil", true, 2, Bun, BLACK, Hat::Veil, 0x1a1618, Collar::HighNeck, 0x1e1a1c, Bg::Warm, 0x9a8a6a, PALE, -0.1, PEARL, 0, 1.0},
+        {"The shepherd", false, 2, Curly, BRN, Hat::Straw, 0xc8a45a, Collar::Plain, 0x8a6a4a, Bg::Landscape, 0x6a8a3a, TAN, 0.2, BEARD, 0, 0.9},
+        {"Lady with pearls", true, 1, Bob, BLACK, Hat::None, 0, Collar::Bare, 0x1e1e24, Bg::Studio, 0xa89a7a, FAIR, -0.2, NECKLACE | EARRING, 0, 0.95},
+        {"Young woman in yellow", true, 1, Long, BRN, Hat::Ribbon, 0xd8b030, Collar::VNeck, 0xd8a830, Bg::Sky, 0x6a8ab8, WARM, 0.3, NONE, -6, 1.0},
+        {"The old sea captain", false, 3, Short, WHITEH, Hat::Captain, 0x1e2a4a, Collar::Uniform, 0x1e2a4a, Bg::Sea, 0x3a5a6a, WARM, -0.25, BEARD, 0, 0.95},
+        {"The poet", false, 1, Long, DKBROWN, Hat::None, 0, Collar::Coat, 0x3a2a4a, Bg::Landscape, 0x5a6a5a, PALE, -0.35, CRAVAT, 8, 1.0},
+        {"Girl with a blue ribbon", true, 0, Long, BLONDE, Hat::Ribbon, 0x3a5ab0, Collar::White, 0xe0c8c0, Bg::Green, 0x6a7a4a, PALE, -0.1, BLUSH, 0, 1.05},
+        {"Woman in a green turban", true, 2, Bun, BLACK, Hat::Turban, 0x2a6a4a, Collar::Plain, 0xa8542a, Bg::Warm, 0xd0aa70, BROWN, 0.3, EARRING, -8, 1.0},
+        {"Man in a ruff collar", false, 2, Short, AUBURN, Hat::None, 0, Collar::Ruff, 0x1a1a1a, Bg::Dark, 0x2a2418, FAIR, 0.25, BEARD, 0, 0.9},
+        {"Baby in a lace bonnet", true, 0, Cropped, BLONDE, Hat::Bonnet, 0xf4efe6, Collar::White, 0xf0e8dc, Bg::Studio, 0xb0a890, PALE, 0.0, BLUSH, 0, 1.1},
+        {"The blacksmith", false, 2, Bald, BLACK, Hat::None, 0, Collar::Apron, 0x5a4a3a, Bg::Red, 0x5a2a1a, BROWN, -0.2, BEARD, 0, 1.0},
+        {"Lady in a feathered hat", true, 2, Curly, AUBURN, Hat::Feathered, 0x2a2a3a, Collar::HighNeck, 0x4a2a4a, Bg::Studio, 0x8a9aa0, FAIR, -0.3, EARRING, 8, 0.92},
+        {"Woman with dark curls", true, 1, Curly, BLACK, Hat::None, 0, Collar::Bare, 0xb83a2a, Bg::Green, 0x2a4a3a, OLIVE, 0.15, EARRING, 0, 1.0},
+        {"The clockmaker", false, 3, Short, GREYH, Hat::FlatCap, 0x4a4a3a, Collar::Apron, 0x3a3a3a, Bg::Window, 0x6a5a3a, FAIR, 0.3, GLASSES | MOUSTACHE, -10, 1.0},
+        {"Girl in a red dress", true, 0, Bob, DKBROWN, Hat::None, 0, Collar::White, 0xb82a22, Bg::Landscape, 0x7a8a4a, WARM, 0.2, NONE, 0, 1.0},
+        {"The farmer's wife", true, 2, Short, BRN, Hat::Scarf, 0xb8341c, Collar::Apron, 0x3a4a6a, Bg::Landscape, 0x8a8a3a, TAN, 0.1, BLUSH, 4, 1.0},
+        {"Man in a straw boater", false, 1, Short, BLONDE, Hat::Straw, 0xe0c070, Collar::Coat, 0xe8e0d0, Bg::Sea, 0x4a7a8a, FAIR, -0.3, MOUSTACHE, 0, 0.95},
+        {"The countess", true, 2, Bun, DKBROWN, Hat::Tiara, 0, Collar::Bare, 0x6a2a5a, Bg::Curtain, 0x2a4a3a, PALE, 0.25, NECKLACE | PEARL, -6, 0.92},
+        {"Boy in a flat cap", false, 0, Short, BRN, Hat::FlatCap, 0x6a5a4a, Collar::Plain, 0x4a3a2a, Bg::Warm, 0x9a7a50, WARM, -0.3, FRECKLES, 6, 1.05},
+        {"Old man with a white beard", false, 3, Bald, WHITEH, Hat::None, 0, Collar::Plain, 0x5a2a22, Bg::Dark, 0x3a2a1e, WARM, -0.1, BEARD, 0, 1.05},
+        {"The dancer", true, 1, Bun, BLONDE, Hat::None, 0, Collar::Bare, 0xe8a0a8, Bg::Sky, 0x8ab0c8, PALE, 0.35, NECKLACE, -8, 0.92},
+        {"Woman in a grey shawl", true, 2, Long, DKBROWN, Hat::None, 0, Collar::Shawl, 0x7a7a78, Bg::Green, 0x4a5a4a, OLIVE, -0.25, NONE, 6, 1.0},
+        {"Student in a black coat", false, 1, Short, BLACK, Hat::None, 0, Collar::Coat, 0x1a1a1e, Bg::Warm, 0xb89a6a, DEEP, 0.2, GLASSES, 0, 1.0},
+        {"Girl with freckles", true, 0, Tied, GINGER, Hat::None, 0, Collar::HighNeck, 0x4a6aa0, Bg::Sky, 0xa8c0d0, PALE, -0.3, FRECKLES | BLUSH, 8, 1.08},
+        {"The innkeeper", false, 2, Bald, BRN, Hat::None, 0, Collar::Apron, 0xb89a6a, Bg::Warm, 0x6a4a2a, WARM, 0.15, MOUSTACHE | BLUSH | SIDEBURNS, 0, 1.1},
+        {"Lady in a violet gown", true, 1, Wavy, DKBROWN, Hat::None, 0, Collar::Bare, 0x5a3a8a, Bg::Dark, 0x2a2230, FAIR, -0.2, PEARL, 0, 0.95},
+        {"Banker with a gold chain", false, 2, Short, GREYH, Hat::None, 0, Collar::Coat, 0x2a2420, Bg::Curtain, 0x2a3a6a, FAIR, 0.3, CHAIN | SIDEBURNS, -6, 0.95},
+        {"The milkmaid", true, 1, Tied, BLONDE, Hat::WhiteCap, 0xf2ede4, Collar::VNeck, 0x2a4a8a, Bg::Window, 0x9a8a6a, FAIR, -0.35, BLUSH, 10, 1.0},
+        {"Grandfather in a flat cap", false, 3, Short, WHITEH, Hat::FlatCap, 0x5a5a4a, Collar::Coat, 0x6a5a3a, Bg::Landscape, 0x7a7a4a, TAN, 0.3, MOUSTACHE, 0, 1.0},
+        {"Woman in a straw hat with ribbons", true, 1, Long, BLONDE, Hat::Straw, 0xe0c278, Collar::VNeck, 0xe8b8c0, Bg::Curtain, 0x6a3a5a, FAIR, 0.2, NONE, 0, 0.95},
+        {"Boy with blond curls", false, 0, Curly, BLONDE, Hat::None, 0, Collar::White, 0x3a3a6a, Bg::Dark, 0x3a3020, PALE, 0.25, BLUSH, -6, 1.05},
+        {"Self-portrait in a painter's smock", true, 2, Long, AUBURN, Hat::Beret, 0xa8281c, Collar::Smock, 0x6a7a8a, Bg::Studio, 0x6a5a4a, FAIR, -0.4, NONE, 12, 0.95},
+        {"The gardener", false, 2, Short, BRN, Hat::Straw, 0xb8944a, Collar::Apron, 0x6a8a4a, Bg::Garden, 0x3a6a2a, TAN, -0.15, MOUSTACHE, 0, 0.95},
+        {"Young man with a cravat", false, 1, Wavy, AUBURN, Hat::None, 0, Collar::Coat, 0x2a3a7a, Bg::Sky, 0x8aa8c0, FAIR, 0.25, CRAVAT | SIDEBURNS, -4, 1.0},
+        {"Woman in an evening gown", true, 2, Bob, AUBURN, Hat::None, 0, Collar::Bare, 0x1a1a1e, Bg::Red, 0xa02a22, PALE, 0.3, NECKLACE | EARRING | ROSE, 8, 0.95},
+    };
+    return all;
+}
+
+}  // namespace
+
+std::vector<Subject> portrait_subjects() {
+    std::vector<Subject> out;
+    for (const Sitter& s : sitters()) out.push_back({s.title, [s](cairo_t* cr, Rng& rng) { sitter(cr, rng, s); }});
+    return out;
+}
+
+}  // namespace gen
