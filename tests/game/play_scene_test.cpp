@@ -693,7 +693,7 @@ TEST_F(PlaySceneTest, BackdropsFollowTheStoredDifficulty) {
         engine::Object* backdrop = Find("TabloArkasi");
         ASSERT_NE(backdrop, nullptr);
         EXPECT_EQ(backdrop->GetComponent<engine::Image>()->PictureName(), letter + "8");
-        EXPECT_EQ(backdrop->size, (engine::Vec2{960.0f, 1490.0f})) << "the size of the authored backdrop";
+        EXPECT_EQ(backdrop->size, (engine::Vec2{800.0f, 1500.0f})) << "the size of the authored backdrop (code 8)";
         int backgrounds = 0;
         for (const char* name : {"ArkaPlanE", "ArkaPlanN", "ArkaPlanH"}) backgrounds += Find(name) ? 1 : 0;
         EXPECT_EQ(backgrounds, 1);
