@@ -1,10 +1,13 @@
 // The game's entry point: opens the save file, registers the scenes and templates, checks the
 // level boards, then runs in a window or headless (scripted play, screenshots).
+#include <cmath>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "app/demo_scene.h"
 #include "app/options.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -69,6 +72,11 @@ int StartScene(engine::World& world, const std::string& scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
+    auto reportFirstFrame = [started] {
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        std::fprintf(stderr, "marvessa: first frame after %.0f ms\n", ms);
+    };
     const Options options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!options.error.empty() || options.help) {
         if (!options.error.empty()) std::fprintf(stderr, "marvessa: %s\n", options.error.c_str());
@@ -105,6 +113,12 @@ int main(int argc, char** argv) {
     AddLevelSelectScenes(builders);
     builders.named[SahneDegistirici::Sergi] = BuildExhibitionScene;
     RegisterSceneList(world, builders);
+    world.RegisterScene(FirstNamedSceneIndex() + static_cast<int>(std::size(NAMED_SCENES)), DEMO_SCENE, BuildDemoScene);
+    if (options.seconds > 0 && !options.headless) {
+        engine::Object* timer = world.CreateObject("QuitAfter");
+        timer->KeepAcrossScenes();
+        timer->AddComponent<QuitAfter>(options.seconds);
+    }
 
     if (!options.headless) {
         InstallSdlDeviceLanguage();
@@ -115,6 +129,7 @@ int main(int argc, char** argv) {
         window.fullscreen = options.fullscreen;
         window.iconPng = (resources.Root() / "img/UI/ikon_uygulama.png").string();
         window.fallbackFont = resources.LoadFont(FALLBACK_FONT);
+        if (options.timing) window.onFirstFrame = reportFirstFrame;
         return RunWindow(world, resources, window);
     }
 
@@ -138,7 +153,11 @@ int main(int argc, char** argv) {
         }
     } else {
         const double seconds = options.seconds > 0 ? options.seconds : 1.0;
-        for (double t = 0; t < seconds && !world.QuitRequested(); t += 1.0 / 60.0) world.Step(1.0 / 60.0);
+        // Steps without drawing, then draws the last frame (what a screenshot or a timing wants).
+        const int frames = std::max(1, static_cast<int>(std::lround(seconds * 60.0)));
+        for (int i = 1; i < frames && !world.QuitRequested(); ++i) world.Step(1.0 / 60.0);
+        backend.Frame(1.0 / 60.0);
+        if (options.timing) reportFirstFrame();
     }
     if (!options.screenshot.empty() && !backend.Screenshot(options.screenshot)) failures += 1;
     store->Checkpoint();

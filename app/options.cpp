@@ -36,6 +36,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--timing") o.timing = true;
         else if (a == "--script") { if (value(&o.script)) o.headless = true; }
         else if (a == "--data-dir") value(&o.dataDir);
         else if (a == "--resources") value(&o.resourceRoot);
@@ -67,14 +68,16 @@ Options ParseOptions(const std::vector<std::string>& args) {
 const char* UsageText() {
     return "usage: marvessa [options]\n"
            "  --scene N|NAME      start in a scene: a level number (1..59) or Intro, Ana, Sergi, Ayarlar,\n"
-           "                      MenuKolay, MenuNormal, MenuZor (default: the intro)\n"
+           "                      MenuKolay, MenuNormal, MenuZor, Demo (default: the intro)\n"
            "  --fullscreen        start in fullscreen (F11 toggles)\n"
            "  --window WxH        window size in pixels (default 540x960)\n"
            "  --data-dir DIR      keep the save file in DIR (default ~/.local/share/marvessa-memory)\n"
            "  --resources DIR     the generated resources (default: the build's res folder)\n"
            "  --headless          no window, no sound: step frames at 60 fps\n"
            "  --script FILE       headless: play the commands of FILE (- for standard input)\n"
-           "  --seconds S         headless without a script: run S seconds of game time\n"
+           "  --seconds S         run S seconds of game time, then quit (headless without a script: then\n"
+           "                      draw the last frame)\n"
+           "  --timing            print the time from start to the first drawn frame\n"
            "  --screenshot PNG    headless: write the last frame as a PNG\n"
            "  --seed N            seed the random generator (repeatable deals)\n"
            "  --help              this text\n";

@@ -15,6 +15,7 @@ struct Options {
     std::string screenshot;    // headless: a PNG of the last frame
     double seconds = 0.0;      // headless without a script: how long to run
     bool fullscreen = false;
+    bool timing = false;       // print the time to the first drawn frame
     int width = 540;
     int height = 960;
     bool help = false;

@@ -99,7 +99,58 @@ void ScriptRunner::Wait(double seconds) {
     while (world_.Time() + 1e-9 < end && !world_.QuitRequested()) frame_(std::min(dt_, end - world_.Time()));
 }
 
-Object* ScriptRunner::Find(const std::string& name) { return world_.FindObject(name); }
+namespace {
+
+void CollectInDrawOrder(Object* o, bool includeInactive, std::vector<Object*>& out) {
+    if (o->IsRemoved() || (!includeInactive && !o->ActiveSelf())) return;
+    out.push_back(o);
+    for (int i = 0; i < o->ChildCount(); ++i) CollectInDrawOrder(o->Child(i), includeInactive, out);
+}
+
+std::vector<std::string> SplitPath(const std::string& path) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    while (true) {
+        const size_t slash = path.find('/', start);
+        pieces.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return pieces;
+}
+
+// Follows the rest of a path from an object: a number is a child index, a name the first
+// descendant of that name.
+Object* Follow(Object* from, const std::vector<std::string>& pieces, bool includeInactive) {
+    Object* o = from;
+    for (size_t i = 1; i < pieces.size() && o; ++i) {
+        long long index = 0;
+        if (ParseInt(pieces[i], &index)) {
+            o = (index >= 0 && index < o->ChildCount()) ? o->Child(static_cast<int>(index)) : nullptr;
+        } else {
+            o = o->FindChild(pieces[i]);
+        }
+        if (o && !includeInactive && !o->ActiveInHierarchy()) o = nullptr;
+    }
+    return o;
+}
+
+}  // namespace
+
+Object* ScriptRunner::Resolve(const std::string& path, bool includeInactive) const {
+    const std::vector<std::string> pieces = SplitPath(path);
+    std::vector<Object*> all;
+    for (Object* root : world_.Roots()) CollectInDrawOrder(root, includeInactive, all);
+    // The topmost match first: the last one drawn is the one a player sees and touches.
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        if ((*it)->Name() != pieces[0]) continue;
+        if (!includeInactive && !(*it)->ActiveInHierarchy()) continue;
+        if (Object* found = Follow(*it, pieces, includeInactive)) return found;
+    }
+    return nullptr;
+}
+
+Object* ScriptRunner::Find(const std::string& name) { return Resolve(name, false); }
 
 void ScriptRunner::Move(int id, Vec2 from, Vec2 to, double seconds) {
     const int steps = std::max(1, static_cast<int>(std::lround(seconds / dt_)));
@@ -201,12 +252,12 @@ bool ScriptRunner::Expect(const std::vector<std::string>& t) {
     }
     if (t.size() >= 3 && t[2] == "exists") {
         const bool wanted = t.size() < 4 || t[3] != "0";
-        const bool found = world_.FindObject(t[1], true) != nullptr;
+        const bool found = Resolve(t[1], true) != nullptr;
         if (found == wanted) return true;
         return Fail("expected " + t[1] + (wanted ? " to exist" : " not to exist"));
     }
     if (t.size() >= 4) {
-        Object* o = world_.FindObject(t[1], true);
+        Object* o = Resolve(t[1], true);
         if (!o) return Fail("no object named " + t[1]);
         const std::string actual = Describe(*o, t[2]);
         if (actual == t[3]) return true;
@@ -312,7 +363,7 @@ bool ScriptRunner::RunLine(const std::string& line) {
         return true;
     }
     if (c == "show" && t.size() >= 2) {
-        Object* o = world_.FindObject(t[1], true);
+        Object* o = Resolve(t[1], true);
         if (!o) {
             out_ << t[1] << " absent\n";
             return true;

@@ -7,7 +7,8 @@
 //   store get KEY | store set KEY int|float|text VALUE | store dump | expect store KEY VALUE
 //   screenshot FILE.png | echo TEXT | quit        ("#" starts a comment; "..." quotes a piece)
 //
-// Coordinates are design-canvas pixels (1080x1920, y down).
+// NAME is an object's name or a path of names and child indices ("tahtaCerceveler/3"); the
+// topmost match wins. Coordinates are design-canvas pixels (1080x1920, y down).
 #pragma once
 
 #include <functional>
@@ -35,6 +36,9 @@ public:
     bool QuitRequested() const { return quit_; }
     int Failures() const { return failures_; }
 
+    // An object by name or by a path of names and child indices ("tahtaCerceveler/3"); of several
+    // matches the topmost (last drawn) wins. Inactive objects count only when includeInactive.
+    Object* Resolve(const std::string& path, bool includeInactive) const;
     // Splits a line into pieces; "double quotes" keep spaces; # starts a comment.
     static std::vector<std::string> Tokenize(const std::string& line);
 

@@ -45,6 +45,7 @@ def main():
     for name, cmd in cases:
         times = []
         peak = 0.0
+        run(cmd, env)  # warm the file cache
         for _ in range(runs):
             seconds, rss = run(cmd, env)
             times.append(seconds)

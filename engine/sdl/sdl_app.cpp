@@ -293,6 +293,7 @@ int RunWindow(engine::World& world, engine::Resources& resources, const WindowOp
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
         bool open = true;
+        bool firstFrameReported = false;
         while (open && !world.QuitRequested()) {
             SDL_Event event{};
             if (input.minimised && SDL_WaitEventTimeout(&event, MINIMISED_WAIT_MS)) open = input.Handle(event);
@@ -309,6 +310,10 @@ int RunWindow(engine::World& world, engine::Resources& resources, const WindowOp
             if (world.NeedsRedraw()) {
                 world.Draw(renderer);
                 SDL_RenderPresent(sdl);
+                if (options.onFirstFrame && !firstFrameReported) {
+                    options.onFirstFrame();
+                    firstFrameReported = true;
+                }
             }
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
             if (spent < shortestFrame) SDL_Delay(static_cast<Uint32>((shortestFrame - spent) * 1000.0));

@@ -2,6 +2,7 @@
 // keys to its input and presenting what it draws.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/resources.h"
@@ -15,6 +16,7 @@ struct WindowOptions {
     bool fullscreen = false;
     std::string iconPng;  // window icon file; none when empty
     const engine::Font* fallbackFont = nullptr;  // drawn for characters a label's font lacks
+    std::function<void()> onFirstFrame;          // called once, right after the first frame is presented
 };
 
 // Runs the world in a window until it asks to quit or the window closes; 0 then, 1 when no window

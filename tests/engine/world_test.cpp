@@ -358,3 +358,33 @@ TEST(ScriptTokenize, QuotesKeepSpacesAndCommentsEndTheLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScriptPaths, NamesAndChildIndicesFindTheTopmostMatch) {
+    Resources resources(std::filesystem::temp_directory_path());
+    SilentAudioDevice audio;
+    World world(resources, audio);
+    world.RegisterScene(0, "A", [](World& w) {
+        for (int layer = 0; layer < 2; ++layer) {
+            Object* root = w.CreateObject("panel");
+            root->sortOrder = layer * 10;
+            Object* row = root->CreateChild("row");
+            for (int i = 0; i < 3; ++i) {
+                row->CreateChild("cell")->AddComponent<Label>()->text = std::to_string(layer) + ":" + std::to_string(i);
+            }
+        }
+    });
+    world.LoadSceneNow(0);
+    std::ostringstream out;
+    ScriptRunner runner(world, [&](double s) { world.Step(s); }, nullptr, out);
+    EXPECT_EQ(runner.Resolve("panel/row/2", false)->GetComponent<Label>()->text, "1:2");  // the upper layer
+    EXPECT_EQ(runner.Resolve("panel/0/1", false)->GetComponent<Label>()->text, "1:1");
+    EXPECT_EQ(runner.Resolve("panel/row/3", false), nullptr);
+    // Hidden layers do not count; the one below is then the topmost.
+    world.Roots().back()->SetActive(false);
+    EXPECT_EQ(runner.Resolve("panel/row/2", false)->GetComponent<Label>()->text, "0:2");
+    EXPECT_EQ(runner.Resolve("panel/row/2", true)->GetComponent<Label>()->text, "1:2");
+}
+
+}  // namespace
