@@ -1,6 +1,6 @@
-// A play-scene test bench: a resource root of header-only pictures and silent clips (so pairs,
-// backdrops and effects are all there), an empty in-memory store, a seeded generator, silent audio
-// and a world whose scene list holds the play scenes and stand-ins for the other screens.
+// A play-scene test bench: the shared scene bench over a resource root of header-only pictures and
+// silent clips (so pairs, backdrops and effects are all there), a seeded generator, and a scene
+// list that holds the play scenes and stand-ins for the other screens.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "engine/store.h"
 #include "engine/world.h"
 #include "game/level_table.h"
+#include "support/scene_fixture.h"
 
 class CanvasUI;
 class GameManager;
@@ -25,7 +26,7 @@ class Kart;
 // The shared test resource root (built once per test run).
 const std::filesystem::path& TestResourceRoot();
 
-class PlayTest : public ::testing::Test {
+class PlayTest : public ::testing::Test, public scenetest::SceneWorld {
 protected:
     PlayTest();
     ~PlayTest() override;
@@ -51,6 +52,8 @@ protected:
     void FindAllPairs();
     // Finds one pair that is not found yet.
     void FindOnePair();
+    // Finds at most that many pairs that are not found yet, in card order.
+    void FindPairs(int most);
     // Two face-down cards with different pictures (neither in skip).
     std::pair<Kart*, Kart*> UnequalPair(const std::vector<Kart*>& skip = {});
     // Reloads the running scene (a retry) and steps its first frame.
@@ -59,16 +62,8 @@ protected:
     GameManager& Gm() const;
     CanvasUI& Ui() const;
     std::vector<Kart*> Cards() const;
-    // Effect numbers played so far, in order.
-    std::vector<int> Effects() const;
-    // How often an effect was played.
-    int EffectCount(int effect) const;
     // The first live object of a name, or null.
     engine::Object* Find(const std::string& name) const;
 
-    std::unique_ptr<engine::Store> store;
     engine::SeededRandom random{12345};
-    engine::SilentAudioDevice audio;
-    engine::Resources resources;
-    std::unique_ptr<engine::World> world;
 };

@@ -140,7 +140,7 @@ TEST_F(PlaySceneTest, TheLevelSceneCarriesItsPartners) {
 TEST_F(PlaySceneTest, ATwoCardBoardIsWonAtOnceWithoutBonusInEveryDifficulty) {
     for (Zorluk z : ZORLUKLAR) {
         SCOPED_TRACE(Identifier(z));
-        audio.ClearHistory();
+        device.ClearHistory();
         StartLevel(z, Kategori::HAYVAN, 3, Board(3, 2));
         SkipPreview();
         const float total = Ui().GetToplamKazanilanSure();
@@ -611,20 +611,20 @@ class ResultDialogTest : public PlaySceneTest {
 protected:
     void SetUp() override {
         StartLevel(Zorluk::KOLAY, Kategori::HAYVAN, 5, Board(5, 12, 3));
-        audio.ClearHistory();
+        device.ClearHistory();
     }
     CanvasSonucEkrani* OpenResult(bool won, float seconds, int stars, bool record) {
         engine::Object* obj = world->Instantiate(*GetGameObj::Hangi(PrefabsUyariKutulari::CanvasSonucEkrani),
                                                  engine::Vec3{0.0f, 0.0f, 0.0f});
         auto* dialog = obj->GetComponent<CanvasSonucEkrani>();
         dialog->SetSonucEkrani(won, seconds, stars, record);
-        opened = audio.Now();
+        opened = device.Now();
         return dialog;
     }
     // Device times (from the filling) of every effect 7.
     std::vector<double> StarSounds() const {
         std::vector<double> at;
-        for (const auto& p : audio.History()) {
+        for (const auto& p : device.History()) {
             if (p.clip == SesKutusu::GetLinkEfekt(7)) at.push_back(p.at - opened);
         }
         return at;

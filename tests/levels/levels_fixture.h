@@ -1,6 +1,6 @@
-// A running game world for the level-selection tests: an empty in-memory store, the silent audio
-// device, the resources of the build, the picture boxes and the chooser's template, and the scene
-// list with the three level-select scenes (the main menu is a bare scene with a curtain).
+// A running game world for the level-selection tests: the shared scene bench over the resources of
+// the build, with the picture boxes and the chooser's template, and the scene list with the three
+// level-select scenes (the main menu is a bare scene with a curtain).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -26,18 +26,17 @@
 #include "shell/scene_list.h"
 #include "shell/ses_kutusu.h"
 #include "shell/yazi.h"
+#include "support/scene_fixture.h"
 
-class LevelsTest : public ::testing::Test {
+class LevelsTest : public ::testing::Test, public scenetest::SceneWorld {
 protected:
     static constexpr double KARE = 1.0 / 60.0;
 
-    LevelsTest() : store(engine::Store::OpenInMemory()), resources(MARVESSA_RESOURCE_ROOT) {
-        engine::SetGameStore(store.get());
+    LevelsTest() : SceneWorld(MARVESSA_RESOURCE_ROOT) {
         engine::SeedGameRandom(20240611);
         engine::SetLogToStderr(false);
         RegisterResimKutulari(resources);
         RegisterLevelTemplates(resources);
-        world = std::make_unique<engine::World>(resources, device);
         SceneBuilders builders;
         AddLevelSelectScenes(builders);
         builders.named[SahneDegistirici::Ana] = [](engine::World& w) {
@@ -49,7 +48,6 @@ protected:
     }
     ~LevelsTest() override {
         world.reset();
-        engine::SetGameStore(nullptr);
         engine::SetLogToStderr(true);
     }
 
@@ -58,9 +56,7 @@ protected:
         KayitOyun::SetHangiDil(dil);
         YAZI::SetYazilar(dil);
     }
-    void Kareler(double saniye) {
-        for (double t = 0.0; t < saniye - 1e-9; t += KARE) world->Step(KARE);
-    }
+    void Kareler(double saniye) { StepFor(saniye, KARE); }
     // Loads a scene by name and runs its first frame (Created, then Started).
     void Ac(const std::string& sahne) {
         ASSERT_TRUE(world->LoadSceneNow(world->SceneIndexOf(sahne))) << sahne;
@@ -90,13 +86,7 @@ protected:
         return nullptr;
     }
     // A tap (down, then up a frame later) in the middle of an object.
-    void Dokun(const engine::Object& nesne) {
-        const engine::Vec2 orta = world->CanvasRect(nesne).Center();
-        world->GetInput().PushDown(1, orta);
-        world->Step(KARE);
-        world->GetInput().PushUp(1, orta);
-        world->Step(KARE);
-    }
+    void Dokun(const engine::Object& nesne) { TapOn(nesne); }
     // A horizontal drag over some frames from one canvas point to another.
     void Surukle(engine::Vec2 bas, engine::Vec2 son, int adim = 6) {
         world->GetInput().PushDown(2, bas);
@@ -110,14 +100,7 @@ protected:
         world->Step(KARE);
     }
     // Effect numbers played so far, in order.
-    std::vector<int> Efektler() const {
-        std::vector<int> out;
-        const std::string onEk = SesKutusu::GetLinkEfekt(0).substr(0, SesKutusu::GetLinkEfekt(0).size() - 1);
-        for (const auto& p : device.History()) {
-            if (p.clip.rfind(onEk, 0) == 0) out.push_back(std::stoi(p.clip.substr(onEk.size())));
-        }
-        return out;
-    }
+    std::vector<int> Efektler() const { return Effects(); }
     // Whether the surviving curtain is closed (its "giris" parameter false).
     bool PerdeKapali() const {
         CanvasGecis* perde = world->FindObjectOfType<CanvasGecis>();
@@ -126,9 +109,4 @@ protected:
         return anim != nullptr && !anim->GetBool(CanvasGecis::GIRIS);
     }
     static int LevelCount(NamesOfResimKutusu kutu) { return GetResimKutusu::GetResimSayisi(kutu) - 1; }
-
-    std::unique_ptr<engine::Store> store;
-    engine::Resources resources;
-    engine::SilentAudioDevice device;
-    std::unique_ptr<engine::World> world;
 };

@@ -1,12 +1,8 @@
 // The effect player and the exhibition music player, run through stepped frames on the silent
 // audio device (whose history shows what sounded) with an in-memory store.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,10 +14,9 @@
 #include "shell/linkler_resources.h"
 #include "shell/muzik_kutusu.h"
 #include "shell/ses_kutusu.h"
+#include "support/scene_fixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr double EFEKT_SURESI = 0.3;
 constexpr double PARCA1_SURESI = 3.0;
@@ -29,70 +24,21 @@ constexpr double PARCA2_SURESI = 2.0;
 constexpr double KARE = 0.05;  // seconds per stepped frame
 constexpr double PAY = 1e-6;
 
-// A silent 16-bit mono PCM file of the given length.
-void WavYaz(const fs::path& file, double seconds) {
-    const uint32_t rate = 8000;
-    const uint32_t frames = static_cast<uint32_t>(seconds * rate + 0.5);
-    const uint32_t dataBytes = frames * 2;
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&out](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + dataBytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(dataBytes);
-    const std::vector<char> silence(dataBytes, 0);
-    out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
-}
-
 // A resource root of its own per test, with or without the clips.
-fs::path KaynakKoku(bool kliplerle) {
-    static int sayac = 0;
-    const fs::path root = fs::temp_directory_path() /
-                          ("marvessa-audio-" + std::to_string(::getpid()) + "-" + std::to_string(++sayac));
-    fs::remove_all(root);
-    fs::create_directories(root);
+scenetest::TempResourceRoot KaynakKoku(bool kliplerle) {
+    scenetest::TempResourceRoot root("audio");
     if (kliplerle) {
-        for (int i = 0; i < SesKutusu::EFEKT_SAYISI; ++i) {
-            WavYaz(root / (SesKutusu::GetLinkEfekt(i) + ".wav"), EFEKT_SURESI);
-        }
-        WavYaz(root / (LinklerResources::GetLinkSergiMuzik(1) + ".wav"), PARCA1_SURESI);
-        WavYaz(root / (LinklerResources::GetLinkSergiMuzik(2) + ".wav"), PARCA2_SURESI);
+        root.EffectClips(EFEKT_SURESI);
+        root.Clip(LinklerResources::GetLinkSergiMuzik(1), PARCA1_SURESI);
+        root.Clip(LinklerResources::GetLinkSergiMuzik(2), PARCA2_SURESI);
     }
     return root;
 }
 
-class AudioWorld {
+class AudioWorld : public scenetest::SceneWorld {
 public:
-    explicit AudioWorld(bool kliplerle)
-        : root(KaynakKoku(kliplerle)), store(engine::Store::OpenInMemory()), resources(root) {
-        engine::SetGameStore(store.get());
-        world = std::make_unique<engine::World>(resources, device);
-    }
-    ~AudioWorld() {
-        world.reset();
-        engine::SetGameStore(nullptr);
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    void Kareler(double seconds) {
-        for (double t = 0.0; t < seconds - PAY; t += KARE) world->Step(KARE);
-    }
-
-    fs::path root;
-    std::unique_ptr<engine::Store> store;
-    engine::Resources resources;
-    engine::SilentAudioDevice device;
-    std::unique_ptr<engine::World> world;
+    explicit AudioWorld(bool kliplerle) : SceneWorld(KaynakKoku(kliplerle)) {}
+    void Kareler(double seconds) { StepFor(seconds, KARE, PAY); }
 };
 
 // ---------------------------------------------------------------- effect player

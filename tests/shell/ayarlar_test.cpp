@@ -1,11 +1,8 @@
 // The settings screen and its erase dialog, driven through stepped frames and injected touches on
 // an in-memory store and the silent audio device (whose history shows which effects sounded).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -28,10 +25,9 @@
 #include "shell/ses_kutusu.h"
 #include "shell/uyari_sil.h"
 #include "shell/yazi.h"
+#include "support/scene_fixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr double KARE = 1.0 / 60.0;
 constexpr double EFEKT_SURESI = 0.4;
@@ -39,40 +35,11 @@ constexpr int INTRO = 0;
 constexpr int ANA = 1;
 constexpr int AYARLAR = 2;
 
-// A silent 16-bit mono PCM file of the given length.
-void WavYaz(const fs::path& file, double seconds) {
-    const uint32_t rate = 8000;
-    const uint32_t frames = static_cast<uint32_t>(seconds * rate + 0.5);
-    const uint32_t dataBytes = frames * 2;
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&out](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + dataBytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(dataBytes);
-    const std::vector<char> silence(dataBytes, 0);
-    out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
-}
-
 // A resource root of its own: the build's fonts, and the nine effect clips.
-fs::path KaynakKoku() {
-    static int sayac = 0;
-    const fs::path root = fs::temp_directory_path() /
-                          ("marvessa-ayarlar-" + std::to_string(::getpid()) + "-" + std::to_string(++sayac));
-    fs::remove_all(root);
-    fs::create_directories(root);
-    fs::create_directory_symlink(fs::path(MARVESSA_RESOURCE_ROOT) / "_Fonts", root / "_Fonts");
-    for (int i = 0; i < SesKutusu::EFEKT_SAYISI; ++i) WavYaz(root / (SesKutusu::GetLinkEfekt(i) + ".wav"), EFEKT_SURESI);
+scenetest::TempResourceRoot KaynakKoku() {
+    scenetest::TempResourceRoot root("ayarlar");
+    root.LinkBuildFonts();
+    root.EffectClips(EFEKT_SURESI);
     return root;
 }
 
@@ -108,74 +75,56 @@ const DilDurumu DIL_DURUMLARI[] = {
 
 void PrintTo(const DilDurumu& d, std::ostream* os) { *os << d.kod; }
 
-class AyarlarTest : public ::testing::Test {
+class AyarlarTest : public ::testing::Test, public scenetest::SceneWorld {
 protected:
-    AyarlarTest() : root(KaynakKoku()), store(engine::Store::OpenInMemory()), resources(root), world(resources, device) {}
+    AyarlarTest() : SceneWorld(KaynakKoku()) {}
 
     void SetUp() override {
         ASSERT_NE(resources.LoadFont("_Fonts/eng"), nullptr) << "fonts missing under " << MARVESSA_RESOURCE_ROOT;
-        engine::SetGameStore(store.get());
-        engine::SetActiveWorld(&world);
+        engine::SetActiveWorld(world.get());
         RegisterSettingsTemplates(resources);
-        world.RegisterScene(INTRO, "Intro", BuildIntroScene);
-        world.RegisterScene(ANA, "Ana", [](engine::World& w) { w.CreateObject("AnaMenu"); });
-        world.RegisterScene(AYARLAR, "Ayarlar", BuildSettingsScene);
+        world->RegisterScene(INTRO, "Intro", BuildIntroScene);
+        world->RegisterScene(ANA, "Ana", [](engine::World& w) { w.CreateObject("AnaMenu"); });
+        world->RegisterScene(AYARLAR, "Ayarlar", BuildSettingsScene);
     }
 
     void TearDown() override {
         engine::SetDeviceLanguageProvider(nullptr);
         engine::SetActiveWorld(nullptr);
-        engine::SetGameStore(nullptr);
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
 
     // Enters the settings with the language and its texts stored, as the intro leaves them.
     CanvasAyarlar* Gir(Diller dil) {
         KayitOyun::SetHangiDil(dil);
         YAZI::SetYazilar(dil);
-        world.LoadSceneNow(AYARLAR);
+        world->LoadSceneNow(AYARLAR);
         Kare();
-        return world.FindObjectOfType<CanvasAyarlar>();
+        return world->FindObjectOfType<CanvasAyarlar>();
     }
 
-    void Kare(int n = 1) {
-        for (int i = 0; i < n; ++i) world.Step(KARE);
-    }
+    void Kare(int n = 1) { StepFrames(n, KARE); }
 
-    void Bekle(double saniye) {
-        const double hedef = world.Time() + saniye;
-        while (world.Time() < hedef - 1e-9) world.Step(KARE);
-    }
+    void Bekle(double saniye) { StepUntil(saniye, KARE); }
 
     // A tap on the middle of an object, through the world's hit-testing.
-    void Dokun(const engine::Object& obj) {
-        const engine::Vec2 nokta = world.CanvasRect(obj).Center();
-        world.GetInput().PushDown(1, nokta);
-        world.GetInput().PushUp(1, nokta);
-        Kare();
-    }
+    void Dokun(const engine::Object& obj) { QuickTapOn(obj); }
 
     // A finger put on a slider at a share of its width, then moved to another share.
     void Surukle(const engine::Slider& slider, float bas, float son) {
-        const engine::Rect r = world.CanvasRect(slider.GetObject());
+        const engine::Rect r = world->CanvasRect(slider.GetObject());
         const float y = r.y + r.h * 0.5f;
-        world.GetInput().PushDown(2, {r.x + r.w * bas, y});
+        world->GetInput().PushDown(2, {r.x + r.w * bas, y});
         Kare();
-        world.GetInput().PushMove(2, {r.x + r.w * son, y});
+        world->GetInput().PushMove(2, {r.x + r.w * son, y});
         Kare();
-        world.GetInput().PushUp(2, {r.x + r.w * son, y});
+        world->GetInput().PushUp(2, {r.x + r.w * son, y});
         Kare();
     }
 
     // Effect numbers that sounded, in order.
-    std::vector<int> Efektler() const {
-        std::vector<int> out;
-        for (const auto& p : device.History()) out.push_back(std::stoi(p.clip.substr(p.clip.rfind('/') + 1)));
-        return out;
-    }
+    std::vector<int> Efektler() const { return ClipNumbers(); }
 
-    engine::AudioSource* Cikis() const { return world.FindObjectOfType<SesKutusu>()->GetAudioSource(); }
+    engine::AudioSource* Cikis() const { return world->FindObjectOfType<SesKutusu>()->GetAudioSource(); }
 
     engine::Button* Buton(CanvasAyarlar* a, const std::string& ad) const {
         for (engine::Button* b : {a->btnTr, a->btnEng, a->btnJp, a->btnArb, a->btnUkr, a->btnRu, a->btnInd}) {
@@ -225,12 +174,6 @@ protected:
             EXPECT_EQ(b->IsInteractable(), b->GetObject().Name() != ad) << b->GetObject().Name();
         }
     }
-
-    fs::path root;
-    std::unique_ptr<engine::Store> store;
-    engine::Resources resources;
-    engine::SilentAudioDevice device;
-    engine::World world;
 };
 
 class AyarlarDilTest : public AyarlarTest, public ::testing::WithParamInterface<DilDurumu> {};
@@ -410,7 +353,7 @@ TEST_F(AyarlarTest, EraseConfirmEmptiesTheStoreAndTheGameStartsAfresh) {
 
     Dokun(a->btnSil->GetObject());
     EXPECT_EQ(Efektler(), std::vector<int>{3});
-    std::vector<CanvasUyariKutusuSil*> dialoglar = world.FindObjectsOfType<CanvasUyariKutusuSil>();
+    std::vector<CanvasUyariKutusuSil*> dialoglar = world->FindObjectsOfType<CanvasUyariKutusuSil>();
     ASSERT_EQ(dialoglar.size(), 1u);
     CanvasUyariKutusuSil* dialog = dialoglar.front();
     EXPECT_EQ(dialog->txtHeader->text, Metin(Diller::tr, "UYARI"));
@@ -421,19 +364,19 @@ TEST_F(AyarlarTest, EraseConfirmEmptiesTheStoreAndTheGameStartsAfresh) {
 
     // The dialog covers the screen: the erase button below no longer answers.
     Dokun(a->btnSil->GetObject());
-    EXPECT_EQ(world.FindObjectsOfType<CanvasUyariKutusuSil>().size(), 1u);
+    EXPECT_EQ(world->FindObjectsOfType<CanvasUyariKutusuSil>().size(), 1u);
     EXPECT_EQ(Efektler(), std::vector<int>{3});
 
     Dokun(dialog->btnOnay->GetObject());
-    const double basildi = world.Time();
+    const double basildi = world->Time();
     EXPECT_EQ(Efektler(), (std::vector<int>{3, 5}));
     Bekle(CanvasUyariKutusuSil::SURE_ONAY - 0.05);
-    EXPECT_EQ(world.ActiveSceneIndex(), AYARLAR);
+    EXPECT_EQ(world->ActiveSceneIndex(), AYARLAR);
     EXPECT_TRUE(store->HasKey(KayitOyun::HANGI_DIL)) << "nothing goes before the wait";
-    while (world.ActiveSceneIndex() != INTRO && world.Time() < basildi + 1.0) Kare();
-    EXPECT_GE(world.Time() - basildi, CanvasUyariKutusuSil::SURE_ONAY - 1e-6);
-    EXPECT_LT(world.Time() - basildi, CanvasUyariKutusuSil::SURE_ONAY + 3 * KARE);
-    ASSERT_EQ(world.ActiveSceneIndex(), INTRO);
+    while (world->ActiveSceneIndex() != INTRO && world->Time() < basildi + 1.0) Kare();
+    EXPECT_GE(world->Time() - basildi, CanvasUyariKutusuSil::SURE_ONAY - 1e-6);
+    EXPECT_LT(world->Time() - basildi, CanvasUyariKutusuSil::SURE_ONAY + 3 * KARE);
+    ASSERT_EQ(world->ActiveSceneIndex(), INTRO);
     EXPECT_TRUE(store->Entries().empty()) << "every key goes, the language and levels included";
 
     // The intro finds a fresh install: the device's language comes back, progress is gone.
@@ -450,7 +393,7 @@ TEST_F(AyarlarTest, EraseCancelClosesTheDialogAndKeepsEverything) {
     KayitOyun::SetKacinciBolum(Zorluk::ZOR, Kategori::PORTRE, 3);
     const auto once = Kayitlar();
     Dokun(a->btnSil->GetObject());
-    CanvasUyariKutusuSil* dialog = world.FindObjectOfType<CanvasUyariKutusuSil>();
+    CanvasUyariKutusuSil* dialog = world->FindObjectOfType<CanvasUyariKutusuSil>();
     ASSERT_NE(dialog, nullptr);
     Kare(20);
     device.ClearHistory();
@@ -461,25 +404,25 @@ TEST_F(AyarlarTest, EraseCancelClosesTheDialogAndKeepsEverything) {
     EXPECT_EQ(dialog->animator->CurrentState(), "Cikis");
     const float sure = dialog->gecikmeSuresiIptal;
     Bekle(sure - 2 * KARE);
-    EXPECT_NE(world.FindObjectOfType<CanvasUyariKutusuSil>(), nullptr);
+    EXPECT_NE(world->FindObjectOfType<CanvasUyariKutusuSil>(), nullptr);
     Bekle(3 * KARE);
-    EXPECT_EQ(world.FindObjectOfType<CanvasUyariKutusuSil>(), nullptr);
+    EXPECT_EQ(world->FindObjectOfType<CanvasUyariKutusuSil>(), nullptr);
     Bekle(1.0);
 
     EXPECT_EQ(Kayitlar(), once);
-    EXPECT_EQ(world.ActiveSceneIndex(), AYARLAR);
+    EXPECT_EQ(world->ActiveSceneIndex(), AYARLAR);
     // The settings answer again: the erase button opens a new dialog.
     Dokun(a->btnSil->GetObject());
-    EXPECT_NE(world.FindObjectOfType<CanvasUyariKutusuSil>(), nullptr);
+    EXPECT_NE(world->FindObjectOfType<CanvasUyariKutusuSil>(), nullptr);
 }
 
 TEST_F(AyarlarTest, AboutAndMainMenuWaitTheirDelays) {
     CanvasAyarlar* a = Gir(Diller::en);
     Dokun(a->btnHakkimizda->GetObject());
     EXPECT_EQ(Efektler(), std::vector<int>{0});
-    EXPECT_EQ(world.FindObjectOfType<CanvasHakkimizda>(), nullptr);
+    EXPECT_EQ(world->FindObjectOfType<CanvasHakkimizda>(), nullptr);
     Bekle(a->sureGecikmeHakkimizda + KARE);
-    CanvasHakkimizda* hakkimizda = world.FindObjectOfType<CanvasHakkimizda>();
+    CanvasHakkimizda* hakkimizda = world->FindObjectOfType<CanvasHakkimizda>();
     ASSERT_NE(hakkimizda, nullptr);
     EXPECT_EQ(hakkimizda->GetObject().WorldPosition(), a->GetObject().WorldPosition());
     hakkimizda->GetObject().Remove();
@@ -489,7 +432,7 @@ TEST_F(AyarlarTest, AboutAndMainMenuWaitTheirDelays) {
     Dokun(a->btnAnaMenu->GetObject());
     EXPECT_EQ(Efektler(), std::vector<int>{1});
     Bekle(a->sureGecikmeAnamenu - 2 * KARE);
-    EXPECT_EQ(world.ActiveSceneIndex(), AYARLAR);
+    EXPECT_EQ(world->ActiveSceneIndex(), AYARLAR);
     Bekle(3 * KARE);
-    EXPECT_EQ(world.ActiveSceneName(), "Ana");
+    EXPECT_EQ(world->ActiveSceneName(), "Ana");
 }

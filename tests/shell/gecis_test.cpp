@@ -1,11 +1,7 @@
 // The transition curtain: one instance across scene loads, its closing and opening animation,
 // and the loading label refreshed in the current language and font on every call.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,42 +16,18 @@
 #include "shell/canvas_gecis.h"
 #include "shell/linkler_resources.h"
 #include "shell/yazi.h"
+#include "support/scene_fixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr double KARE = 1.0 / 60.0;
 const engine::Vec2 ORTA{engine::CANVAS_WIDTH * 0.5f, engine::CANVAS_HEIGHT * 0.5f};
 
-// The header of a PNG of the given size (all the resource loader reads).
-void PngYaz(const fs::path& file, uint32_t width, uint32_t height) {
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    const unsigned char imza[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    out.write(reinterpret_cast<const char*>(imza), sizeof(imza));
-    auto be32 = [&out](uint32_t v) {
-        const unsigned char b[] = {static_cast<unsigned char>(v >> 24), static_cast<unsigned char>(v >> 16),
-                                   static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v)};
-        out.write(reinterpret_cast<const char*>(b), 4);
-    };
-    be32(width);
-    be32(height);
-    const unsigned char geri[] = {8, 6, 0, 0, 0, 0, 0, 0, 0};
-    out.write(reinterpret_cast<const char*>(geri), sizeof(geri));
-}
-
-fs::path KaynakKoku() {
-    static int sayac = 0;
-    const fs::path root = fs::temp_directory_path() /
-                          ("marvessa-gecis-" + std::to_string(::getpid()) + "-" + std::to_string(++sayac));
-    fs::remove_all(root);
-    for (Fontlar f : {Fontlar::arab1, Fontlar::arab2, Fontlar::eng, Fontlar::jp1, Fontlar::jp2, Fontlar::ru, Fontlar::tr}) {
-        const fs::path file = root / (LinklerResources::GetLinkFontlar(f) + ".ttf");
-        fs::create_directories(file.parent_path());
-        std::ofstream(file) << "font";
-    }
-    PngYaz(root / (std::string(CanvasGecis::PERDE_RESMI) + ".png"), 1080, 1920);
+// A resource root of its own: stand-in files for every font and the curtain's picture.
+scenetest::TempResourceRoot KaynakKoku() {
+    scenetest::TempResourceRoot root("gecis");
+    root.FontStubs();
+    root.Picture(CanvasGecis::PERDE_RESMI, 1080, 1920);
     return root;
 }
 
@@ -68,27 +40,17 @@ void Sahne(engine::World& w, const char* ad, bool perdeli) {
     if (perdeli) BuildCurtain(w);
 }
 
-class CanvasGecisTest : public ::testing::Test {
+class CanvasGecisTest : public ::testing::Test, public scenetest::SceneWorld {
 protected:
-    CanvasGecisTest() : root(KaynakKoku()), store(engine::Store::OpenInMemory()), resources(root) {
-        engine::SetGameStore(store.get());
-        world = std::make_unique<engine::World>(resources, device);
+    CanvasGecisTest() : SceneWorld(KaynakKoku()) {
         world->RegisterScene(0, "A", [](engine::World& w) { Sahne(w, "A", true); });
         world->RegisterScene(1, "B", [](engine::World& w) { Sahne(w, "B", true); });
         world->RegisterScene(2, "C", [](engine::World& w) { Sahne(w, "C", false); });
         KayitOyun::SetHangiDil(Diller::tr);
         YAZI::SetYazilar(Diller::tr);
     }
-    ~CanvasGecisTest() override {
-        world.reset();
-        engine::SetGameStore(nullptr);
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
 
-    void Kareler(double seconds) {
-        for (double t = 0.0; t < seconds; t += KARE) world->Step(KARE);
-    }
+    void Kareler(double seconds) { StepFor(seconds, KARE, 0.0); }
     void Yukle(int sahne) {
         world->LoadScene(sahne);
         world->Step(KARE);  // the load happens at the end of this frame
@@ -107,12 +69,6 @@ protected:
         engine::Object* hit = world->HitTest(ORTA);
         return hit != nullptr && hit->GetComponentInParent<CanvasGecis>() == p;
     }
-
-    fs::path root;
-    std::unique_ptr<engine::Store> store;
-    engine::Resources resources;
-    engine::SilentAudioDevice device;
-    std::unique_ptr<engine::World> world;
 };
 
 TEST_F(CanvasGecisTest, OneCurtainSurvivesSceneLoadsAndKeepsItsState) {

@@ -1,11 +1,7 @@
 // The about screen, opened from the settings screen as a player would: texts and fonts per
 // language, the two pages, the close, and the addresses its links hand to the system.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -25,45 +21,17 @@
 #include "shell/hakkimizda.h"
 #include "shell/ses_kutusu.h"
 #include "shell/yazi.h"
+#include "support/scene_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr double KARE = 1.0 / 60.0;
 
-void SessizWav(const fs::path& file, double seconds) {
-    const uint32_t rate = 8000;
-    const uint32_t dataBytes = static_cast<uint32_t>(seconds * rate + 0.5) * 2;
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&out](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + dataBytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(dataBytes);
-    const std::vector<char> silence(dataBytes, 0);
-    out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
-}
-
 // The build's fonts and the nine effect clips, under a root of this test's own.
-fs::path HakkimizdaKoku() {
-    static int sayac = 0;
-    const fs::path root = fs::temp_directory_path() /
-                          ("marvessa-hakkimizda-" + std::to_string(::getpid()) + "-" + std::to_string(++sayac));
-    fs::remove_all(root);
-    fs::create_directories(root);
-    fs::create_directory_symlink(fs::path(MARVESSA_RESOURCE_ROOT) / "_Fonts", root / "_Fonts");
-    for (int i = 0; i < SesKutusu::EFEKT_SAYISI; ++i) SessizWav(root / (SesKutusu::GetLinkEfekt(i) + ".wav"), 0.3);
+scenetest::TempResourceRoot HakkimizdaKoku() {
+    scenetest::TempResourceRoot root("hakkimizda");
+    root.LinkBuildFonts();
+    root.EffectClips(0.3);
     return root;
 }
 
@@ -96,16 +64,15 @@ const FontBeklentisi FONT_BEKLENTILERI[] = {
 
 void PrintTo(const FontBeklentisi& b, std::ostream* os) { *os << b.ad; }
 
-class HakkimizdaTest : public ::testing::Test {
+class HakkimizdaTest : public ::testing::Test, public scenetest::SceneWorld {
 protected:
-    HakkimizdaTest() : root(HakkimizdaKoku()), store(engine::Store::OpenInMemory()), resources(root), world(resources, device) {}
+    HakkimizdaTest() : SceneWorld(HakkimizdaKoku()) {}
 
     void SetUp() override {
         ASSERT_NE(resources.LoadFont("_Fonts/eng"), nullptr) << "fonts missing under " << MARVESSA_RESOURCE_ROOT;
-        engine::SetGameStore(store.get());
-        engine::SetActiveWorld(&world);
+        engine::SetActiveWorld(world.get());
         RegisterSettingsTemplates(resources);
-        world.RegisterScene(0, "Ayarlar", BuildSettingsScene);
+        world->RegisterScene(0, "Ayarlar", BuildSettingsScene);
         onceki = CanvasHakkimizda::adresAcici;
         CanvasHakkimizda::adresAcici = [this](const std::string& adres) {
             adresler.push_back(adres);
@@ -116,52 +83,30 @@ protected:
     void TearDown() override {
         CanvasHakkimizda::adresAcici = onceki;
         engine::SetActiveWorld(nullptr);
-        engine::SetGameStore(nullptr);
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
 
-    void Kare(int n = 1) {
-        for (int i = 0; i < n; ++i) world.Step(KARE);
-    }
+    void Kare(int n = 1) { StepFrames(n, KARE); }
 
-    void Bekle(double saniye) {
-        const double hedef = world.Time() + saniye;
-        while (world.Time() < hedef - 1e-9) world.Step(KARE);
-    }
+    void Bekle(double saniye) { StepUntil(saniye, KARE); }
 
-    void Dokun(const engine::Object& obj) {
-        const engine::Vec2 nokta = world.CanvasRect(obj).Center();
-        world.GetInput().PushDown(1, nokta);
-        world.GetInput().PushUp(1, nokta);
-        Kare();
-    }
+    void Dokun(const engine::Object& obj) { QuickTapOn(obj); }
 
     // Enters the settings in a language, presses its about button and lets the screen open.
     CanvasHakkimizda* Ac(Diller dil) {
         KayitOyun::SetHangiDil(dil);
         YAZI::SetYazilar(dil);
-        world.LoadSceneNow(0);
+        world->LoadSceneNow(0);
         Kare();
-        ayarlar = world.FindObjectOfType<CanvasAyarlar>();
+        ayarlar = world->FindObjectOfType<CanvasAyarlar>();
         Dokun(ayarlar->btnHakkimizda->GetObject());
         Bekle(ayarlar->sureGecikmeHakkimizda + 2 * KARE);
         Bekle(0.5);  // the opening animation
         device.ClearHistory();
-        return world.FindObjectOfType<CanvasHakkimizda>();
+        return world->FindObjectOfType<CanvasHakkimizda>();
     }
 
-    std::vector<int> Efektler() const {
-        std::vector<int> out;
-        for (const auto& p : device.History()) out.push_back(std::stoi(p.clip.substr(p.clip.rfind('/') + 1)));
-        return out;
-    }
+    std::vector<int> Efektler() const { return ClipNumbers(); }
 
-    fs::path root;
-    std::unique_ptr<engine::Store> store;
-    engine::Resources resources;
-    engine::SilentAudioDevice device;
-    engine::World world;
     CanvasAyarlar* ayarlar = nullptr;
     std::function<bool(const std::string&)> onceki;
     std::vector<std::string> adresler;
@@ -300,7 +245,7 @@ TEST_F(HakkimizdaTest, CloseFadesOutAndLeavesTheSettingsAsTheyWere) {
     // The screen covers the settings: the main-menu button under it takes no tap.
     Dokun(ayarlar->btnAnaMenu->GetObject());
     Bekle(ayarlar->sureGecikmeAnamenu + 0.1);
-    EXPECT_EQ(world.ActiveSceneName(), "Ayarlar");
+    EXPECT_EQ(world->ActiveSceneName(), "Ayarlar");
     EXPECT_TRUE(Efektler().empty());
 
     Dokun(h->btnPalet->GetObject());
@@ -311,11 +256,11 @@ TEST_F(HakkimizdaTest, CloseFadesOutAndLeavesTheSettingsAsTheyWere) {
     EXPECT_FALSE(h->animator->GetBool(CanvasHakkimizda::GECIS_TO_ARTIST));
     EXPECT_FALSE(h->animator->GetBool(CanvasHakkimizda::GECIS_TO_DEV));
     Bekle(CanvasHakkimizda::SURE_CIKIS - 3 * KARE);
-    ASSERT_NE(world.FindObjectOfType<CanvasHakkimizda>(), nullptr);
+    ASSERT_NE(world->FindObjectOfType<CanvasHakkimizda>(), nullptr);
     Bekle(4 * KARE);
-    EXPECT_EQ(world.FindObjectOfType<CanvasHakkimizda>(), nullptr);
+    EXPECT_EQ(world->FindObjectOfType<CanvasHakkimizda>(), nullptr);
 
-    EXPECT_EQ(world.FindObjectOfType<CanvasAyarlar>(), ayarlar);
+    EXPECT_EQ(world->FindObjectOfType<CanvasAyarlar>(), ayarlar);
     EXPECT_FALSE(ayarlar->btnEng->IsInteractable());
     EXPECT_TRUE(ayarlar->btnTr->IsInteractable());
     EXPECT_EQ(KayitOyun::GetHangiDil(), Diller::en);

@@ -10,35 +10,27 @@
 #include "shell/intro_gecis.h"
 #include "shell/scene_list.h"
 #include "shell/yazi.h"
+#include "support/scene_fixture.h"
 
 namespace {
 
 const char* g_device = "ru_RU";
 std::string Device() { return g_device; }
 
-class IntroTest : public ::testing::Test {
+class IntroTest : public ::testing::Test, public scenetest::SceneWorld {
 protected:
-    IntroTest() : resources(std::filesystem::temp_directory_path()), world(resources, audio) {
-        store = engine::Store::OpenInMemory();
-        engine::SetGameStore(store.get());
+    IntroTest() : SceneWorld(std::filesystem::temp_directory_path()) {
         engine::SetDeviceLanguageProvider(&Device);
         SceneBuilders builders;
         builders.intro = BuildIntroScene;
-        RegisterSceneList(world, builders);
+        RegisterSceneList(*world, builders);
     }
-    ~IntroTest() override {
-        engine::SetDeviceLanguageProvider(nullptr);
-        engine::SetGameStore(nullptr);
-    }
+    ~IntroTest() override { engine::SetDeviceLanguageProvider(nullptr); }
     // Runs the intro scene from its start for the given seconds at 60 fps.
     void Launch(double seconds) {
-        world.LoadSceneNow(0);
-        for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60.0) world.Step(1.0 / 60.0);
+        world->LoadSceneNow(0);
+        StepFor(seconds, 1.0 / 60.0);
     }
-    std::unique_ptr<engine::Store> store;
-    engine::Resources resources;
-    engine::SilentAudioDevice audio;
-    engine::World world;
 };
 
 TEST_F(IntroTest, FreshInstallTakesTheDeviceLanguageAndOpensTheMenuAfterTwoAndAHalfSeconds) {
@@ -46,9 +38,9 @@ TEST_F(IntroTest, FreshInstallTakesTheDeviceLanguageAndOpensTheMenuAfterTwoAndAH
     Launch(2.45);
     EXPECT_EQ(KayitOyun::GetHangiDil(), Diller::ru);
     EXPECT_EQ(YAZI::Loading(), "Загрузка...");
-    EXPECT_EQ(world.ActiveSceneName(), "Intro");
-    for (int i = 0; i < 5; ++i) world.Step(1.0 / 60.0);
-    EXPECT_EQ(world.ActiveSceneName(), "Ana");
+    EXPECT_EQ(world->ActiveSceneName(), "Intro");
+    for (int i = 0; i < 5; ++i) world->Step(1.0 / 60.0);
+    EXPECT_EQ(world->ActiveSceneName(), "Ana");
 }
 
 TEST_F(IntroTest, DeviceLanguagesMapInTheirOrderAndAnythingElseIsEnglish) {

@@ -1,11 +1,7 @@
 // The main menu and its how-to-play and quit dialogs, run through stepped frames with an in-memory
 // store and the silent audio device (whose history shows which effects sounded, and when).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,57 +19,27 @@
 #include "shell/scene_list.h"
 #include "shell/ses_kutusu.h"
 #include "shell/yazi.h"
+#include "support/scene_fixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr double KARE = 1.0 / 60.0;
 constexpr double PAY = 0.05;  // seconds either side of a deadline
 
 const char* const SECICI = "CanvasKategoriSecimi";  // the stand-in chooser's root name
 
-// A silent 16-bit mono PCM file.
-void WavYaz(const fs::path& file, double seconds) {
-    const uint32_t rate = 8000;
-    const uint32_t dataBytes = static_cast<uint32_t>(seconds * rate) * 2;
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&out](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + dataBytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(dataBytes);
-    const std::vector<char> silence(dataBytes, 0);
-    out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
-}
-
 // A resource root of its own with the nine effect clips (pictures and fonts are not needed:
 // every look has a stand-in).
-fs::path KaynakKoku() {
-    static int sayac = 0;
-    const fs::path root =
-        fs::temp_directory_path() / ("marvessa-menu-" + std::to_string(::getpid()) + "-" + std::to_string(++sayac));
-    fs::remove_all(root);
-    for (int i = 0; i < SesKutusu::EFEKT_SAYISI; ++i) WavYaz(root / (SesKutusu::GetLinkEfekt(i) + ".wav"), 0.2);
+scenetest::TempResourceRoot KaynakKoku() {
+    scenetest::TempResourceRoot root("menu");
+    root.EffectClips(0.2);
     return root;
 }
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public ::testing::Test, public scenetest::SceneWorld {
 protected:
-    MenuTest() : root(KaynakKoku()), store(engine::Store::OpenInMemory()), resources(root) {
-        engine::SetGameStore(store.get());
+    MenuTest() : SceneWorld(KaynakKoku()) {
         engine::SetLogToStderr(false);  // the stand-in looks report their missing pictures
-        world = std::make_unique<engine::World>(resources, audio);
         RegisterMenuTemplates(resources);
         RegisterPlaceholderTemplates(resources);  // the chooser: an empty root named after its template
         SceneBuilders builders;
@@ -83,10 +49,7 @@ protected:
     }
     ~MenuTest() override {
         world.reset();
-        engine::SetGameStore(nullptr);
         engine::SetLogToStderr(true);
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
 
     // Starts the menu scene and runs its first frame (the scene start).
@@ -99,23 +62,14 @@ protected:
         KayitOyun::IsIlkAcilis2();
         MenuyuAc();
     }
-    void Bekle(double seconds) {
-        for (double t = 0.0; t < seconds - 1e-9; t += KARE) world->Step(KARE);
-    }
+    void Bekle(double seconds) { StepFor(seconds, KARE); }
     int Kac(const std::string& ad) const {
         int n = 0;
         for (engine::Object* kok : world->Roots()) n += (kok->Name() == ad && !kok->IsRemoved()) ? 1 : 0;
         return n;
     }
     // The effect numbers sounded so far, in order.
-    std::vector<int> Efektler() const {
-        std::vector<int> out;
-        const std::string onek = SesKutusu::GetLinkEfekt(0).substr(0, SesKutusu::GetLinkEfekt(0).size() - 1);
-        for (const auto& p : audio.History()) {
-            if (p.clip.rfind(onek, 0) == 0) out.push_back(std::stoi(p.clip.substr(onek.size())));
-        }
-        return out;
-    }
+    std::vector<int> Efektler() const { return Effects(); }
     engine::Button* Buton(const char* ad) const {
         engine::Object* obj = world->FindObject(ad);
         return obj != nullptr ? obj->GetComponent<engine::Button>() : nullptr;
@@ -132,12 +86,6 @@ protected:
         engine::Object* hit = Dokunulan(obj);
         return hit != nullptr ? hit->GetComponentInParent<engine::Button>() : nullptr;
     }
-
-    fs::path root;
-    std::unique_ptr<engine::Store> store;
-    engine::Resources resources;
-    engine::SilentAudioDevice audio;
-    std::unique_ptr<engine::World> world;
 };
 
 // ---------------------------------------------------------------- menu start
@@ -146,7 +94,7 @@ TEST_F(MenuTest, FirstShowingOpensTheCurtainAndThenHowToPlayOnceUntilAnErase) {
     // Come in with the curtain closed, as from a screen that closed it before loading the menu.
     MenuyuAc();
     Perde()->SetCikis(true);
-    audio.ClearHistory();
+    device.ClearHistory();
     store->DeleteAll();  // a fresh install again; the surviving curtain stays closed
     MenuyuAc();
     EXPECT_FALSE(PerdeAcik());
@@ -233,7 +181,7 @@ TEST_F(MenuTest, EachButtonActsAfterItsOwnDelayWithItsSoundAtThePressOrAfter) {
         SCOPED_TRACE(d.buton);
         MenuyuTekrarAc();
         Bekle(1.0);
-        audio.ClearHistory();
+        device.ClearHistory();
         CanvasAnaMenuYoneticisi* menu = Menu();
         const std::string ad = d.buton;
         const float gecikme = ad == "btnPlay"    ? menu->gecikmeSuresiPlay
@@ -266,7 +214,7 @@ TEST_F(MenuTest, EachButtonActsAfterItsOwnDelayWithItsSoundAtThePressOrAfter) {
 TEST_F(MenuTest, PressingPlayAgainWhileItWaitsOpensOneChooser) {
     MenuyuTekrarAc();
     Bekle(1.0);
-    audio.ClearHistory();
+    device.ClearHistory();
     Buton("btnPlay")->Click();
     Bekle(0.1);
     Buton("btnPlay")->Click();
@@ -278,7 +226,7 @@ TEST_F(MenuTest, PressingPlayAgainWhileItWaitsOpensOneChooser) {
 TEST_F(MenuTest, HowToPlayButtonOpensTheDialogAtOnceAtTheMenuObjectsPlace) {
     MenuyuTekrarAc();
     Bekle(1.0);
-    audio.ClearHistory();
+    device.ClearHistory();
     Buton("btnNasilOynanir")->Click();
     ASSERT_EQ(Kac("CanvasNasilOynanir"), 1);
     EXPECT_TRUE(Efektler().empty());  // the button has no sound; the dialog sounds when it starts
@@ -296,7 +244,7 @@ TEST_F(MenuTest, HowToPlayButtonOpensTheDialogAtOnceAtTheMenuObjectsPlace) {
 TEST_F(MenuTest, BackKeyOpensOneQuitDialogAtOnceAndSilently) {
     MenuyuTekrarAc();
     Bekle(1.0);
-    audio.ClearHistory();
+    device.ClearHistory();
     world->GetInput().PushBack();
     world->Step(KARE);
     EXPECT_EQ(Kac("CanvasUyariKutusuCikis"), 1);
@@ -319,7 +267,7 @@ TEST_F(MenuTest, BackKeyOpensOneQuitDialogAtOnceAndSilently) {
 TEST_F(MenuTest, QuitButtonWaitingWhileTheBackKeyOpensTheDialogAddsNoSecondOne) {
     MenuyuTekrarAc();
     Bekle(1.0);
-    audio.ClearHistory();
+    device.ClearHistory();
     Buton("btnCikis")->Click();
     world->GetInput().PushBack();
     world->Step(KARE);
@@ -369,7 +317,7 @@ protected:
 TEST_F(NasilOynanirTest, ArrowsTurnThePagesAndOnlyArrowsToAPageCanBeTapped) {
     CanvasNasilOynanir* d = Ac();
     ASSERT_NE(d, nullptr);
-    audio.ClearHistory();
+    device.ClearHistory();
     Bekle(0.5);
     EXPECT_EQ(Sahne(d), 0);
     // The first page offers only the next arrow.
@@ -394,7 +342,7 @@ TEST_F(NasilOynanirTest, ArrowsTurnThePagesAndOnlyArrowsToAPageCanBeTapped) {
 TEST_F(NasilOynanirTest, ConfirmationClosesWithTheClosingValueAndRemovesTheDialogHalfASecondLater) {
     CanvasNasilOynanir* d = Ac();
     ASSERT_NE(d, nullptr);
-    audio.ClearHistory();
+    device.ClearHistory();
     d->btnAnladim->Click();
     EXPECT_EQ(Sahne(d), CanvasNasilOynanir::KAPANIS);
     EXPECT_EQ(Efektler(), std::vector<int>{CanvasNasilOynanir::SES_ACILIS});
@@ -462,7 +410,7 @@ protected:
         world->GetInput().PushBack();
         world->Step(KARE);  // the key goes down: the dialog is made
         world->Step(KARE);  // it starts and attaches its handlers
-        audio.ClearHistory();
+        device.ClearHistory();
         return world->FindObjectOfType<CanvasUyariKutusuCikis>();
     }
 };
