@@ -1,11 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything (Release) and runs every test through CTest.
-# Exits non-zero when anything fails.
+# Installs what is missing, builds everything (Release) and runs every test through CTest, then
+# runs the unit tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Exits non-zero when anything fails. SANITIZE=0 skips the second pass.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash tools/setup.sh
 BUILD_DIR="${BUILD_DIR:-build}"
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DMARVESSA_TESTS=ON -DMARVESSA_BENCH=ON
-cmake --build "$BUILD_DIR" -j"$(nproc)"
+JOBS="$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" --timeout 600
+
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DMARVESSA_TESTS=ON -DMARVESSA_BENCH=ON
+cmake --build "$BUILD_DIR" -j"$JOBS"
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$JOBS" --timeout 600
+
+if [ "${SANITIZE:-1}" != "0" ]; then
+  # Same sources, sanitized; the generated resources of the first build are shared.
+  cmake -S . -B "$BUILD_DIR-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVESSA_SANITIZE=ON \
+    -DMARVESSA_TESTS=ON -DMARVESSA_BENCH=OFF -DMARVESSA_RESOURCE_ROOT="$PWD/$BUILD_DIR/res"
+  cmake --build "$BUILD_DIR-sanitize" -j"$JOBS"
+  ctest --test-dir "$BUILD_DIR-sanitize" --output-on-failure -j"$JOBS" --timeout 900 -E 'scenes\.all|window\.smoke'
+fi
