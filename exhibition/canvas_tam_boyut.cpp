@@ -4,13 +4,15 @@
 
 #include "engine/world.h"
 #include "exhibition/move_image.h"
-#include "exhibition/sergi_gorunumu.h"
 #include "exhibition/sergi_kurallari.h"
+#include "shell/gorunum.h"
 #include "shell/ses_kutusu.h"
 #include "shell/yazi.h"
 
 namespace {
 
+// Draw order of the viewer: over the gallery, under the curtain.
+constexpr int TAM_BOYUT_SIRASI = 500;
 constexpr int EFEKT_KAPAT = 3;
 constexpr int EFEKT_ZOOM = 4;
 constexpr int YAZI_BOYUTU = 25;
@@ -141,12 +143,10 @@ void HandleTablo::TamBoyutTabloyuAc() {
 
 engine::Object* BuildCanvasTamBoyut(engine::World& world) {
     using engine::TweenProperty;
-    engine::Object* kok = SergiKokKur(world, "CanvasTamBoyut", sergi::TAM_BOYUT_SIRASI);
+    engine::Object* kok = gorunum::KanvasKok(world, "CanvasTamBoyut", TAM_BOYUT_SIRASI);
 
     // The backdrop dims the gallery and takes every touch meant for it.
-    engine::Object* engel = kok->CreateChild("Engel");
-    engel->size = kok->size;
-    engel->AddComponent<engine::Image>()->color = ENGEL_RENGI;
+    engine::Object* engel = gorunum::EngelKur(kok, ENGEL_RENGI);
 
     engine::Object* gorunum = kok->CreateChild("Gorunum");
     gorunum->size = {engine::CANVAS_WIDTH, GORUNUM_YUKSEKLIGI};
@@ -163,11 +163,15 @@ engine::Object* BuildCanvasTamBoyut(engine::World& world) {
     auto* viewer = kok->AddComponent<CanvasTamBoyut>();
     viewer->sureKapanma = KAPANMA_SURESI;
     viewer->myImg = resim;
-    viewer->btnKapat = SergiYuvarlakButon(ust, "btnKapat", "kapat", {KAPAT_X, 0.0f, 0.0f}, KAPAT_BOYUT);
-    viewer->btn05 = SergiDuzButon(alt, "btn05", {-1.5f * ZOOM_ARALIK, 0.0f, 0.0f}, ZOOM_BOYUT, "0.5", ZOOM_YAZI_OLCEGI);
-    viewer->btn10 = SergiDuzButon(alt, "btn10", {-0.5f * ZOOM_ARALIK, 0.0f, 0.0f}, ZOOM_BOYUT, "1", ZOOM_YAZI_OLCEGI);
-    viewer->btn15 = SergiDuzButon(alt, "btn15", {0.5f * ZOOM_ARALIK, 0.0f, 0.0f}, ZOOM_BOYUT, "1.5", ZOOM_YAZI_OLCEGI);
-    viewer->btn20 = SergiDuzButon(alt, "btn20", {1.5f * ZOOM_ARALIK, 0.0f, 0.0f}, ZOOM_BOYUT, "2", ZOOM_YAZI_OLCEGI);
+    viewer->btnKapat = gorunum::YuvarlakButon(ust, "btnKapat", "kapat", {KAPAT_X, 0.0f, 0.0f}, KAPAT_BOYUT);
+    viewer->btn05 =
+        gorunum::SecimButonu(alt, "btn05", {-1.5f * ZOOM_ARALIK, 0.0f, 0.0f}, ZOOM_BOYUT, "0.5", ZOOM_YAZI_OLCEGI);
+    viewer->btn10 =
+        gorunum::SecimButonu(alt, "btn10", {-0.5f * ZOOM_ARALIK, 0.0f, 0.0f}, ZOOM_BOYUT, "1", ZOOM_YAZI_OLCEGI);
+    viewer->btn15 =
+        gorunum::SecimButonu(alt, "btn15", {0.5f * ZOOM_ARALIK, 0.0f, 0.0f}, ZOOM_BOYUT, "1.5", ZOOM_YAZI_OLCEGI);
+    viewer->btn20 =
+        gorunum::SecimButonu(alt, "btn20", {1.5f * ZOOM_ARALIK, 0.0f, 0.0f}, ZOOM_BOYUT, "2", ZOOM_YAZI_OLCEGI);
 
     // Closed looks first: the first showing animates out of them.
     engel->opacity = 0.0f;

@@ -13,9 +13,9 @@
 #include "exhibition/canvas_tam_boyut.h"
 #include "exhibition/cerceve.h"
 #include "exhibition/resim_kutusu_sergi.h"
-#include "exhibition/sergi_gorunumu.h"
 #include "exhibition/sergi_kurallari.h"
 #include "shell/canvas_gecis.h"
+#include "shell/gorunum.h"
 #include "shell/linkler_resources.h"
 #include "shell/muzik_kutusu.h"
 #include "shell/sahne_degistirici.h"
@@ -164,7 +164,7 @@ void HandlesKategori::KategoriDegistir(engine::Button* button) {
         const bool secili = b->GetObject().Name() == basilan;
         b->SetInteractable(!secili);
         // The chosen tab's name shines in gold.
-        if (engine::Label* label = Etiket(b)) label->color = secili ? sergi::SECILI_RENK : sergi::YAZI_ACIK;
+        if (engine::Label* label = Etiket(b)) label->color = secili ? gorunum::ALTIN : gorunum::KREM;
     }
 }
 

@@ -8,14 +8,16 @@
 #include "exhibition/cerceve.h"
 #include "exhibition/handles_kategori.h"
 #include "exhibition/resim_kutusu_sergi.h"
-#include "exhibition/sergi_gorunumu.h"
 #include "exhibition/sergi_kurallari.h"
 #include "shell/canvas_gecis.h"
+#include "shell/gorunum.h"
 #include "shell/muzik_kutusu.h"
 #include "shell/ses_kutusu.h"
 
 namespace {
 
+// Draw order of the gallery; the viewer and the curtain draw over it.
+constexpr int GALERI_SIRASI = 0;
 // The wall picture has a band across the top (title and back button) and wood panelling at the
 // bottom (the room's name and the tabs); the frames hang on the wall between them.
 constexpr float BASLIK_Y = 825.0f;
@@ -38,29 +40,21 @@ constexpr float DUVAR_ALT = -560.0f;
 constexpr float SURE_GECIS_GOSTERI = 0.2f;
 
 engine::Object* DuvarKur(engine::Object* kanvas) {
-    engine::Object* duvar = kanvas->CreateChild("Duvar");
-    duvar->size = kanvas->size;
-    auto* resim = duvar->AddComponent<engine::Image>();
-    resim->picture = kanvas->GetWorld().GetResources().LoadPicture("img/UI/duvar");
-    if (resim->picture == nullptr) resim->color = sergi::DUVAR_RENGI;
-    resim->raycastTarget = false;
-    return duvar;
+    return &gorunum::ResimKur(kanvas, "Duvar", gorunum::Yukle(kanvas, gorunum::DUVAR), {}, kanvas->size,
+                              gorunum::DUVAR_RENGI)
+                ->GetObject();
 }
 
 engine::Label* LevhaKur(engine::Object* kanvas) {
-    engine::Object* levha = kanvas->CreateChild("Levha");
-    levha->localPosition = {0.0f, ODA_Y, 0.0f};
-    levha->size = LEVHA_BOYUT;
-    auto* resim = levha->AddComponent<engine::Image>();
-    resim->picture = kanvas->GetWorld().GetResources().LoadPicture("img/UI/panel");
-    if (resim->picture == nullptr) resim->color = LEVHA_RENGI;
-    resim->raycastTarget = false;
-    return SergiYazi(levha, "txtOda", {0.0f, 0.0f, 0.0f}, ODA_BOYUT, ODA_OLCEGI, sergi::YAZI_KOYU);
+    engine::Object* levha = &gorunum::ResimKur(kanvas, "Levha", gorunum::Yukle(kanvas, gorunum::PANEL),
+                                               {0.0f, ODA_Y, 0.0f}, LEVHA_BOYUT, LEVHA_RENGI)
+                                 ->GetObject();
+    return gorunum::TekSatirYazi(levha, "txtOda", {}, ODA_BOYUT, ODA_OLCEGI, gorunum::MUREKKEP);
 }
 
 engine::Button* Sekme(engine::Object* kanvas, const char* ad, int sira) {
     const float x = (static_cast<float>(sira) - 2.0f) * SEKME_ARALIK;
-    return SergiDuzButon(kanvas, ad, {x, SEKME_Y, 0.0f}, SEKME_BOYUT, "", SEKME_YAZI_OLCEGI);
+    return gorunum::SecimButonu(kanvas, ad, {x, SEKME_Y, 0.0f}, SEKME_BOYUT, "", SEKME_YAZI_OLCEGI);
 }
 
 engine::Object* CerceveDuvari(engine::Object* kanvas) {
@@ -85,20 +79,20 @@ void RegisterExhibitionTemplates(engine::Resources& resources) { SablonlariKayde
 void BuildExhibitionScene(engine::World& world) {
     engine::Resources& res = world.GetResources();
     SablonlariKaydet(res);
-    world.background = sergi::DUVAR_RENGI;
+    world.background = gorunum::DUVAR_RENGI;
 
     BuildCurtain(world);
     BuildSesKutusu(world);
     BuildMuzikKutusu(world);
 
-    engine::Object* kanvas = SergiKokKur(world, "Canvas", sergi::GALERI_SIRASI);
+    engine::Object* kanvas = gorunum::KanvasKok(world, "Canvas", GALERI_SIRASI);
     DuvarKur(kanvas);
 
     auto* galeri = kanvas->AddComponent<HandlesKategori>();
     galeri->sureGecisGosteri = SURE_GECIS_GOSTERI;
-    galeri->txtHeader = SergiYazi(kanvas, "txtHeader", {0.0f, BASLIK_Y, 0.0f}, BASLIK_BOYUT, BASLIK_OLCEGI,
-                                  sergi::YAZI_ACIK);
-    galeri->btnCikis = SergiYuvarlakButon(kanvas, "btnCikis", "geri", {GERI_X, BASLIK_Y, 0.0f}, GERI_BOYUT);
+    galeri->txtHeader = gorunum::TekSatirYazi(kanvas, "txtHeader", {0.0f, BASLIK_Y, 0.0f}, BASLIK_BOYUT,
+                                              BASLIK_OLCEGI, gorunum::KREM);
+    galeri->btnCikis = gorunum::YuvarlakButon(kanvas, "btnCikis", "geri", {GERI_X, BASLIK_Y, 0.0f}, GERI_BOYUT);
     galeri->btnHayvan = Sekme(kanvas, "btnHayvan", 0);
     galeri->btnPortre = Sekme(kanvas, "btnPortre", 1);
     galeri->btnManzara = Sekme(kanvas, "btnManzara", 2);

@@ -11,8 +11,8 @@
 #include "core/kayit.h"
 #include "engine/world.h"
 #include "game/resim_kutusu.h"
-#include "levels/gorunum.h"
 #include "shell/canvas_gecis.h"
+#include "shell/gorunum.h"
 #include "shell/sahne_degistirici.h"
 #include "shell/ses_kutusu.h"
 #include "shell/yazi.h"
@@ -24,6 +24,8 @@ constexpr int SES_KATEGORI = 3;
 constexpr int SES_GERI = 4;
 // Above the screens, below the curtain.
 constexpr int SORT_ORDER = 100;
+// The icons of the level screens' round buttons are drawn larger than the kit's.
+constexpr float IKON_PAYI = 0.6f;
 constexpr engine::Color PERDE_RENGI = engine::Color::Hex(0x0E0806, 0.62f);
 constexpr engine::Color CIZGI_RENGI = engine::Color::Hex(0xB08A3E);
 constexpr engine::Color KUCUK_ZEMIN = engine::Color::Hex(0x2A1E17);
@@ -47,15 +49,16 @@ struct KategoriTanimi {
 // A small framed painting on a button.
 void KucukTablo(engine::Object* buton, const std::string& resimYolu, engine::Vec3 konum) {
     engine::Resources& res = buton->GetWorld().GetResources();
-    gorunum::Dolgu(buton, "Zemin", KUCUK_ZEMIN, {74.0f, 100.0f}, konum);
-    gorunum::Resim(buton, "Resim", res.LoadPicture(resimYolu), {72.0f, 98.0f}, konum);
-    gorunum::Resim(buton, "Cerceve", res.LoadPicture("img/_MENU/Tablo/cerceve1"), {84.0f, 112.0f}, konum);
+    gorunum::DolguKur(buton, "Zemin", KUCUK_ZEMIN, konum, {74.0f, 100.0f});
+    gorunum::ResimKur(buton, "Resim", res.LoadPicture(resimYolu), konum, {72.0f, 98.0f});
+    gorunum::ResimKur(buton, "Cerceve", res.LoadPicture("img/_MENU/Tablo/cerceve1"), konum, {84.0f, 112.0f});
 }
 
 engine::Button* KategoriButonu(engine::Object* panel, const char* ad, int sira, const char* yaziAdi) {
     const float y = BUTON_ILK_Y - BUTON_ARASI * static_cast<float>(sira);
-    engine::Button* buton = gorunum::PlakaButon(panel, ad, {BUTON_GENISLIK, BUTON_YUKSEKLIK}, {0.0f, y, 0.0f});
-    gorunum::Yazi(&buton->GetObject(), yaziAdi, {50.0f, 2.0f, 0.0f}, {500.0f, 84.0f}, 2.0f, gorunum::KREM);
+    engine::Button* buton =
+        gorunum::BasincaKuculur(gorunum::GenisButon(panel, ad, {0.0f, y, 0.0f}, {BUTON_GENISLIK, BUTON_YUKSEKLIK}));
+    gorunum::TekSatirYazi(&buton->GetObject(), yaziAdi, {50.0f, 2.0f, 0.0f}, {500.0f, 84.0f}, 2.0f, gorunum::KREM);
     return buton;
 }
 
@@ -169,17 +172,17 @@ void CanvasKategoriSec::KategoriSec(Kategori kategori) {
 
 engine::Object* BuildKategoriSecimi(engine::World& world) {
     engine::Object* kok = gorunum::KanvasKok(world, "CanvasKategoriSecimi", SORT_ORDER);
-    engine::Image* perde = gorunum::Dolgu(kok, "Perde", PERDE_RENGI, {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT}, {},
-                                          true);
+    engine::Image* perde =
+        gorunum::DolguKur(kok, "Perde", PERDE_RENGI, {}, {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT}, true);
 
     engine::Object* panel = kok->CreateChild("Panel");
     panel->size = {PANEL_GENISLIK, PANEL_YUKSEKLIK};
-    gorunum::Panel(panel, "Zemin", {PANEL_GENISLIK, PANEL_YUKSEKLIK}, {}, 0.9f);
+    gorunum::PanelKur(panel, "Zemin", {}, {PANEL_GENISLIK, PANEL_YUKSEKLIK}, 0.9f);
 
     auto* secici = kok->AddComponent<CanvasKategoriSec>();
-    secici->txtKategoriler = gorunum::Yazi(panel, "txtKategoriler", {0.0f, 580.0f, 0.0f}, {700.0f, 96.0f}, 2.4f,
-                                           gorunum::MUREKKEP);
-    gorunum::Dolgu(panel, "Cizgi", CIZGI_RENGI, {560.0f, 4.0f}, {0.0f, 518.0f, 0.0f});
+    secici->txtKategoriler =
+        gorunum::TekSatirYazi(panel, "txtKategoriler", {0.0f, 580.0f, 0.0f}, {700.0f, 96.0f}, 2.4f, gorunum::MUREKKEP);
+    gorunum::DolguKur(panel, "Cizgi", CIZGI_RENGI, {0.0f, 518.0f, 0.0f}, {560.0f, 4.0f});
 
     // Top to bottom: flowers, landscapes, still lifes, animals, portraits, then mixed.
     const std::array<KategoriTanimi, 5> tanimlar{{
@@ -209,7 +212,8 @@ engine::Object* BuildKategoriSecimi(engine::World& world) {
     KucukTablo(karisik, GetResimKutusu::GetResimYolu(NamesOfResimKutusu::RKCicekOyun, 2), {-244.0f, 5.0f, 0.0f});
     KucukTablo(karisik, GetResimKutusu::GetResimYolu(NamesOfResimKutusu::RKPortreOyun, 2), {-268.0f, -3.0f, 0.0f});
 
-    secici->btnGeri = gorunum::YuvarlakButon(panel, "btnGeri", 128.0f, {0.0f, -560.0f, 0.0f}, "geri");
+    secici->btnGeri = gorunum::BasincaKuculur(
+        gorunum::YuvarlakButon(panel, "btnGeri", "geri", {0.0f, -560.0f, 0.0f}, 128.0f, IKON_PAYI));
 
     // Opens from a slightly smaller, transparent panel over a clear backdrop; "cikis" plays it back.
     panel->localScale = {KAPALI_OLCEK, KAPALI_OLCEK, 1.0f};

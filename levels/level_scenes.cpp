@@ -8,15 +8,15 @@
 #include "engine/resources.h"
 #include "engine/world.h"
 #include "game/resim_kutusu.h"
-#include "levels/gorunum.h"
 #include "levels/kategori_secimi.h"
 #include "levels/level_select.h"
 #include "levels/sayfa_noktalari.h"
 #include "levels/tablo.h"
 #include "shell/canvas_gecis.h"
+#include "shell/gorunum.h"
 #include "shell/linkler_resources.h"
-#include "shell/scene_list.h"
 #include "shell/sahne_degistirici.h"
+#include "shell/scene_list.h"
 #include "shell/ses_kutusu.h"
 
 namespace {
@@ -30,6 +30,8 @@ constexpr float SEKME_ARASI = 344.0f;
 constexpr engine::Vec2 SEKME_BOYU{308.0f, 104.0f};
 constexpr engine::Vec2 GRID_ARALIGI{48.0f, 14.0f};
 constexpr int GRID_SUTUN = 3;
+// The icons of the level screens' round buttons are drawn larger than the kit's.
+constexpr float IKON_PAYI = 0.6f;
 constexpr engine::Color ALT_BASLIK_RENGI = engine::Color::Hex(0x7A4A22);
 constexpr const char* TABLO_KLASORU = "img/_MENU/Tablo/";
 
@@ -43,35 +45,38 @@ void Duvar(engine::Object* canvas, Zorluk zorluk) {
         const std::string yedek = std::string("img/_OYUN/ArkaPlan/") + harf;
         if (!res.Resolve(yedek, {".png", ".jpg"}).empty()) duvar = res.LoadPicture(yedek);
     }
-    gorunum::Resim(canvas, "imgDuvar", duvar, {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT}, {}, false,
-                   gorunum::DUVAR_RENGI);
+    gorunum::ResimKur(canvas, "imgDuvar", duvar, {}, {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT},
+                      gorunum::DUVAR_RENGI);
 }
 
 void Baslik(engine::Object* canvas, CanvasBolumSecimYoneticisi* ekran) {
-    gorunum::Panel(canvas, "imgBaslik", {560.0f, 156.0f}, {0.0f, 836.0f, 0.0f}, 0.6f);
-    ekran->txtHeaderZorluk = gorunum::Yazi(canvas, "txtHeaderZorluk", {0.0f, 862.0f, 0.0f}, {480.0f, 72.0f}, 2.4f,
-                                           gorunum::MUREKKEP);
-    ekran->txtKategori = gorunum::Yazi(canvas, "txtKategori", {0.0f, 798.0f, 0.0f}, {440.0f, 46.0f}, 1.5f,
-                                       ALT_BASLIK_RENGI);
-    ekran->btnAnaMenu = gorunum::YuvarlakButon(canvas, "btnAnaMenu", 116.0f, {-452.0f, UST_SIRA_Y, 0.0f}, "menu");
+    gorunum::PanelKur(canvas, "imgBaslik", {0.0f, 836.0f, 0.0f}, {560.0f, 156.0f}, 0.6f);
+    ekran->txtHeaderZorluk = gorunum::TekSatirYazi(canvas, "txtHeaderZorluk", {0.0f, 862.0f, 0.0f}, {480.0f, 72.0f},
+                                                   2.4f, gorunum::MUREKKEP);
+    ekran->txtKategori =
+        gorunum::TekSatirYazi(canvas, "txtKategori", {0.0f, 798.0f, 0.0f}, {440.0f, 46.0f}, 1.5f, ALT_BASLIK_RENGI);
+    ekran->btnAnaMenu = gorunum::BasincaKuculur(
+        gorunum::YuvarlakButon(canvas, "btnAnaMenu", "menu", {-452.0f, UST_SIRA_Y, 0.0f}, 116.0f, IKON_PAYI));
 }
 
 // Stars collected / possible, beside the difficulty's star.
 void YildizSayaci(engine::Object* canvas, CanvasBolumSecimYoneticisi* ekran) {
     engine::Resources& res = canvas->GetWorld().GetResources();
-    gorunum::Panel(canvas, "imgYildizPlaka", {236.0f, 104.0f}, {416.0f, UST_SIRA_Y, 0.0f}, 0.45f);
+    gorunum::PanelKur(canvas, "imgYildizPlaka", {416.0f, UST_SIRA_Y, 0.0f}, {236.0f, 104.0f}, 0.45f);
     for (int i = 0; i < 3; ++i) {
         ekran->sprtYildizlar[static_cast<size_t>(i)] = res.LoadPicture(TABLO_KLASORU + std::string("yildiz") +
                                                                        std::to_string(i));
     }
-    ekran->imgYildiz = gorunum::Resim(canvas, "imgYildiz", ekran->sprtYildizlar[0], {60.0f, 60.0f},
-                                      {338.0f, UST_SIRA_Y + 2.0f, 0.0f}, false, gorunum::ALTIN);
-    ekran->txtMevcutYildiz = gorunum::Yazi(canvas, "txtMevcutYildiz", {410.0f, UST_SIRA_Y, 0.0f}, {70.0f, 50.0f}, 1.5f,
-                                           gorunum::MUREKKEP, "", engine::TextAnchor::MiddleRight);
-    ekran->txtSure = gorunum::Yazi(canvas, "txtSure", {455.0f, UST_SIRA_Y, 0.0f}, {20.0f, 50.0f}, 1.5f,
-                                   gorunum::MUREKKEP, "/");
-    ekran->txtToplamYildiz = gorunum::Yazi(canvas, "txtToplamYildiz", {500.0f, UST_SIRA_Y, 0.0f}, {70.0f, 50.0f}, 1.5f,
-                                           gorunum::MUREKKEP, "", engine::TextAnchor::MiddleLeft);
+    ekran->imgYildiz = gorunum::ResimKur(canvas, "imgYildiz", ekran->sprtYildizlar[0],
+                                         {338.0f, UST_SIRA_Y + 2.0f, 0.0f}, {60.0f, 60.0f}, gorunum::PARLAK_ALTIN);
+    ekran->txtMevcutYildiz =
+        gorunum::TekSatirYazi(canvas, "txtMevcutYildiz", {410.0f, UST_SIRA_Y, 0.0f}, {70.0f, 50.0f}, 1.5f,
+                              gorunum::MUREKKEP, "", engine::TextAnchor::MiddleRight);
+    ekran->txtSure = gorunum::TekSatirYazi(canvas, "txtSure", {455.0f, UST_SIRA_Y, 0.0f}, {20.0f, 50.0f}, 1.5f,
+                                           gorunum::MUREKKEP, "/");
+    ekran->txtToplamYildiz =
+        gorunum::TekSatirYazi(canvas, "txtToplamYildiz", {500.0f, UST_SIRA_Y, 0.0f}, {70.0f, 50.0f}, 1.5f,
+                              gorunum::MUREKKEP, "", engine::TextAnchor::MiddleLeft);
 }
 
 void Izgara(engine::Object* canvas, CanvasBolumSecimYoneticisi* ekran) {
@@ -90,8 +95,10 @@ void Izgara(engine::Object* canvas, CanvasBolumSecimYoneticisi* ekran) {
 }
 
 void SayfaSirasi(engine::Object* canvas, CanvasBolumSecimYoneticisi* ekran) {
-    ekran->btnGeri = gorunum::YuvarlakButon(canvas, "btnGeri", 112.0f, {-400.0f, SAYFA_SIRASI_Y, 0.0f}, "sol");
-    ekran->btnIleri = gorunum::YuvarlakButon(canvas, "btnIleri", 112.0f, {400.0f, SAYFA_SIRASI_Y, 0.0f}, "sag");
+    ekran->btnGeri = gorunum::BasincaKuculur(
+        gorunum::YuvarlakButon(canvas, "btnGeri", "sol", {-400.0f, SAYFA_SIRASI_Y, 0.0f}, 112.0f, IKON_PAYI));
+    ekran->btnIleri = gorunum::BasincaKuculur(
+        gorunum::YuvarlakButon(canvas, "btnIleri", "sag", {400.0f, SAYFA_SIRASI_Y, 0.0f}, 112.0f, IKON_PAYI));
     ekran->sayfaNoktlari = BuildSayfaNoktalari(canvas, {0.0f, SAYFA_SIRASI_Y, 0.0f});
 }
 
@@ -102,12 +109,12 @@ void Sekmeler(engine::Object* canvas, CanvasBolumSecimYoneticisi* ekran) {
     std::array<engine::Button*, 3> sekmeler{};
     for (size_t i = 0; i < adlar.size(); ++i) {
         const float x = SEKME_ARASI * (static_cast<float>(i) - 1.0f);
-        sekmeler[i] = gorunum::PlakaButon(canvas, adlar[i], SEKME_BOYU, {x, SEKME_Y, 0.0f});
+        sekmeler[i] = gorunum::BasincaKuculur(gorunum::GenisButon(canvas, adlar[i], {x, SEKME_Y, 0.0f}, SEKME_BOYU));
         engine::Object* sekme = &sekmeler[i]->GetObject();
-        gorunum::Resim(sekme, "imgYildiz", ekran->sprtYildizlar[i], {54.0f, 54.0f}, {-106.0f, 2.0f, 0.0f}, false,
-                       gorunum::ALTIN);
-        ekran->txtZorluklar[i] = gorunum::Yazi(sekme, yazilar[i], {28.0f, 2.0f, 0.0f}, {196.0f, 64.0f}, 1.7f,
-                                               gorunum::KREM);
+        gorunum::ResimKur(sekme, "imgYildiz", ekran->sprtYildizlar[i], {-106.0f, 2.0f, 0.0f}, {54.0f, 54.0f},
+                          gorunum::PARLAK_ALTIN);
+        ekran->txtZorluklar[i] =
+            gorunum::TekSatirYazi(sekme, yazilar[i], {28.0f, 2.0f, 0.0f}, {196.0f, 64.0f}, 1.7f, gorunum::KREM);
     }
     ekran->btnKolay = sekmeler[0];
     ekran->btnNormal = sekmeler[1];

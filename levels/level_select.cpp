@@ -13,10 +13,10 @@
 #include "engine/log.h"
 #include "engine/world.h"
 #include "levels/bolum_kurallari.h"
-#include "levels/gorunum.h"
 #include "levels/sayfa_noktalari.h"
 #include "levels/tablo.h"
 #include "shell/canvas_gecis.h"
+#include "shell/gorunum.h"
 #include "shell/sahne_degistirici.h"
 #include "shell/ses_kutusu.h"
 #include "shell/yazi.h"
@@ -288,7 +288,7 @@ void CanvasBolumSecimYoneticisi::SekmeyiIsaretle(Zorluk zorluk) {
             b->normalPicture = b->pressedPicture;
             b->targetGraphic->SetPicture(b->pressedPicture);
         }
-        if (yazi != nullptr) yazi->color = gorunum::ALTIN;
+        if (yazi != nullptr) yazi->color = gorunum::PARLAK_ALTIN;
     }
     if (imgYildiz != nullptr && secili >= 0 && secili < 3 && sprtYildizlar[static_cast<size_t>(secili)] != nullptr) {
         imgYildiz->SetPicture(sprtYildizlar[static_cast<size_t>(secili)]);

@@ -6,7 +6,7 @@
 
 #include "engine/log.h"
 #include "engine/world.h"
-#include "levels/gorunum.h"
+#include "shell/gorunum.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ engine::Object* NoktaKur(engine::World& world) {
     kok->size = {NOKTA_BOYU, NOKTA_BOYU};
     auto* image = kok->AddComponent<engine::Image>();
     image->raycastTarget = false;
-    image->color = gorunum::ALTIN;  // until a picture is set
+    image->color = gorunum::PARLAK_ALTIN;  // until a picture is set
     kok->AddComponent<Nokta>()->myImg = image;
     return kok;
 }
@@ -35,7 +35,7 @@ const engine::Picture* Sec(const std::vector<const engine::Picture*>& liste, int
 void Nokta::SetSprite(const engine::Picture* resim) {
     if (myImg == nullptr) return;
     myImg->SetPicture(resim);
-    myImg->color = resim != nullptr ? engine::Color::White() : gorunum::ALTIN;
+    myImg->color = resim != nullptr ? engine::Color::White() : gorunum::PARLAK_ALTIN;
 }
 
 void Nokta::DestroyNokta() { GetObject().Remove(); }

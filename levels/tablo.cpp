@@ -8,7 +8,7 @@
 #include "core/kayit.h"
 #include "engine/world.h"
 #include "levels/bolum_kurallari.h"
-#include "levels/gorunum.h"
+#include "shell/gorunum.h"
 #include "shell/sahne_degistirici.h"
 #include "shell/ses_kutusu.h"
 #include "shell/yazi.h"
@@ -45,7 +45,7 @@ engine::Object* YildizGostergesi(engine::Object* parent, int n, const engine::Pi
     for (int i = 0; i < n; ++i) {
         const float x = (static_cast<float>(i) - (n - 1) * 0.5f) * YILDIZ_ARASI;
         const float y = (n == 3 && i == 1) ? 10.0f : 0.0f;
-        gorunum::Resim(gosterge, "Yildiz", resim, Boy(YILDIZ_BOYU, YILDIZ_BOYU), Yer(x, y), false, gorunum::ALTIN);
+        gorunum::ResimKur(gosterge, "Yildiz", resim, Yer(x, y), Boy(YILDIZ_BOYU, YILDIZ_BOYU), gorunum::PARLAK_ALTIN);
     }
     gosterge->SetActive(false);
     return gosterge;
@@ -57,10 +57,13 @@ engine::Object* TabloKur(engine::World& world) {
     kok->size = {Tablo::GENISLIK, Tablo::YUKSEKLIK};
     auto* tablo = kok->AddComponent<Tablo>();
 
-    gorunum::Dolgu(kok, "Zemin", ZEMIN_RENGI, Boy(RESIM_GENISLIK + 4.0f, RESIM_YUKSEKLIK + 4.0f), {}, true);
-    tablo->imgResim = gorunum::Resim(kok, "imgResim", nullptr, Boy(RESIM_GENISLIK, RESIM_YUKSEKLIK), {}, true);
-    tablo->imgKilitPerde = gorunum::Dolgu(kok, "imgKilitPerde", KILIT_PERDESI, Boy(RESIM_GENISLIK, RESIM_YUKSEKLIK), {});
-    tablo->imgCerceve = gorunum::Resim(kok, "imgCerceve", nullptr, {Tablo::GENISLIK, Tablo::YUKSEKLIK}, {}, true);
+    gorunum::DolguKur(kok, "Zemin", ZEMIN_RENGI, {}, Boy(RESIM_GENISLIK + 4.0f, RESIM_YUKSEKLIK + 4.0f), true);
+    tablo->imgResim = gorunum::ResimKur(kok, "imgResim", nullptr, {}, Boy(RESIM_GENISLIK, RESIM_YUKSEKLIK),
+                                        engine::Color::Clear(), true);
+    tablo->imgKilitPerde =
+        gorunum::DolguKur(kok, "imgKilitPerde", KILIT_PERDESI, {}, Boy(RESIM_GENISLIK, RESIM_YUKSEKLIK));
+    tablo->imgCerceve = gorunum::ResimKur(kok, "imgCerceve", nullptr, {}, {Tablo::GENISLIK, Tablo::YUKSEKLIK},
+                                          engine::Color::Clear(), true);
 
     engine::Object* yildizKutusu = kok->CreateChild("Yildizlar");
     yildizKutusu->localPosition = Yer(0.0f, -105.0f);
@@ -68,19 +71,19 @@ engine::Object* TabloKur(engine::World& world) {
     for (int n = 1; n <= 3; ++n) tablo->yildizlar[static_cast<size_t>(n - 1)] = YildizGostergesi(yildizKutusu, n, yildiz);
 
     tablo->sprtRekorHeader = {TabloResmi(res, "rekor0"), TabloResmi(res, "rekor1")};
-    tablo->imgRekorHeader = gorunum::Resim(kok, "imgRekorHeader", tablo->sprtRekorHeader[0], Boy(245.0f, 66.0f),
-                                           Yer(0.0f, -162.0f), false, gorunum::PANEL_RENGI);
-    tablo->txtRekorSure = gorunum::Yazi(kok, "txtRekorSure", Yer(0.0f, -158.0f), Boy(175.0f, 48.0f), 1.56f * OLCEK,
-                                        gorunum::MUREKKEP, "--:--");
+    tablo->imgRekorHeader = gorunum::ResimKur(kok, "imgRekorHeader", tablo->sprtRekorHeader[0], Yer(0.0f, -162.0f),
+                                              Boy(245.0f, 66.0f), gorunum::PANEL_RENGI);
+    tablo->txtRekorSure = gorunum::TekSatirYazi(kok, "txtRekorSure", Yer(0.0f, -158.0f), Boy(175.0f, 48.0f),
+                                                1.56f * OLCEK, gorunum::MUREKKEP, "--:--");
 
-    gorunum::Resim(kok, "Madalyon", res.LoadPicture(gorunum::YUVARLAK), Boy(82.0f, 82.0f), Yer(0.0f, 175.0f), false,
-                   gorunum::BUTON_RENGI);
-    tablo->txtSiraNumarasi = gorunum::Yazi(kok, "txtSiraNumarasi", Yer(0.0f, 176.0f), Boy(62.0f, 48.0f), 1.5f * OLCEK,
-                                           gorunum::KREM);
-    tablo->imgKoleksiyon = gorunum::Resim(kok, "imgKoleksiyon", TabloResmi(res, "isaret"), Boy(90.0f, 90.0f),
-                                          Yer(105.0f, 148.0f), false, gorunum::ALTIN);
-    tablo->imgKilit = gorunum::Resim(kok, "imgKilit", TabloResmi(res, "kilit"), Boy(120.0f, 140.0f), Yer(0.0f, 18.0f),
-                                     false, gorunum::PANEL_RENGI);
+    gorunum::ResimKur(kok, "Madalyon", res.LoadPicture(gorunum::YUVARLAK), Yer(0.0f, 175.0f), Boy(82.0f, 82.0f),
+                      gorunum::BUTON_RENGI);
+    tablo->txtSiraNumarasi = gorunum::TekSatirYazi(kok, "txtSiraNumarasi", Yer(0.0f, 176.0f), Boy(62.0f, 48.0f),
+                                                   1.5f * OLCEK, gorunum::KREM);
+    tablo->imgKoleksiyon = gorunum::ResimKur(kok, "imgKoleksiyon", TabloResmi(res, "isaret"), Yer(105.0f, 148.0f),
+                                             Boy(90.0f, 90.0f), gorunum::PARLAK_ALTIN);
+    tablo->imgKilit = gorunum::ResimKur(kok, "imgKilit", TabloResmi(res, "kilit"), Yer(0.0f, 18.0f),
+                                        Boy(120.0f, 140.0f), gorunum::PANEL_RENGI);
 
     tablo->sprtCerceveler.push_back(TabloResmi(res, "cerceve0"));
     tablo->sprtCerceveler.push_back(tablo->sprtCerceveler[0]);  // entry 1: never shown

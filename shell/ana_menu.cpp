@@ -10,9 +10,9 @@
 #include "engine/animator.h"
 #include "engine/log.h"
 #include "engine/world.h"
-#include "shell/ana_menu_gorunum.h"
 #include "shell/canvas_gecis.h"
 #include "shell/cikis_uyari.h"
+#include "shell/gorunum.h"
 #include "shell/linkler_resources.h"
 #include "shell/nasil_oynanir.h"
 #include "shell/sahne_degistirici.h"
@@ -22,7 +22,6 @@
 namespace {
 
 using engine::Object;
-namespace gorunum = menu_gorunum;
 
 // The menu's looks come in once the curtain starts to open: each part fades and settles in turn,
 // then a soft halo keeps breathing out of the play button.
@@ -106,16 +105,13 @@ Object* HaleKur(Object* canvas, engine::Vec3 konum) {
 
 // The title: the logo picture, or the game's name in gold letters when the picture is missing.
 Object* LogoKur(Object* canvas) {
-    Object* logo = canvas->CreateChild("imgLogo");
-    logo->localPosition = {0.0f, 560.0f, 0.0f};
-    logo->size = {900.0f, 300.0f};
-    auto* resim = logo->AddComponent<engine::Image>();
-    resim->picture = canvas->GetWorld().GetResources().LoadPicture("img/UI/logo");
+    engine::Image* resim = gorunum::ResimKur(canvas, "imgLogo", gorunum::Yukle(canvas, "img/UI/logo"),
+                                             {0.0f, 560.0f, 0.0f}, {900.0f, 300.0f});
     resim->preserveAspect = true;
-    resim->raycastTarget = false;
+    Object* logo = &resim->GetObject();
     if (resim->picture == nullptr) {
-        resim->color = engine::Color::Clear();
-        engine::Label* yazi = gorunum::YaziKur(logo, "txtLogo", {0.0f, 0.0f, 0.0f}, {900.0f, 200.0f}, 3.2f, gorunum::ALTIN);
+        engine::Label* yazi =
+            gorunum::YaziKur(logo, "txtLogo", {0.0f, 0.0f, 0.0f}, {900.0f, 200.0f}, 3.2f, gorunum::ALTIN);
         yazi->text = LOGO_YEDEK;
         yazi->font = GetFont::Hangi(Fontlar::eng);
         yazi->fontSize = 40;
@@ -275,11 +271,10 @@ void CanvasAnaMenuYoneticisi::SesCal(int hangi) {
 
 void BuildMainMenuScene(engine::World& world) {
     world.background = engine::Color::Hex(0x2A1A14);
-    Object* canvas = gorunum::KanvasKur(world, "CanvasAnaMenu", 0);
+    Object* canvas = gorunum::KanvasKok(world, "CanvasAnaMenu", 0);
 
-    gorunum::ResimKur(canvas, "imgDuvar", "img/UI/duvar", {0.0f, 0.0f, 0.0f},
-                      {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT}, gorunum::DUVAR_RENGI)
-        ->preserveAspect = false;
+    gorunum::ResimKur(canvas, "imgDuvar", gorunum::Yukle(canvas, gorunum::DUVAR), {},
+                      {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT}, gorunum::DUVAR_RENGI);
     Object* logo = LogoKur(canvas);
 
     const engine::Vec3 playYeri{0.0f, 20.0f, 0.0f};

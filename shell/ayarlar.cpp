@@ -10,7 +10,7 @@
 #include "engine/log.h"
 #include "engine/shaper.h"
 #include "engine/world.h"
-#include "shell/ayarlar_gorunum.h"
+#include "shell/gorunum.h"
 #include "shell/hakkimizda.h"
 #include "shell/linkler_resources.h"
 #include "shell/sahne_degistirici.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-namespace g = ayarlar_gorunum;
+namespace g = gorunum;
 
 // Effect numbers of the screen.
 constexpr int EFEKT_HAKKIMIZDA = 0;
@@ -65,10 +65,10 @@ engine::Object* CerceveKur(engine::Object* parent, engine::Vec2 boyut, float kal
     cerceve->size = boyut;
     const float yx = boyut.x * 0.5f - kalinlik * 0.5f;
     const float yy = boyut.y * 0.5f - kalinlik * 0.5f;
-    g::ResimKur(cerceve, "Ust", nullptr, {0.0f, yy, 0.0f}, {boyut.x, kalinlik}, SECILI_CERCEVE);
-    g::ResimKur(cerceve, "Alt", nullptr, {0.0f, -yy, 0.0f}, {boyut.x, kalinlik}, SECILI_CERCEVE);
-    g::ResimKur(cerceve, "Sol", nullptr, {-yx, 0.0f, 0.0f}, {kalinlik, boyut.y}, SECILI_CERCEVE);
-    g::ResimKur(cerceve, "Sag", nullptr, {yx, 0.0f, 0.0f}, {kalinlik, boyut.y}, SECILI_CERCEVE);
+    g::DolguKur(cerceve, "Ust", SECILI_CERCEVE, {0.0f, yy, 0.0f}, {boyut.x, kalinlik});
+    g::DolguKur(cerceve, "Alt", SECILI_CERCEVE, {0.0f, -yy, 0.0f}, {boyut.x, kalinlik});
+    g::DolguKur(cerceve, "Sol", SECILI_CERCEVE, {-yx, 0.0f, 0.0f}, {kalinlik, boyut.y});
+    g::DolguKur(cerceve, "Sag", SECILI_CERCEVE, {yx, 0.0f, 0.0f}, {kalinlik, boyut.y});
     return cerceve;
 }
 
@@ -107,11 +107,11 @@ engine::Slider* SeviyeSliderKur(engine::Object* parent, const char* ad, float y)
     // Nearly clear: it only widens the area that takes a drag.
     auto* alan = obj->AddComponent<engine::Image>();
     alan->color = engine::Color::Hex(0xF3E6CF, 0.02f);
-    g::ResimKur(obj, "Kenar", nullptr, {0.0f, 0.0f, 0.0f}, {SLIDER_GENISLIGI + 12.0f, OLUK_YUKSEKLIGI + 12.0f}, g::ALTIN);
-    g::ResimKur(obj, "Oluk", nullptr, {0.0f, 0.0f, 0.0f}, {SLIDER_GENISLIGI, OLUK_YUKSEKLIGI}, OLUK_RENGI);
-    engine::Object* dolgu = g::ResimKur(obj, "Dolgu", nullptr, {0.0f, 0.0f, 0.0f}, {0.0f, OLUK_YUKSEKLIGI}, DOLGU_RENGI);
-    engine::Object* tutamac = g::ResimKur(obj, "Tutamac", "img/UI/yuvarlak", {0.0f, 0.0f, 0.0f},
-                                          {TUTAMAC_BOYUTU, TUTAMAC_BOYUTU}, g::BUTON_RENGI, true);
+    g::DolguKur(obj, "Kenar", g::MAT_ALTIN, {}, {SLIDER_GENISLIGI + 12.0f, OLUK_YUKSEKLIGI + 12.0f});
+    g::DolguKur(obj, "Oluk", OLUK_RENGI, {}, {SLIDER_GENISLIGI, OLUK_YUKSEKLIGI});
+    engine::Object* dolgu = &g::DolguKur(obj, "Dolgu", DOLGU_RENGI, {}, {0.0f, OLUK_YUKSEKLIGI})->GetObject();
+    engine::Object* tutamac = &g::ResimKur(obj, "Tutamac", g::Yukle(obj, g::YUVARLAK), {},
+                                           {TUTAMAC_BOYUTU, TUTAMAC_BOYUTU}, g::BUTON_RENGI, true)->GetObject();
     auto* slider = obj->AddComponent<engine::Slider>();
     slider->fill = dolgu;
     slider->handle = tutamac;
@@ -336,7 +336,7 @@ void BuildSettingsScene(engine::World& world) {
     BuildSesKutusu(world);
 
     engine::Object* kanvas = g::KanvasKok(world, "Canvas", 0);
-    g::ResimKur(kanvas, "imgDuvar", "img/UI/duvar", {0.0f, 0.0f, 0.0f}, {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT},
+    g::ResimKur(kanvas, "imgDuvar", g::Yukle(kanvas, g::DUVAR), {}, {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT},
                 g::DUVAR_RENGI);
     auto* ayarlar = kanvas->AddComponent<CanvasAyarlar>();
     ayarlar->sureGecikmeAnamenu = 0.3f;
@@ -355,7 +355,7 @@ void BuildSettingsScene(engine::World& world) {
     ayarlar->txtHeaderMuzik = BaslikKur(panel, "txtHeaderMuzik", "muzik", 410.0f);
     ayarlar->txtMuzikDerece = DereceKur(panel, "txtMuzikDerece", 410.0f);
     ayarlar->sldMuzik = SeviyeSliderKur(panel, "sldMuzik", 320.0f);
-    g::ResimKur(panel, "Cizgi1", nullptr, {0.0f, 245.0f, 0.0f}, {840.0f, 5.0f}, g::ALTIN);
+    g::DolguKur(panel, "Cizgi1", g::MAT_ALTIN, {0.0f, 245.0f, 0.0f}, {840.0f, 5.0f});
 
     // Languages, each named in its own script.
     ayarlar->txtHeaderDil = BaslikKur(panel, "txtHeaderDil", "dil", 180.0f);
@@ -366,7 +366,7 @@ void BuildSettingsScene(engine::World& world) {
     ayarlar->btnUkr = DilButonuKur(panel, "btnUkr", "Українська", Fontlar::ru, {-DIL_SUTUN_X, -160.0f, 0.0f});
     ayarlar->btnRu = DilButonuKur(panel, "btnRu", "Русский", Fontlar::ru, {DIL_SUTUN_X, -160.0f, 0.0f});
     ayarlar->btnInd = DilButonuKur(panel, "btnInd", "Bahasa Indonesia", Fontlar::eng, {0.0f, -275.0f, 0.0f});
-    g::ResimKur(panel, "Cizgi2", nullptr, {0.0f, -355.0f, 0.0f}, {840.0f, 5.0f}, g::ALTIN);
+    g::DolguKur(panel, "Cizgi2", g::MAT_ALTIN, {0.0f, -355.0f, 0.0f}, {840.0f, 5.0f});
 
     // Erase everything.
     ayarlar->txtHeaderButunAyarlariSil =

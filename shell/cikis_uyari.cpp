@@ -3,15 +3,16 @@
 
 #include "engine/log.h"
 #include "engine/world.h"
-#include "shell/ana_menu_gorunum.h"
+#include "shell/gorunum.h"
 #include "shell/ses_kutusu.h"
 #include "shell/yazi.h"
 
 namespace {
 
 using engine::TweenProperty;
-namespace gorunum = menu_gorunum;
 
+// Draw order: over the menu and its how-to-play dialog, under the curtain.
+constexpr int CIKIS_SIRASI = 700;
 // The panel pops in from this scale and leaves the same way; the backdrop starts half dimmed so
 // that it catches touches from the first frame.
 constexpr float PANEL_ILK_OLCEK = 0.85f;
@@ -69,17 +70,17 @@ void CanvasUyariKutusuCikis::YazilariAta() {
 }
 
 engine::Object* BuildUyariKutusuCikis(engine::World& world) {
-    engine::Object* kok = gorunum::KanvasKur(world, "CanvasUyariKutusuCikis", gorunum::CIKIS_SIRASI);
+    engine::Object* kok = gorunum::KanvasKok(world, "CanvasUyariKutusuCikis", CIKIS_SIRASI);
     engine::Object* engel = gorunum::EngelKur(kok);
     engel->opacity = ENGEL_ILK_OPAKLIK;
-    engine::Object* panel = gorunum::PanelKur(kok, {900.0f, 820.0f}, 0.0f);
+    engine::Object* panel = gorunum::PanelKur(kok, "Panel", {}, {900.0f, 820.0f});
     panel->localScale = {PANEL_ILK_OLCEK, PANEL_ILK_OLCEK, 1.0f};
     panel->opacity = 0.0f;
 
     // A door over the title says what the question is about before it is read.
     // The icons are drawn light for the buttons' plates; on the panel the door is tinted dark.
-    auto* kapi = gorunum::IkonKur(panel, "cikis", {0.0f, 300.0f, 0.0f}, 110.0f)->GetComponent<engine::Image>();
-    if (kapi->picture != nullptr) kapi->color = gorunum::BUTON_YEDEK;
+    engine::Image* kapi = gorunum::IkonKur(panel, "cikis", {0.0f, 300.0f, 0.0f}, 110.0f);
+    if (kapi->picture != nullptr) kapi->color = gorunum::BUTON_RENGI;
 
     auto* uyari = kok->AddComponent<CanvasUyariKutusuCikis>();
     uyari->txtHeader = gorunum::YaziKur(panel, "txtHeader", {0.0f, 185.0f, 0.0f}, {760.0f, 110.0f}, 2.6f);

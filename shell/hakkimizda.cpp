@@ -11,7 +11,7 @@
 #include "engine/log.h"
 #include "engine/system.h"
 #include "engine/world.h"
-#include "shell/ayarlar_gorunum.h"
+#include "shell/gorunum.h"
 #include "shell/ses_kutusu.h"
 #include "shell/yazi.h"
 
@@ -19,7 +19,7 @@ std::function<bool(const std::string&)> CanvasHakkimizda::adresAcici = engine::O
 
 namespace {
 
-namespace g = ayarlar_gorunum;
+namespace g = gorunum;
 
 // Over the settings screen, under the erase dialog and the curtain.
 constexpr int SIRA = 400;
@@ -33,11 +33,14 @@ constexpr float SAYFA_KAYMA = 1080.0f;
 constexpr float SEKME_X = 120.0f;
 constexpr float SEKME_Y = 630.0f;
 constexpr float SEKME_BOYUTU = 140.0f;
+// The icons of this screen's round buttons are drawn a little larger than the kit's.
+constexpr float IKON_PAYI = 0.52f;
 constexpr float GECIS_SURESI = 0.35f;
 // Biography lines: first line's height and the distance between two lines.
 constexpr float BIYOGRAFI_Y = 300.0f;
 constexpr float SATIR_ARASI = 80.0f;
 constexpr engine::Color VURGU = engine::Color::Hex(0x7A2430);
+constexpr engine::Color BAGLANTI = engine::Color::Hex(0x1F5E7A);
 constexpr engine::Color BAGLANTI_ZEMINI = engine::Color::Hex(0xFFFFFF, 0.3f);
 constexpr engine::Color BAGLANTI_BASILI = engine::Color::Hex(0xC9A14A, 0.4f);
 // The fixed texts keep these (template values); only the localised texts follow the language.
@@ -49,12 +52,13 @@ constexpr int EFEKT_SAYFA = 7;
 
 // A text that is a link: a faint plate catching the tap, with the label on it.
 engine::Button* BaglantiKur(engine::Object* parent, const char* ad, float y, engine::Label** label) {
-    engine::Object* obj = g::ResimKur(parent, ad, nullptr, {0.0f, y, 0.0f}, {860.0f, 86.0f}, BAGLANTI_ZEMINI, true);
+    engine::Object* obj =
+        &g::DolguKur(parent, ad, BAGLANTI_ZEMINI, {0.0f, y, 0.0f}, {860.0f, 86.0f}, true)->GetObject();
     auto* buton = obj->AddComponent<engine::Button>();
     // The plate is the button's look: faint at rest, gilt while pressed.
     buton->normalTint = BAGLANTI_ZEMINI;
     buton->pressedTint = BAGLANTI_BASILI;
-    *label = g::YaziKur(obj, "Yazi", {0.0f, 0.0f, 0.0f}, {820.0f, 80.0f}, 1.4f, g::BAGLANTI);
+    *label = g::YaziKur(obj, "Yazi", {0.0f, 0.0f, 0.0f}, {820.0f, 80.0f}, 1.4f, BAGLANTI);
     return buton;
 }
 
@@ -216,11 +220,12 @@ engine::Object* BuildHakkimizda(engine::World& world) {
 
     auto* ekran = kok->AddComponent<CanvasHakkimizda>();
     ekran->txtHeader = g::YaziKur(panel, "txtHeader", {0.0f, 790.0f, 0.0f}, {700.0f, 110.0f}, 2.0f);
-    ekran->btnCikis = g::YuvarlakButon(panel, "btnCikis", "kapat", {410.0f, 790.0f, 0.0f}, 120.0f);
-    ekran->btnPalet = g::YuvarlakButon(panel, "btnPalet", "sergi", {-SEKME_X, SEKME_Y, 0.0f}, SEKME_BOYUTU);
-    ekran->btnOyun = g::YuvarlakButon(panel, "btnOyun", "play", {SEKME_X, SEKME_Y, 0.0f}, SEKME_BOYUTU);
-    engine::Object* isaret = g::ResimKur(panel, "SekmeIsareti", nullptr, {-SEKME_X, SEKME_Y - 88.0f, 0.0f},
-                                         {120.0f, 10.0f}, g::ALTIN);
+    ekran->btnCikis = g::YuvarlakButon(panel, "btnCikis", "kapat", {410.0f, 790.0f, 0.0f}, 120.0f, IKON_PAYI);
+    ekran->btnPalet = g::YuvarlakButon(panel, "btnPalet", "sergi", {-SEKME_X, SEKME_Y, 0.0f}, SEKME_BOYUTU, IKON_PAYI);
+    ekran->btnOyun = g::YuvarlakButon(panel, "btnOyun", "play", {SEKME_X, SEKME_Y, 0.0f}, SEKME_BOYUTU, IKON_PAYI);
+    engine::Object* isaret =
+        &g::DolguKur(panel, "SekmeIsareti", g::MAT_ALTIN, {-SEKME_X, SEKME_Y - 88.0f, 0.0f}, {120.0f, 10.0f})
+             ->GetObject();
 
     // The pages slide inside this frame; what lies outside it is neither drawn nor tappable.
     engine::Object* cerceve = panel->CreateChild("Sayfalar");
@@ -232,7 +237,7 @@ engine::Object* BuildHakkimizda(engine::World& world) {
     engine::Object* artist = cerceve->CreateChild("SayfaArtist");
     artist->size = SAYFA_BOYUTU;
     ekran->txtHeaderArtist = g::YaziKur(artist, "txtHeaderArtist", {0.0f, 610.0f, 0.0f}, {800.0f, 90.0f}, 1.8f);
-    g::ResimKur(artist, "Cizgi", nullptr, {0.0f, 555.0f, 0.0f}, {520.0f, 5.0f}, g::ALTIN);
+    g::DolguKur(artist, "Cizgi", g::MAT_ALTIN, {0.0f, 555.0f, 0.0f}, {520.0f, 5.0f});
     ekran->txtName = g::YaziKur(artist, "txtName", {0.0f, 485.0f, 0.0f}, {800.0f, 90.0f}, 2.0f, VURGU);
     ekran->txtSurname = g::YaziKur(artist, "txtSurname", {0.0f, 400.0f, 0.0f}, {800.0f, 90.0f}, 2.0f, VURGU);
     for (int i = 0; i < CanvasHakkimizda::BIYOGRAFI_SATIRI; ++i) {
@@ -246,13 +251,13 @@ engine::Object* BuildHakkimizda(engine::World& world) {
     dev->size = SAYFA_BOYUTU;
     dev->localPosition = {SAYFA_KAYMA, 0.0f, 0.0f};
     ekran->txtHeaderDev = g::YaziKur(dev, "txtHeaderDev", {0.0f, 610.0f, 0.0f}, {800.0f, 90.0f}, 1.8f);
-    g::ResimKur(dev, "Cizgi", nullptr, {0.0f, 555.0f, 0.0f}, {520.0f, 5.0f}, g::ALTIN);
+    g::DolguKur(dev, "Cizgi", g::MAT_ALTIN, {0.0f, 555.0f, 0.0f}, {520.0f, 5.0f});
     ekran->txtDev = g::YaziKur(dev, "txtDev", {0.0f, 470.0f, 0.0f}, {860.0f, 100.0f}, 2.0f, VURGU);
     ekran->txtDevname = g::YaziKur(dev, "txtDevname", {0.0f, 300.0f, 0.0f}, {860.0f, 220.0f}, 1.5f);
     ekran->btnTxtMailDorvan = BaglantiKur(dev, "btnTxtMailDorvan", 130.0f, &ekran->txtDevMail);
-    engine::Object* logo = g::ResimKur(dev, "imgLogo", "img/UI/logo", {0.0f, -40.0f, 0.0f}, {420.0f, 200.0f},
-                                       engine::Color::Clear());
-    logo->GetComponent<engine::Image>()->preserveAspect = true;
+    engine::Image* logo =
+        g::ResimKur(dev, "imgLogo", g::Yukle(dev, "img/UI/logo"), {0.0f, -40.0f, 0.0f}, {420.0f, 200.0f});
+    logo->preserveAspect = true;
     ekran->txtSoft = g::YaziKur(dev, "txtSoft", {0.0f, -195.0f, 0.0f}, {860.0f, 90.0f}, 2.0f, VURGU);
     ekran->btnTxtSite = BaglantiKur(dev, "btnTxtSite", -305.0f, &ekran->txtSite);
     ekran->txtSiteMail = g::YaziKur(dev, "txtSiteMail", {0.0f, -405.0f, 0.0f}, {860.0f, 80.0f}, 1.4f);

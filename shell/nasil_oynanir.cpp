@@ -9,7 +9,7 @@
 #include "core/kayit.h"
 #include "engine/log.h"
 #include "engine/world.h"
-#include "shell/ana_menu_gorunum.h"
+#include "shell/gorunum.h"
 #include "shell/ses_kutusu.h"
 #include "shell/yazi.h"
 
@@ -17,9 +17,10 @@ namespace {
 
 using engine::Object;
 using engine::TweenProperty;
-namespace gorunum = menu_gorunum;
 
 constexpr int YAZI_BOYUTU = 25;
+// Draw order: over the menu and the category chooser, under the quit dialog and the curtain.
+constexpr int NASIL_SIRASI = 600;
 
 // One caption per page, per language in Diller order (tr, en, jp, arp, ua, ru, ind). The pages
 // show: 1 turning two cards over, 2 a matched pair staying open, 3 the time bar, the five seconds
@@ -77,13 +78,7 @@ engine::Label* SayfaKur(Object* serit, int k) {
         const float olcek = std::min(RESIM_EN_BUYUK.x / resim->Width(), RESIM_EN_BUYUK.y / resim->Height());
         boyut = {resim->Width() * olcek, resim->Height() * olcek};
     }
-    Object* resimObj = sayfa->CreateChild("imgSayfa");
-    resimObj->localPosition = {0.0f, 140.0f, 0.0f};
-    resimObj->size = boyut;
-    auto* image = resimObj->AddComponent<engine::Image>();
-    image->picture = resim;
-    image->raycastTarget = false;
-    if (resim == nullptr) image->color = RESIM_YEDEK;
+    gorunum::ResimKur(sayfa, "imgSayfa", resim, {0.0f, 140.0f, 0.0f}, boyut, RESIM_YEDEK);
 
     engine::Label* yazi = gorunum::YaziKur(sayfa, "txtSayfa", {0.0f, -305.0f, 0.0f}, {820.0f, 250.0f}, 2.1f);
     yazi->lineSpacing = 1.15f;  // a caption of two or three lines reads more easily with some air
@@ -184,10 +179,10 @@ void CanvasNasilOynanir::SesCal(int hangi) {
 }
 
 engine::Object* BuildNasilOynanir(engine::World& world) {
-    Object* kok = gorunum::KanvasKur(world, "CanvasNasilOynanir", gorunum::NASIL_SIRASI);
+    Object* kok = gorunum::KanvasKok(world, "CanvasNasilOynanir", NASIL_SIRASI);
     Object* engel = gorunum::EngelKur(kok);
     engel->opacity = ENGEL_ILK_OPAKLIK;
-    Object* panel = gorunum::PanelKur(kok, {960.0f, 1560.0f}, 0.0f);
+    Object* panel = gorunum::PanelKur(kok, "Panel", {}, {960.0f, 1560.0f});
     panel->localScale = {PANEL_ILK_OLCEK, PANEL_ILK_OLCEK, 1.0f};
     panel->opacity = 0.0f;
 

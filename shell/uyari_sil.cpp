@@ -6,14 +6,14 @@
 #include "engine/log.h"
 #include "engine/store.h"
 #include "engine/world.h"
-#include "shell/ayarlar_gorunum.h"
+#include "shell/gorunum.h"
 #include "shell/sahne_degistirici.h"
 #include "shell/ses_kutusu.h"
 #include "shell/yazi.h"
 
 namespace {
 
-namespace g = ayarlar_gorunum;
+namespace g = gorunum;
 
 // The dialog draws over the settings screen and the about screen, under the curtain.
 constexpr int SIRA = 500;
@@ -86,7 +86,7 @@ engine::Object* BuildUyariKutusuSil(engine::World& world) {
     auto* dialog = kok->AddComponent<CanvasUyariKutusuSil>();
     dialog->txtHeader = g::YaziKur(panel, "txtHeader", {0.0f, 375.0f, 0.0f}, {780.0f, 130.0f}, 2.2f, BASLIK_RENGI);
     // A gilt rule under the title.
-    g::ResimKur(panel, "Cizgi", nullptr, {0.0f, 290.0f, 0.0f}, {600.0f, 6.0f}, g::ALTIN);
+    g::DolguKur(panel, "Cizgi", g::MAT_ALTIN, {0.0f, 290.0f, 0.0f}, {600.0f, 6.0f});
     dialog->txtMetin = g::YaziKur(panel, "txtMetin", {0.0f, 20.0f, 0.0f}, {780.0f, 480.0f}, 1.8f);
 
     dialog->btnIptal = g::GenisButon(panel, "btnIptal", {-BUTON_X, BUTON_Y, 0.0f}, BUTON_BOYUTU);

@@ -1,0 +1,174 @@
+// The look kit's builders over the interface pictures, each with a plain stand-in colour so that
+// a missing picture still leaves a usable screen, and the press feedback of the level screens.
+#include "shell/gorunum.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/kayit.h"
+#include "engine/world.h"
+#include "shell/linkler_resources.h"
+
+namespace gorunum {
+
+namespace {
+
+// Seconds-scale of the press feedback: higher settles faster.
+constexpr float BASMA_HIZI = 22.0f;
+// A choice button's caption covers this share of the plate.
+constexpr engine::Vec2 SECIM_YAZI_PAYI{0.86f, 0.7f};
+
+// The plate of a button: its picture per state, or the stand-in colour through the button's tint.
+engine::Button* PlakaKur(engine::Object* parent, const std::string& ad, engine::Vec3 konum, engine::Vec2 boyut,
+                         const char* normal, const char* basili, const char* pasif) {
+    engine::Image* plaka = ResimKur(parent, ad, Yukle(parent, normal), konum, boyut, BUTON_RENGI, true);
+    auto* buton = plaka->GetObject().AddComponent<engine::Button>();
+    buton->targetGraphic = plaka;
+    buton->normalPicture = plaka->picture;
+    buton->pressedPicture = Yukle(parent, basili);
+    buton->disabledPicture = Yukle(parent, pasif);
+    if (plaka->picture == nullptr) buton->normalTint = BUTON_RENGI;
+    return buton;
+}
+
+}  // namespace
+
+const engine::Picture* Yukle(engine::Object* nesne, const std::string& yol) {
+    return nesne->GetWorld().GetResources().LoadPicture(yol);
+}
+
+engine::Object* KanvasKok(engine::World& world, const std::string& ad, int sira) {
+    engine::Object* kok = world.CreateObject(ad);
+    kok->localScale = {1.0f / engine::PIXELS_PER_UNIT, 1.0f / engine::PIXELS_PER_UNIT, 1.0f};
+    kok->size = {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT};
+    kok->sortOrder = sira;
+    return kok;
+}
+
+engine::Object* EngelKur(engine::Object* kok, engine::Color renk) {
+    return &DolguKur(kok, "Engel", renk, {}, {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT}, true)->GetObject();
+}
+
+engine::Image* ResimKur(engine::Object* parent, const std::string& ad, const engine::Picture* resim, engine::Vec3 konum,
+                        engine::Vec2 boyut, engine::Color yedek, bool dokunur) {
+    engine::Object* nesne = parent->CreateChild(ad);
+    nesne->localPosition = konum;
+    nesne->size = boyut;
+    auto* image = nesne->AddComponent<engine::Image>();
+    image->picture = resim;
+    image->raycastTarget = dokunur;
+    if (resim == nullptr) image->color = yedek;
+    return image;
+}
+
+engine::Image* DolguKur(engine::Object* parent, const std::string& ad, engine::Color renk, engine::Vec3 konum,
+                        engine::Vec2 boyut, bool dokunur) {
+    return ResimKur(parent, ad, nullptr, konum, boyut, renk, dokunur);
+}
+
+engine::Object* PanelKur(engine::Object* parent, const std::string& ad, engine::Vec3 konum, engine::Vec2 boyut,
+                         float rimOlcek) {
+    engine::Image* image = ResimKur(parent, ad, Yukle(parent, PANEL), konum, {boyut.x / rimOlcek, boyut.y / rimOlcek},
+                                    PANEL_RENGI, true);
+    engine::Object* panel = &image->GetObject();
+    panel->localScale = {rimOlcek, rimOlcek, 1.0f};
+    return panel;
+}
+
+engine::Label* YaziKur(engine::Object* parent, const std::string& ad, engine::Vec3 konum, engine::Vec2 boyut,
+                       float olcek, engine::Color renk, engine::TextAnchor hiza) {
+    engine::Object* nesne = parent->CreateChild(ad);
+    nesne->localPosition = konum;
+    nesne->localScale = {olcek, olcek, 1.0f};
+    nesne->size = {boyut.x / olcek, boyut.y / olcek};
+    auto* label = nesne->AddComponent<engine::Label>();
+    label->color = renk;
+    label->alignment = hiza;
+    return label;
+}
+
+engine::Label* TekSatirYazi(engine::Object* parent, const std::string& ad, engine::Vec3 konum, engine::Vec2 boyut,
+                            float olcek, engine::Color renk, const std::string& metin, engine::TextAnchor hiza) {
+    engine::Label* label = YaziKur(parent, ad, konum, boyut, olcek, renk, hiza);
+    label->text = metin;
+    label->wrap = false;
+    return label;
+}
+
+engine::Image* IkonKur(engine::Object* parent, const std::string& ikon, engine::Vec3 konum, float boyut) {
+    // Without its picture an icon is left out rather than drawn as a block.
+    engine::Image* image = ResimKur(parent, "Ikon", Yukle(parent, IKON_KLASORU + ikon), konum, {boyut, boyut});
+    image->preserveAspect = true;
+    return image;
+}
+
+engine::Button* GenisButon(engine::Object* parent, const std::string& ad, engine::Vec3 konum, engine::Vec2 boyut) {
+    return PlakaKur(parent, ad, konum, boyut, BUTON, BUTON_BASILI, BUTON_PASIF);
+}
+
+engine::Button* YuvarlakButon(engine::Object* parent, const std::string& ad, const std::string& ikon,
+                              engine::Vec3 konum, float boyut, float ikonPayi) {
+    engine::Button* buton = PlakaKur(parent, ad, konum, {boyut, boyut}, YUVARLAK, YUVARLAK_BASILI, YUVARLAK_PASIF);
+    IkonKur(&buton->GetObject(), ikon, {}, boyut * ikonPayi);
+    return buton;
+}
+
+engine::Button* SecimButonu(engine::Object* parent, const std::string& ad, engine::Vec3 konum, engine::Vec2 boyut,
+                            const std::string& yazi, float yaziOlcegi, engine::Color yaziRengi,
+                            engine::Color seciliRenk) {
+    engine::Button* buton = GenisButon(parent, ad, konum, boyut);
+    if (buton->pressedPicture != nullptr) buton->disabledPicture = buton->pressedPicture;
+    buton->disabledContentOpacity = 1.0f;
+    if (buton->normalPicture == nullptr) {
+        buton->pressedTint = seciliRenk;
+        buton->disabledTint = seciliRenk;
+    }
+    TekSatirYazi(&buton->GetObject(), "Yazi", {}, {boyut.x * SECIM_YAZI_PAYI.x, boyut.y * SECIM_YAZI_PAYI.y},
+                 yaziOlcegi, yaziRengi, yazi);
+    return buton;
+}
+
+engine::Button* BasincaKuculur(engine::Button* buton) {
+    buton->GetObject().AddComponent<BasiliOlcek>();
+    return buton;
+}
+
+const engine::Font* SablonFontu(engine::World& world, Fontlar font) {
+    return world.GetResources().LoadFont(LinklerResources::GetLinkFontlar(font));
+}
+
+void ArapcaIsaretleri(std::initializer_list<engine::Label*> yazilar) {
+    if (KayitOyun::GetHangiDil() != Diller::arp) return;
+    for (engine::Label* yazi : yazilar) {
+        if (yazi == nullptr) continue;
+        std::string sonuc;
+        sonuc.reserve(yazi->text.size());
+        for (char c : yazi->text) {
+            if (c == '-') sonuc += "\u2011";
+            else sonuc += c;
+        }
+        yazi->text = std::move(sonuc);
+    }
+}
+
+void BasiliOlcek::Created() {
+    if (buton == nullptr) buton = GetObject().GetComponent<engine::Button>();
+    taban = GetObject().localScale.x;
+    oran = 1.0f;
+}
+
+void BasiliOlcek::Update() {
+    if (buton == nullptr) return;
+    const float hedef = buton->IsPressed() ? basiliOran : 1.0f;
+    if (oran == hedef) return;
+    const float adim = std::min(1.0f, GetWorld().DeltaTime() * BASMA_HIZI);
+    oran += (hedef - oran) * adim;
+    if (std::abs(hedef - oran) < 0.002f) oran = hedef;
+    engine::Object& nesne = GetObject();
+    nesne.localScale.x = taban * oran;
+    nesne.localScale.y = taban * oran;
+    GetWorld().SetNeedsRedraw();
+}
+
+}  // namespace gorunum
