@@ -8,15 +8,6 @@ namespace snd {
 
 namespace {
 
-uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
-uint64_t splitmix(uint64_t& x) {
-    uint64_t z = (x += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
 size_t frames_of(double seconds) { return size_t(std::max(0.0, seconds) * RATE + 0.5); }
 
 // Feedback comb with a one-pole low-pass in its loop (the damping of the tail).
@@ -54,26 +45,6 @@ private:
 
 }  // namespace
 
-Rng::Rng(uint64_t seed) {
-    uint64_t x = seed;
-    for (auto& w : s_) w = splitmix(x);
-}
-
-uint64_t Rng::next() {
-    const uint64_t result = rotl(s_[1] * 5, 7) * 9;
-    const uint64_t t = s_[1] << 17;
-    s_[2] ^= s_[0];
-    s_[3] ^= s_[1];
-    s_[1] ^= s_[2];
-    s_[0] ^= s_[3];
-    s_[2] ^= t;
-    s_[3] = rotl(s_[3], 45);
-    return result;
-}
-
-double Rng::uni() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }
-
-int Rng::below(int n) { return n <= 0 ? 0 : int(((next() >> 32) * uint64_t(n)) >> 32); }
 
 Clip Clip::mono(double seconds) {
     Clip c;

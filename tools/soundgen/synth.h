@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "tools/common/rng.h"
+
 namespace snd {
 
 constexpr int RATE = 44100;
@@ -15,17 +17,7 @@ constexpr double TAU = 2.0 * PI;
 
 // xoshiro256** seeded by splitmix64; floats are made from raw bits by hand so every platform
 // produces the same noise.
-class Rng {
-public:
-    explicit Rng(uint64_t seed);
-    uint64_t next();
-    double uni();                 // [0, 1)
-    double sym() { return 2.0 * uni() - 1.0; }   // [-1, 1)
-    int below(int n);             // [0, n)
-
-private:
-    uint64_t s_[4] = {0, 0, 0, 0};
-};
+using Rng = gen::Rng;
 
 // One sound: one or two channels of float samples in [-1, 1].
 struct Clip {

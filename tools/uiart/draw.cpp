@@ -67,26 +67,6 @@ void box_pass(std::vector<float>& px, int w, int h, int k, bool horizontal) {
 // ---------------------------------------------------------------------------------------------
 // Random numbers and colours
 
-Rng::Rng(uint64_t seed) {
-    uint64_t x = seed;
-    for (auto& w : s_) w = splitmix(x);
-}
-
-uint64_t Rng::next() {
-    const uint64_t result = rotl(s_[1] * 5, 7) * 9;
-    const uint64_t t = s_[1] << 17;
-    s_[2] ^= s_[0];
-    s_[3] ^= s_[1];
-    s_[1] ^= s_[2];
-    s_[0] ^= s_[3];
-    s_[2] ^= t;
-    s_[3] = rotl(s_[3], 45);
-    return result;
-}
-
-double Rng::uni() { return to_unit(next()); }
-
-int Rng::below(int n) { return n <= 0 ? 0 : int(((next() >> 32) * uint64_t(n)) >> 32); }
 
 Col rgb(int hex) { return {((hex >> 16) & 255) / 255.0, ((hex >> 8) & 255) / 255.0, (hex & 255) / 255.0}; }
 

@@ -12,24 +12,15 @@
 #include <utility>
 #include <vector>
 
+#include "tools/common/rng.h"
+
 namespace ui {
 
 constexpr double PI = 3.14159265358979323846;
 
 // xoshiro256** seeded by splitmix64; numbers are made from raw bits by hand so the pictures are
 // the same on every platform and library.
-class Rng {
-public:
-    explicit Rng(uint64_t seed);
-    uint64_t next();
-    double uni();                                   // [0, 1)
-    double range(double a, double b) { return a + (b - a) * uni(); }
-    double sym(double a) { return range(-a, a); }
-    int below(int n);                               // [0, n)
-
-private:
-    uint64_t s_[4] = {0, 0, 0, 0};
-};
+using Rng = gen::Rng;
 
 struct Col {
     double r = 0.0, g = 0.0, b = 0.0;
