@@ -171,7 +171,8 @@ Object* TabloKur(engine::World& world) {
     AcilisAnimasyonu(panel, panel, engel, false);
 
     auto* bulundu = kok->AddComponent<CanvasKoleksiyonBulundu>();
-    bulundu->txtHeader = gorunum::YaziKur(panel, "txtHeader", {-40.0f, 595.0f, 0.0f}, {700.0f, 150.0f}, 2.2f);
+    // Clear of the close button on the right.
+    bulundu->txtHeader = gorunum::YaziKur(panel, "txtHeader", {-75.0f, 595.0f, 0.0f}, {630.0f, 150.0f}, 2.2f);
 
     // Clear until the painting is given.
     bulundu->imgResim = OranliResim(panel, "imgResim", nullptr, {0.0f, -45.0f, 0.0f}, {720.0f, 960.0f}, Color::Clear());
