@@ -28,7 +28,7 @@ namespace {
 constexpr int CARD_W = 300, CARD_H = 400;
 constexpr int FULL_W = 1050, FULL_H = 1400;
 constexpr int THUMB_W = 150, THUMB_H = 200;
-constexpr int PNG_LEVEL = 4;
+constexpr int PNG_LEVEL = 2;
 constexpr int JPEG_QUALITY = 90;
 constexpr unsigned MAX_THREADS = 8;
 constexpr double PALETTE_PULL = 0.15;   // strokes lean this far towards the nearest pigment
@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
         write_png(card, img / "Resimler" / folder / (p.name + ".png"), false, PNG_LEVEL);
         auto it = slotsOf.find(p.name);
         if (it != slotsOf.end()) {
-            const Image framed = framed_painting(full, hash_str(p.name));
+            const Image framed = framed_painting(card, hash_str(p.name));   // the card is the opening's size
             for (int s : it->second) {
                 const fs::path show = img / "_SERGI" / "Gosteri" / folder / (std::to_string(s) + ".jpg");
                 fs::create_directories(show.parent_path());

@@ -33,57 +33,68 @@ Buf to_buf(const Image& img) {
     return b;
 }
 
-// Box filter of radius r along rows, edges clamped; running sums keep it O(n) for any radius.
-void box_rows(const Buf& in, Buf& out, int r) {
-    const int w = in.w;
+// Box filter of radius r along one row of w pixels, edges clamped; running sums keep it O(n)
+// for any radius. The three channels run side by side, each summed in the same order.
+void box_row(const float* src, float* dst, int w, int r) {
     const float inv = 1.f / float(2 * r + 1);
-    for (int y = 0; y < in.h; ++y) {
-        const float* src = in.at(0, y);
-        float* dst = out.at(0, y);
-        for (int c = 0; c < 3; ++c) {
-            auto at = [&](int i) { return src[std::clamp(i, 0, w - 1) * 3 + c]; };
-            float s = 0;
-            for (int i = -r; i <= r; ++i) s += at(i);
-            for (int i = 0; i < w; ++i) {
-                dst[i * 3 + c] = s * inv;
-                s += at(i + r + 1) - at(i - r);
-            }
-        }
+    float s0 = 0, s1 = 0, s2 = 0;
+    for (int i = -r; i <= r; ++i) {
+        const float* p = src + std::clamp(i, 0, w - 1) * 3;
+        s0 += p[0];
+        s1 += p[1];
+        s2 += p[2];
+    }
+    for (int i = 0; i < w; ++i) {
+        dst[i * 3 + 0] = s0 * inv;
+        dst[i * 3 + 1] = s1 * inv;
+        dst[i * 3 + 2] = s2 * inv;
+        const float* a = src + std::min(i + r + 1, w - 1) * 3;
+        const float* b = src + std::max(i - r, 0) * 3;
+        s0 += a[0] - b[0];
+        s1 += a[1] - b[1];
+        s2 += a[2] - b[2];
     }
 }
 
-// The same along columns, walking whole rows at a time so memory is read in order.
-void box_cols(const Buf& in, Buf& out, int r) {
+void box_rows(const Buf& in, Buf& out, int r) {
+    for (int y = 0; y < in.h; ++y) box_row(in.at(0, y), out.at(0, y), in.w, r);
+}
+
+// The same along columns, walking whole rows at a time so memory is read in order; with
+// `thenRows` each finished row is at once filtered along the row as well (the next pass), while
+// it is still in the cache.
+void box_cols(const Buf& in, Buf& out, int r, bool thenRows) {
     const int w = in.w, h = in.h;
     const size_t n = size_t(w) * 3;
     const float inv = 1.f / float(2 * r + 1);
-    std::vector<float> sum(n, 0.f);
+    std::vector<float> sum(n, 0.f), tmp(thenRows ? n : 0);
     auto row = [&](int y) { return in.at(0, std::clamp(y, 0, h - 1)); };
     for (int i = -r; i <= r; ++i) {
         const float* p = row(i);
         for (size_t k = 0; k < n; ++k) sum[k] += p[k];
     }
     for (int y = 0; y < h; ++y) {
-        float* dst = out.at(0, y);
+        float* dst = thenRows ? tmp.data() : out.at(0, y);
         const float* add = row(y + r + 1);
         const float* sub = row(y - r);
         for (size_t k = 0; k < n; ++k) {
             dst[k] = sum[k] * inv;
             sum[k] += add[k] - sub[k];
         }
+        if (thenRows) box_row(tmp.data(), out.at(0, y), w, r);
     }
 }
 
-// Gaussian blur approximated by three box passes.
+// Gaussian blur approximated by three box passes (rows, then columns, three times).
 Buf blur(const Buf& src, double sigma) {
     const int r = std::max(0, int(std::lround(std::sqrt(sigma * sigma + 0.25) - 0.5)));
     if (r == 0) return src;
-    Buf a = src, b(src.w, src.h);
-    for (int k = 0; k < 3; ++k) {
-        box_rows(a, b, r);
-        box_cols(b, a, r);
-    }
-    return a;
+    Buf a(src.w, src.h), b(src.w, src.h);
+    box_rows(src, a, r);
+    box_cols(a, b, r, true);
+    box_cols(b, a, r, true);
+    box_cols(a, b, r, false);
+    return b;
 }
 
 inline float dist3(const float* a, const float* b) {
@@ -175,22 +186,29 @@ public:
         }
         const float cr = float(c.r), cg = float(c.g), cb = float(c.b), al = float(alpha);
         for (int y = 0; y < h_; ++y) {
+            const int lo = spanLo_[size_t(y)], hi = spanHi_[size_t(y)];
+            if (hi < lo) continue;
             float sum = 0;
             float* row = &acc_[size_t(y) * size_t(w_)];
             float* out = dst.at(0, y + oy_);
-            const int hi = spanHi_[size_t(y)];
-            for (int x = spanLo_[size_t(y)]; x <= hi; ++x) {
+            // Columns left of the canvas only carry the running sum; those right of it are cleared.
+            const int a = std::clamp(-ox_, lo, hi + 1), b = std::clamp(dst.w - ox_, a, hi + 1);
+            int x = lo;
+            for (; x < a; ++x) {
                 sum += row[x];
                 row[x] = 0.f;
-                const int X = x + ox_;
-                if (X < 0 || X >= dst.w) continue;
+            }
+            float* p = x < b ? out + size_t(x + ox_) * 3 : out;
+            for (; x < b; ++x, p += 3) {
+                sum += row[x];
+                row[x] = 0.f;
                 const float cov = std::min(1.f, std::fabs(sum)) * al;
                 if (cov <= 0.f) continue;
-                float* p = out + size_t(X) * 3;
                 p[0] += (cr - p[0]) * cov;
                 p[1] += (cg - p[1]) * cov;
                 p[2] += (cb - p[2]) * cov;
             }
+            for (; x <= hi; ++x) row[x] = 0.f;
         }
     }
 
@@ -417,7 +435,10 @@ Image paint(const Image& under, uint64_t seed, const PaintStyle& st) {
     const Col dark = {0.075, 0.055, 0.04};
     const double dk[3] = {dark.r, dark.g, dark.b};
     const double cx = w * 0.5, cy = h * 0.5, rr2 = cx * cx + cy * cy;
+    std::vector<double> dx2(static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x) dx2[size_t(x)] = (x - cx) * (x - cx);
     for (int y = 0; y < h; ++y) {
+        const double dy2 = (y - cy) * (y - cy);
         uint32_t* o = canvas.row(y);
         const int ym = std::max(0, y - 1), yp = std::min(h - 1, y + 1);
         for (int x = 0; x < w; ++x) {
@@ -429,7 +450,7 @@ Image paint(const Image& under, uint64_t seed, const PaintStyle& st) {
             const double thread = ((tx + ty) & 1) ? colT[size_t(x)] * 0.6 + wave[y % 4] * 0.5
                                                   : rowT[size_t(y)] * 0.6 + wave[x % 4] * 0.5;
             const double g = 1.0 + 0.035 * thread;
-            const double d2 = ((x - cx) * (x - cx) + (y - cy) * (y - cy)) / rr2;
+            const double d2 = (dx2[size_t(x)] + dy2) / rr2;
             const double vig = 1.0 - 0.22 * d2;
             const float* p = out.at(x, y);
             const double c[3] = {p[0] * 1.03, p[1] * 1.0, p[2] * 0.93};
@@ -439,7 +460,9 @@ Image paint(const Image& under, uint64_t seed, const PaintStyle& st) {
                 t = t + 0.18 * t * (1 - t) * (t - 0.5) * 2;   // mild S-curve
                 t = (t + relief) * g * vig;
                 t = dk[k] + t * (1 - dk[k]);
-                const int q = int(std::lround(std::clamp(t, 0.0, 1.0) * 255));
+                const double v255 = std::clamp(t, 0.0, 1.0) * 255;
+                int q = int(v255);                 // round half up, as lround does for v >= 0
+                q += v255 - q >= 0.5 ? 1 : 0;
                 v |= uint32_t(q) << (16 - 8 * k);
             }
             o[x] = v;
