@@ -3,17 +3,102 @@
 // canvas weave and grading.
 #include "painter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <new>
+
+#include <sys/mman.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 namespace gen {
 namespace {
 
-// Interleaved RGB floats in 0..1.
+// Allocator for the big per-picture buffers: 2 MiB aligned and marked for huge pages where the
+// system offers them, so strokes landing all over the canvas do not keep missing the TLB.
+template <class T>
+struct BigAlloc {
+    using value_type = T;
+    BigAlloc() = default;
+    template <class U> BigAlloc(const BigAlloc<U>&) {}
+    static constexpr size_t HUGE = size_t(2) << 20;
+    T* allocate(size_t n) {
+        const size_t bytes = n * sizeof(T);
+        void* p = nullptr;
+        if (bytes >= HUGE / 2) {
+            const size_t len = (bytes + HUGE - 1) / HUGE * HUGE;
+            if (posix_memalign(&p, HUGE, len) != 0) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+            madvise(p, len, MADV_HUGEPAGE);
+#endif
+        } else {
+            p = std::malloc(bytes ? bytes : 1);
+            if (!p) throw std::bad_alloc();
+        }
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, size_t) { std::free(p); }
+    template <class U> bool operator==(const BigAlloc<U>&) const { return true; }
+};
+using Floats = std::vector<float, BigAlloc<float>>;
+
+// Large float buffers are kept per thread and handed out again: a painting needs the same few
+// sizes over and over, and fresh ones cost a page fault per 4 KiB plus the zero fill.
+class Pool {
+public:
+    // A vector of n floats with undefined contents.
+    static Floats take(size_t n) {
+        auto& f = free_();
+        size_t best = f.size();
+        for (size_t i = 0; i < f.size(); ++i)
+            if (f[i].capacity() >= n && (best == f.size() || f[i].capacity() < f[best].capacity())) best = i;
+        Floats v;
+        if (best < f.size()) {
+            v = std::move(f[best]);
+            f.erase(f.begin() + long(best));
+        }
+        v.resize(n);
+        return v;
+    }
+    static void give(Floats&& v) {
+        if (v.capacity() == 0) return;
+        auto& f = free_();
+        if (f.size() < 8) f.push_back(std::move(v));
+        v = {};
+    }
+
+private:
+    static std::vector<Floats>& free_() {
+        static thread_local std::vector<Floats> f;
+        return f;
+    }
+};
+
+// A pooled vector of floats (contents undefined until written).
+struct Scratch {
+    Floats v;
+    explicit Scratch(size_t n) : v(Pool::take(n)) {}
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    ~Scratch() { Pool::give(std::move(v)); }
+    float& operator[](size_t i) { return v[i]; }
+    const float& operator[](size_t i) const { return v[i]; }
+    size_t size() const { return v.size(); }
+};
+
+// Interleaved RGB floats in 0..1; the contents are undefined until written.
 struct Buf {
     int w = 0, h = 0;
-    std::vector<float> v;
-    Buf(int w_, int h_) : w(w_), h(h_), v(size_t(w_) * size_t(h_) * 3, 0.f) {}
+    Floats v;
+    Buf(int w_, int h_) : w(w_), h(h_), v(Pool::take(size_t(w_) * size_t(h_) * 3)) {}
+    Buf(const Buf& o) : w(o.w), h(o.h), v(Pool::take(o.v.size())) { std::copy(o.v.begin(), o.v.end(), v.begin()); }
+    Buf(Buf&& o) noexcept : w(o.w), h(o.h), v(std::move(o.v)) {}
+    Buf& operator=(const Buf&) = delete;
+    Buf& operator=(Buf&&) = delete;
+    ~Buf() { Pool::give(std::move(v)); }
     const float* at(int x, int y) const { return &v[(size_t(y) * size_t(w) + size_t(x)) * 3]; }
     float* at(int x, int y) { return &v[(size_t(y) * size_t(w) + size_t(x)) * 3]; }
 };
@@ -153,6 +238,37 @@ Line centre_line(const Pts& p, int perSegment) {
     return l;
 }
 
+// p[i] += (c - p[i]) * cov[i] over n RGB pixels.
+// Four pixels (twelve floats) at a time where SSE is at hand: the same operations on every
+// component, so the same results as the plain loop.
+void blend_span(float* __restrict p, const float* __restrict cov, int n, float cr, float cg, float cb) {
+    int k = 0;
+#if defined(__SSE2__)
+    const __m128 c0 = _mm_setr_ps(cr, cg, cb, cr), c1 = _mm_setr_ps(cg, cb, cr, cg), c2 = _mm_setr_ps(cb, cr, cg, cb);
+    for (; k + 4 <= n; k += 4) {
+        float* q = p + size_t(k) * 3;
+        const __m128 a = _mm_loadu_ps(cov + k);   // a0 a1 a2 a3
+        const __m128 a0 = _mm_shuffle_ps(a, a, _MM_SHUFFLE(1, 0, 0, 0));
+        const __m128 a1 = _mm_shuffle_ps(a, a, _MM_SHUFFLE(2, 2, 1, 1));
+        const __m128 a2 = _mm_shuffle_ps(a, a, _MM_SHUFFLE(3, 3, 3, 2));
+        __m128 q0 = _mm_loadu_ps(q), q1 = _mm_loadu_ps(q + 4), q2 = _mm_loadu_ps(q + 8);
+        q0 = _mm_add_ps(q0, _mm_mul_ps(_mm_sub_ps(c0, q0), a0));
+        q1 = _mm_add_ps(q1, _mm_mul_ps(_mm_sub_ps(c1, q1), a1));
+        q2 = _mm_add_ps(q2, _mm_mul_ps(_mm_sub_ps(c2, q2), a2));
+        _mm_storeu_ps(q, q0);
+        _mm_storeu_ps(q + 4, q1);
+        _mm_storeu_ps(q + 8, q2);
+    }
+#endif
+    for (; k < n; ++k) {
+        const float a = cov[k];
+        float* q = p + size_t(k) * 3;
+        q[0] += (cr - q[0]) * a;
+        q[1] += (cg - q[1]) * a;
+        q[2] += (cb - q[2]) * a;
+    }
+}
+
 // Anti-aliased polygon coverage by accumulated signed area (exact for each pixel crossed by an
 // edge), then blended into the float canvas. Overlapping parts of one outline count once.
 class Raster {
@@ -177,6 +293,7 @@ public:
         // The accumulator stays zero between fills: only the spans an outline touched are visited
         // and cleared again.
         if (acc_.size() < size_t(w_) * size_t(h_)) acc_.resize(size_t(w_) * size_t(h_), 0.f);
+        if (cov_.size() < size_t(w_)) cov_.resize(size_t(w_));
         spanLo_.assign(size_t(h_), w_);
         spanHi_.assign(size_t(h_), -1);
         for (size_t i = 0; i < pts_.size(); ++i) {
@@ -186,6 +303,7 @@ public:
         }
         const float cr = float(c.r), cg = float(c.g), cb = float(c.b), al = float(alpha);
         for (int y = 0; y < h_; ++y) {
+            if (y + AHEAD < h_) prefetch_row(dst, y + AHEAD);
             const int lo = spanLo_[size_t(y)], hi = spanHi_[size_t(y)];
             if (hi < lo) continue;
             float sum = 0;
@@ -198,21 +316,34 @@ public:
                 sum += row[x];
                 row[x] = 0.f;
             }
-            float* p = x < b ? out + size_t(x + ox_) * 3 : out;
-            for (; x < b; ++x, p += 3) {
-                sum += row[x];
-                row[x] = 0.f;
-                const float cov = std::min(1.f, std::fabs(sum)) * al;
-                if (cov <= 0.f) continue;
-                p[0] += (cr - p[0]) * cov;
-                p[1] += (cg - p[1]) * cov;
-                p[2] += (cb - p[2]) * cov;
+            // Coverage first (the running sum is one long chain), then the blend, whose pixels are
+            // independent. A pixel of zero coverage is blended too: adding (c - p) * 0 leaves it as is.
+            const int n = b - x;
+            if (n > 0) {
+                float* cov = cov_.data();
+                for (int k = 0; k < n; ++k, ++x) {
+                    sum += row[x];
+                    row[x] = 0.f;
+                    cov[k] = std::min(1.f, std::fabs(sum)) * al;
+                }
+                blend_span(out + size_t(x - n + ox_) * 3, cov, n, cr, cg, cb);
             }
             for (; x <= hi; ++x) row[x] = 0.f;
         }
     }
 
 private:
+    static constexpr int AHEAD = 2;   // rows of the canvas asked for ahead of the blend
+
+    void prefetch_row(const Buf& dst, int y) const {
+        const int lo = std::max(spanLo_[size_t(y)] + ox_, 0), hi = std::min(spanHi_[size_t(y)] + ox_, dst.w - 1);
+        if (hi < lo) return;
+        const char* p = reinterpret_cast<const char*>(dst.at(lo, y + oy_));
+        const char* e = reinterpret_cast<const char*>(dst.at(hi, y + oy_)) + 3 * sizeof(float);
+        for (; p < e; p += 64) __builtin_prefetch(p, 1, 3);
+        __builtin_prefetch(e - 1, 1, 3);
+    }
+
     void line(double x0, double y0, double x1, double y1) {
         if (y0 == y1) return;
         float dir = 1;
@@ -259,7 +390,7 @@ private:
     }
 
     std::vector<std::pair<double, double>> pts_;
-    std::vector<float> acc_;
+    std::vector<float> acc_, cov_;
     std::vector<int> spanLo_, spanHi_;
     int ox_ = 0, oy_ = 0, w_ = 0, h_ = 0;
 };
@@ -290,6 +421,28 @@ void mark_outline(Raster& ras, const Line& l, double off, double r, double taper
             ras.add(cx(0) + (-l.nx[0] * std::cos(a) + tx * std::sin(a)) * hw,
                     cy(0) + (-l.ny[0] * std::cos(a) + ty * std::sin(a)) * hw);
         }
+    }
+}
+
+// Asks the cache for the canvas under a stroke ahead of painting it (small strokes only: a large
+// one is read row by row in long runs the hardware fetches well on its own).
+void prefetch_area(const Buf& cv, const Stroke& sk) {
+    double minx = sk.pts[0].first, maxx = minx, miny = sk.pts[0].second, maxy = miny;
+    for (const auto& [x, y] : sk.pts) {
+        minx = std::min(minx, x); maxx = std::max(maxx, x);
+        miny = std::min(miny, y); maxy = std::max(maxy, y);
+    }
+    const double m = sk.r * 1.2 + 1;
+    const int x0 = std::max(0, int(minx - m)), x1 = std::min(cv.w - 1, int(maxx + m));
+    const int y0 = std::max(0, int(miny - m)), y1 = std::min(cv.h - 1, int(maxy + m));
+    if (x1 < x0 || y1 < y0) return;
+    const size_t rowBytes = size_t(x1 - x0 + 1) * 3 * sizeof(float);
+    if (size_t(y1 - y0 + 1) * (rowBytes / 64 + 1) > 4096) return;
+    for (int y = y0; y <= y1; ++y) {
+        const char* p = reinterpret_cast<const char*>(cv.at(x0, y));
+        const char* e = reinterpret_cast<const char*>(cv.at(x1, y)) + 3 * sizeof(float);
+        for (; p < e; p += 64) __builtin_prefetch(p, 1, 3);
+        __builtin_prefetch(e - 1, 1, 3);
     }
 }
 
@@ -329,7 +482,7 @@ Image paint(const Image& under, uint64_t seed, const PaintStyle& st) {
     bool first = true;
     for (const double R : radii) {
         const Buf ref = blur(base, 0.5 * R);
-        std::vector<float> L(size_t(w) * size_t(h), 0.f);
+        Scratch L(size_t(w) * size_t(h));
         for (size_t i = 0; i < L.size(); ++i)
             L[i] = 0.3f * ref.v[i * 3] + 0.59f * ref.v[i * 3 + 1] + 0.11f * ref.v[i * 3 + 2];
         const int gh = std::max(1, int(R / 3));
@@ -344,7 +497,7 @@ Image paint(const Image& under, uint64_t seed, const PaintStyle& st) {
                 const int x1 = std::min(w, gx + grid), y1 = std::min(h, gy + grid);
                 double sum = 0, best = -1;
                 int bx = gx, by = gy;
-                for (int y = gy; y < y1; ++y)
+                for (int y = first ? y1 : gy; y < y1; ++y)   // the first layer covers every cell anyway
                     for (int x = gx; x < x1; ++x) {
                         const double d = dist3(ref.at(x, y), cv.at(x, y));
                         sum += d;
@@ -406,7 +559,9 @@ Image paint(const Image& under, uint64_t seed, const PaintStyle& st) {
 
         const bool bristles = R >= 5 * s;
         const int perSegment = R >= 8 * s ? 5 : (R >= 4 * s ? 4 : 3);
-        for (const Stroke& sk : strokes) {
+        for (size_t si = 0; si < strokes.size(); ++si) {
+            if (si + 1 < strokes.size()) prefetch_area(cv, strokes[si + 1]);
+            const Stroke& sk = strokes[si];
             const Line line = centre_line(sk.pts, perSegment);
             mark_outline(ras, line, 0, sk.r, 0.35);
             ras.fill(cv, sk.c, first ? 1.0 : 0.96);
@@ -425,7 +580,7 @@ Image paint(const Image& under, uint64_t seed, const PaintStyle& st) {
     // Finish: impasto relief from the paint's own edges, canvas weave, grading, vignette.
     const Buf& out = cv;
     Image canvas(w, h);
-    std::vector<float> L(size_t(w) * size_t(h), 0.f);
+    Scratch L(size_t(w) * size_t(h));
     for (size_t i = 0; i < L.size(); ++i) L[i] = 0.3f * out.v[i * 3] + 0.59f * out.v[i * 3 + 1] + 0.11f * out.v[i * 3 + 2];
     Rng weave(0xC4A17A5ull);   // the same canvas for every painting
     std::vector<float> rowT(static_cast<size_t>(h)), colT(static_cast<size_t>(w));
