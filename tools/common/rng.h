@@ -2,6 +2,7 @@
 // from raw bits by hand, so that each build on every platform paints and plays the same.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -31,9 +32,9 @@ public:
     int below(int n) { return n <= 0 ? 0 : int(((next() >> 32) * uint64_t(n)) >> 32); }  // [0, n)
     int irange(int a, int b) { return a + below(b - a + 1); }                  // [a, b]
     bool chance(double p) { return uni() < p; }
-    template <class T> const T& pick(const std::vector<T>& v) { return v[size_t(below(int(v.size())))]; }
+    template <class T> const T& pick(const std::vector<T>& v) { return v[std::size_t(below(int(v.size())))]; }
     template <class T> void shuffle(std::vector<T>& v) {
-        for (size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[size_t(below(int(i)))]);
+        for (std::size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[std::size_t(below(int(i)))]);
     }
 
 private:
