@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+
 namespace fs = std::filesystem;
 using namespace gen;
 
@@ -114,6 +116,17 @@ void write_manifest(const std::vector<Painting>& all, const fs::path& file) {
 
 }  // namespace
 
+// The cores this process may run on (a CPU set or a container can allow fewer than the machine has).
+unsigned UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) {
+        const int n = CPU_COUNT(&set);
+        if (n > 0) return static_cast<unsigned>(n);
+    }
+    return std::thread::hardware_concurrency();
+}
+
 int main(int argc, char** argv) {
     Options opt;
     if (!parse(argc, argv, opt)) return 2;
@@ -138,7 +151,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    unsigned threads = opt.threads ? opt.threads : std::max(1u, std::min(MAX_THREADS, std::thread::hardware_concurrency()));
+    unsigned threads = opt.threads ? opt.threads : std::max(1u, std::min(MAX_THREADS, UsableCores()));
     const fs::path img = opt.res / "img";
 
     // Which exhibition slots show which box picture.
