@@ -584,7 +584,6 @@ Object* World::HitTest(Vec2 canvasPoint) const {
 
 void World::Draw(Renderer& renderer) {
     renderer.BeginFrame(background);
-    clipStack_.clear();
     for (Object* root : Roots()) DrawObject(renderer, *root, 1.0f);
     renderer.EndFrame();
     dirty_ = false;

@@ -133,7 +133,6 @@ private:
         uint64_t notBeforeFrame = 0;
         bool stopped = false;
     };
-    struct DrawItem;
     template <class T> void Collect(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
     void BuildScene(int buildIndex);
     void DeliverInput();
@@ -143,7 +142,6 @@ private:
     void RunLateUpdates();
     void FlushRemovals();
     void DestroyRoot(Object* root);
-    void CreateTree(Object& object);
     void DrawObject(Renderer& renderer, const Object& object, float parentOpacity);
     void SweepNewRoots();
     void MarkRemoved(Object& object);
@@ -152,7 +150,6 @@ private:
     void CollectHits(const Object& object, Vec2 point, std::vector<Object*>& hits) const;
     Object* Adopt(Object* root, Object* parent);
     std::unique_ptr<Object> Detach(Object* root);
-    std::vector<Rect> clipStack_;  // during Draw
 
     Resources& resources_;
     AudioDevice& audio_;

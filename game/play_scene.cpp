@@ -12,6 +12,7 @@
 #include "game/layout.h"
 #include "game/resim_kutusu.h"
 #include "shell/canvas_gecis.h"
+#include "shell/gorunum.h"
 #include "shell/ses_kutusu.h"
 
 namespace {
@@ -23,16 +24,8 @@ constexpr LevelBoard YEDEK_TAHTA{0, 4, 2, 1.0f, '1'};
 // Space kept around the cards inside the backdrop when its picture is missing.
 constexpr float TAHTA_PAYI = 24.0f;
 
-engine::Object* CanvasKok(engine::World& world, const char* ad, int sira) {
-    engine::Object* kok = world.CreateObject(ad);
-    kok->localScale = {1.0f / engine::PIXELS_PER_UNIT, 1.0f / engine::PIXELS_PER_UNIT, 1.0f};
-    kok->size = {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT};
-    kok->sortOrder = sira;
-    return kok;
-}
-
 void ArkaPlanKur(engine::World& world) {
-    engine::Object* kok = CanvasKok(world, "ArkaPlan", -100);
+    engine::Object* kok = gorunum::KanvasKok(world, "ArkaPlan", -100);
     auto* arkaPlan = kok->AddComponent<CanvasArkaPlan>();
     engine::Object* yerler[3] = {};
     const char* harfler[3] = {"E", "N", "H"};
@@ -107,7 +100,7 @@ void BuildLevelBoardScene(engine::World& world, const LevelBoard& board) {
     ArkaPlanKur(world);
     BuildSesKutusu(world);
 
-    engine::Object* canvas = CanvasKok(world, "Canvas", 0);
+    engine::Object* canvas = gorunum::KanvasKok(world, "Canvas", 0);
     engine::Object* tahta = TahtaKur(canvas, board);
     CanvasUI* gosterge = BuildGosterge(canvas);
 

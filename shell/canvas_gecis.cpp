@@ -2,6 +2,8 @@
 // and fade, with the loading label), its single-instance rule and its label refresh.
 #include "shell/canvas_gecis.h"
 
+#include "shell/gorunum.h"
+
 #include <string>
 #include <vector>
 
@@ -40,11 +42,7 @@ engine::Object* PerdeYarisi(engine::Object* kok, const char* ad, float yon, cons
 }
 
 engine::Object* PerdeKur(engine::World& world) {
-    engine::Object* kok = world.CreateObject("CanvasGecis");
-    kok->sortOrder = CanvasGecis::SORT_ORDER;
-    // Children are laid out in canvas pixels around the screen's centre, y up.
-    kok->localScale = {1.0f / engine::PIXELS_PER_UNIT, 1.0f / engine::PIXELS_PER_UNIT, 1.0f};
-    kok->size = {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT};
+    engine::Object* kok = gorunum::KanvasKok(world, "CanvasGecis", CanvasGecis::SORT_ORDER);
 
     const engine::Picture* resim = world.GetResources().LoadPicture(CanvasGecis::PERDE_RESMI);
     engine::Object* sol = PerdeYarisi(kok, CanvasGecis::PERDE_SOL, -1.0f, resim);

@@ -8,6 +8,7 @@
 #include "engine/system.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "shell/gorunum.h"
 #include "shell/sahne_degistirici.h"
 #include "shell/yazi.h"
 
@@ -50,9 +51,7 @@ Diller IntroGecis::DilFromDevice(const std::string& code) {
 void BuildIntroScene(engine::World& world) {
     engine::Resources& res = world.GetResources();
     world.background = engine::Color::Hex(0x2a1a14);
-    engine::Object* canvas = world.CreateObject("Canvas");
-    canvas->localScale = {1.0f / engine::PIXELS_PER_UNIT, 1.0f / engine::PIXELS_PER_UNIT, 1.0f};
-    canvas->size = {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT};
+    engine::Object* canvas = gorunum::KanvasKok(world, "Canvas", 0);
 
     engine::Object* splash = canvas->CreateChild("imgIntro");
     splash->size = {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT};
