@@ -118,6 +118,17 @@ Buf to_buf(const Image& img) {
     return b;
 }
 
+// floor and ceil to int for values well inside the int range: the same results as std::floor
+// and std::ceil, without the general-case handling they need on plain SSE2.
+inline int ifloor(double v) {
+    const int i = int(v);
+    return i - (double(i) > v ? 1 : 0);
+}
+inline int iceil(double v) {
+    const int i = int(v);
+    return i + (double(i) < v ? 1 : 0);
+}
+
 // Box filter of radius r along one row of w pixels, edges clamped; running sums keep it O(n)
 // for any radius. The three channels run side by side, each summed in the same order.
 void box_row(const float* src, float* dst, int w, int r) {
@@ -129,16 +140,21 @@ void box_row(const float* src, float* dst, int w, int r) {
         s1 += p[1];
         s2 += p[2];
     }
-    for (int i = 0; i < w; ++i) {
+    auto step = [&](int i, const float* a, const float* b) {
         dst[i * 3 + 0] = s0 * inv;
         dst[i * 3 + 1] = s1 * inv;
         dst[i * 3 + 2] = s2 * inv;
-        const float* a = src + std::min(i + r + 1, w - 1) * 3;
-        const float* b = src + std::max(i - r, 0) * 3;
         s0 += a[0] - b[0];
         s1 += a[1] - b[1];
         s2 += a[2] - b[2];
-    }
+    };
+    // Pixels whose window reaches past an end take the clamped edge pixel; the ones between
+    // need no clamping.
+    const int midLo = std::min(r, w), midHi = std::max(midLo, w - r - 1);
+    int i = 0;
+    for (; i < midLo; ++i) step(i, src + std::min(i + r + 1, w - 1) * 3, src);
+    for (; i < midHi; ++i) step(i, src + (i + r + 1) * 3, src + (i - r) * 3);
+    for (; i < w; ++i) step(i, src + std::min(i + r + 1, w - 1) * 3, src + std::max(i - r, 0) * 3);
 }
 
 void box_rows(const Buf& in, Buf& out, int r) {
@@ -208,8 +224,10 @@ struct Stroke {
 struct Line {
     std::vector<double> x, y, nx, ny;
 };
-Line centre_line(const Pts& p, int perSegment) {
-    Line l;
+// The result goes into `l`, whose buffers are reused from stroke to stroke.
+void centre_line(const Pts& p, int perSegment, Line& l) {
+    l.x.clear();
+    l.y.clear();
     const size_t n = p.size();
     auto P = [&](long i) { return p[size_t(std::clamp(i, 0L, long(n) - 1))]; };
     for (size_t s = 0; s + 1 < n; ++s) {
@@ -235,7 +253,6 @@ Line centre_line(const Pts& p, int perSegment) {
         l.nx[k] = -ty;
         l.ny[k] = tx;
     }
-    return l;
 }
 
 // p[i] += (c - p[i]) * cov[i] over n RGB pixels.
@@ -269,6 +286,107 @@ void blend_span(float* __restrict p, const float* __restrict cov, int n, float c
     }
 }
 
+// Running coverage sums of four accumulator rows at once. `blk` holds the four rows interleaved
+// by column (see Raster); from column lo to hi each row's sum is carried on, the accumulator is
+// cleared behind it and the coverage min(1, |sum|) * alpha lands in cov[row * stride + x - lo].
+// Each row keeps its own sum in the order of its columns, so the results are those of one row
+// at a time; only the four chains run side by side.
+void coverage4(float* __restrict blk, int lo, int hi, float alpha, float* __restrict cov, size_t stride) {
+    int x = lo;
+#if defined(__SSE2__)
+    const __m128 absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff)), one = _mm_set1_ps(1.f),
+                 al = _mm_set1_ps(alpha), zero = _mm_setzero_ps();
+    __m128 sum = zero;
+    for (; x + 4 <= hi + 1; x += 4) {
+        float* q = blk + size_t(x) * 4;
+        __m128 c[4];
+        for (int i = 0; i < 4; ++i) {
+            sum = _mm_add_ps(sum, _mm_loadu_ps(q + i * 4));
+            _mm_storeu_ps(q + i * 4, zero);
+            c[i] = _mm_mul_ps(_mm_min_ps(_mm_and_ps(sum, absMask), one), al);
+        }
+        _MM_TRANSPOSE4_PS(c[0], c[1], c[2], c[3]);   // now one row's four columns per vector
+        const size_t k = size_t(x - lo);
+        for (int r = 0; r < 4; ++r) _mm_storeu_ps(cov + r * stride + k, c[r]);
+    }
+    float s[4];
+    _mm_storeu_ps(s, sum);
+#else
+    float s[4] = {0, 0, 0, 0};
+#endif
+    for (; x <= hi; ++x) {
+        float* q = blk + size_t(x) * 4;
+        for (int r = 0; r < 4; ++r) {
+            s[r] += q[r];
+            q[r] = 0.f;
+            cov[r * stride + size_t(x - lo)] = std::min(1.f, std::fabs(s[r])) * alpha;
+        }
+    }
+}
+
+// The canvas under the next stroke, asked of the cache while the current one is painted: the
+// lines are handed out a few at a time, so the memory system has a whole stroke's time to
+// deliver them without the requests piling up.
+class Prefetcher {
+public:
+    // Plans the squares round the stroke's control points, merged into one run per canvas row.
+    void plan(const Buf& cv, const Pts& pts, double r) {
+        runs_.clear();
+        next_ = 0;
+        cursor_ = nullptr;
+        const double m = r * 1.2 + 1;
+        double miny = pts[0].second, maxy = miny;
+        for (const auto& p : pts) {
+            miny = std::min(miny, p.second);
+            maxy = std::max(maxy, p.second);
+        }
+        const int y0 = std::max(0, int(miny - m)), y1 = std::min(cv.h - 1, int(maxy + m));
+        if (y1 < y0) return;
+        lo_.assign(size_t(y1 - y0 + 1), cv.w);
+        hi_.assign(size_t(y1 - y0 + 1), -1);
+        for (const auto& [x, y] : pts) {
+            const int xa = std::max(0, int(x - m)), xb = std::min(cv.w - 1, int(x + m));
+            const int ya = std::max(y0, int(y - m)), yb = std::min(y1, int(y + m));
+            for (int yy = ya; yy <= yb; ++yy) {
+                lo_[size_t(yy - y0)] = std::min(lo_[size_t(yy - y0)], xa);
+                hi_[size_t(yy - y0)] = std::max(hi_[size_t(yy - y0)], xb);
+            }
+        }
+        for (int y = y0; y <= y1; ++y) {
+            const int a = lo_[size_t(y - y0)], b = hi_[size_t(y - y0)];
+            if (b < a) continue;
+            runs_.push_back({reinterpret_cast<const char*>(cv.at(a, y)),
+                             reinterpret_cast<const char*>(cv.at(b, y)) + 3 * sizeof(float)});
+        }
+    }
+
+    size_t lines() const {
+        size_t n = 0;
+        for (const auto& [p, e] : runs_) n += size_t(e - p) / 64 + 1;
+        return n;
+    }
+
+    // Asks for up to n more cache lines.
+    void issue(size_t n) {
+        while (n > 0 && next_ < runs_.size()) {
+            const auto [p, e] = runs_[next_];
+            if (!cursor_) cursor_ = p;
+            for (; n > 0 && cursor_ < e; --n, cursor_ += 64) __builtin_prefetch(cursor_, 1, 3);
+            if (cursor_ >= e) {
+                __builtin_prefetch(e - 1, 1, 3);
+                ++next_;
+                cursor_ = nullptr;
+            }
+        }
+    }
+
+private:
+    std::vector<std::pair<const char*, const char*>> runs_;
+    std::vector<int> lo_, hi_;
+    size_t next_ = 0;
+    const char* cursor_ = nullptr;
+};
+
 // Anti-aliased polygon coverage by accumulated signed area (exact for each pixel crossed by an
 // edge), then blended into the float canvas. Overlapping parts of one outline count once.
 class Raster {
@@ -276,8 +394,9 @@ public:
     void clear() { pts_.clear(); }
     void add(double x, double y) { pts_.push_back({x, y}); }
 
-    // Fills the closed outline into `dst` with colour c at opacity `alpha`.
-    void fill(Buf& dst, Col c, double alpha) {
+    // Fills the closed outline into `dst` with colour c at opacity `alpha`; `ahead`, when given,
+    // has its prefetches handed out over the rows of this fill.
+    void fill(Buf& dst, Col c, double alpha, Prefetcher* ahead = nullptr) {
         if (pts_.size() < 3) return;
         double minx = pts_[0].first, maxx = minx, miny = pts_[0].second, maxy = miny;
         for (const auto& [x, y] : pts_) {
@@ -292,48 +411,54 @@ public:
         h_ = y1 - oy_;
         // The accumulator stays zero between fills: only the spans an outline touched are visited
         // and cleared again.
-        if (acc_.size() < size_t(w_) * size_t(h_)) acc_.resize(size_t(w_) * size_t(h_), 0.f);
-        if (cov_.size() < size_t(w_)) cov_.resize(size_t(w_));
-        spanLo_.assign(size_t(h_), w_);
-        spanHi_.assign(size_t(h_), -1);
+        const size_t blocks = size_t(h_ + 3) / 4;
+        if (acc_.size() < blocks * 4 * size_t(w_)) acc_.resize(blocks * 4 * size_t(w_), 0.f);
+        if (cov_.size() < 4 * size_t(w_)) cov_.resize(4 * size_t(w_));
+        spanLo_.assign(blocks * 4, w_);
+        spanHi_.assign(blocks * 4, -1);
         for (size_t i = 0; i < pts_.size(); ++i) {
             const auto& a = pts_[i];
             const auto& b = pts_[(i + 1) % pts_.size()];
             line(a.first - ox_, a.second - oy_, b.first - ox_, b.second - oy_);
         }
         const float cr = float(c.r), cg = float(c.g), cb = float(c.b), al = float(alpha);
-        for (int y = 0; y < h_; ++y) {
-            if (y + AHEAD < h_) prefetch_row(dst, y + AHEAD);
-            const int lo = spanLo_[size_t(y)], hi = spanHi_[size_t(y)];
+        const size_t stride = size_t(w_);
+        const size_t blocksLeft0 = blocks;
+        size_t toFetch = ahead ? ahead->lines() : 0;
+        for (int yb = 0; yb < h_; yb += 4) {
+            if (toFetch > 0) {
+                const size_t left = blocksLeft0 - size_t(yb / 4);
+                const size_t n = (toFetch + left - 1) / left;
+                ahead->issue(n);
+                toFetch -= std::min(n, toFetch);
+            }
+            for (int y = yb + 4; y < std::min(yb + 8, h_); ++y) prefetch_row(dst, y);
+            int lo = w_, hi = -1;
+            for (int r = 0; r < 4; ++r) {
+                lo = std::min(lo, spanLo_[size_t(yb + r)]);
+                hi = std::max(hi, spanHi_[size_t(yb + r)]);
+            }
             if (hi < lo) continue;
-            float sum = 0;
-            float* row = &acc_[size_t(y) * size_t(w_)];
-            float* out = dst.at(0, y + oy_);
-            // Columns left of the canvas only carry the running sum; those right of it are cleared.
-            const int a = std::clamp(-ox_, lo, hi + 1), b = std::clamp(dst.w - ox_, a, hi + 1);
-            int x = lo;
-            for (; x < a; ++x) {
-                sum += row[x];
-                row[x] = 0.f;
+            // Every row is summed over the block's columns: outside a row's own span its
+            // accumulator is zero, which leaves its sum as it is.
+            coverage4(block(yb), lo, hi, al, cov_.data(), stride);
+            for (int r = 0; r < 4 && yb + r < h_; ++r) {
+                const int rlo = spanLo_[size_t(yb + r)], rhi = spanHi_[size_t(yb + r)];
+                if (rhi < rlo) continue;
+                // Only the row's columns on the canvas are blended. A pixel of zero coverage
+                // within the span is blended too: adding (c - p) * 0 leaves it as is.
+                const int a = std::clamp(-ox_, rlo, rhi + 1), b = std::clamp(dst.w - ox_, a, rhi + 1);
+                if (b > a)
+                    blend_span(dst.at(a + ox_, yb + r + oy_), cov_.data() + size_t(r) * stride + size_t(a - lo), b - a,
+                               cr, cg, cb);
             }
-            // Coverage first (the running sum is one long chain), then the blend, whose pixels are
-            // independent. A pixel of zero coverage is blended too: adding (c - p) * 0 leaves it as is.
-            const int n = b - x;
-            if (n > 0) {
-                float* cov = cov_.data();
-                for (int k = 0; k < n; ++k, ++x) {
-                    sum += row[x];
-                    row[x] = 0.f;
-                    cov[k] = std::min(1.f, std::fabs(sum)) * al;
-                }
-                blend_span(out + size_t(x - n + ox_) * 3, cov, n, cr, cg, cb);
-            }
-            for (; x <= hi; ++x) row[x] = 0.f;
         }
     }
 
 private:
-    static constexpr int AHEAD = 2;   // rows of the canvas asked for ahead of the blend
+    // The accumulator keeps rows in blocks of four, interleaved by column: the value of (x, y)
+    // is block(y)[x * 4 + y % 4], so four rows' running sums are carried together.
+    float* block(int y) { return &acc_[size_t(y / 4) * 4 * size_t(w_)]; }
 
     void prefetch_row(const Buf& dst, int y) const {
         const int lo = std::max(spanLo_[size_t(y)] + ox_, 0), hi = std::min(spanHi_[size_t(y)] + ox_, dst.w - 1);
@@ -353,37 +478,39 @@ private:
         if (y0 < 0) { x -= y0 * dxdy; y0 = 0; }
         y1 = std::min(y1, double(h_));
         if (y1 <= y0) return;
-        for (int y = int(y0); y < int(std::ceil(y1)); ++y) {
-            float* row = &acc_[size_t(y) * size_t(w_)];
+        const int yEnd = iceil(y1);
+        for (int y = int(y0); y < yEnd; ++y) {
+            float* row = block(y) + y % 4;
+            auto at = [row](int xi) -> float& { return row[size_t(xi) * 4]; };
             const double dy = std::min(double(y + 1), y1) - std::max(double(y), y0);
             const double xnext = x + dxdy * dy;
             const float d = float(dy) * dir;
             const double xa = std::min(x, xnext), xb = std::max(x, xnext);
-            const int ia = std::clamp(int(std::floor(xa)), 0, w_ - 2);
-            const int ib = std::clamp(int(std::ceil(xb)), 0, w_ - 1);
+            const int ia = std::clamp(ifloor(xa), 0, w_ - 2);
+            const int ib = std::clamp(iceil(xb), 0, w_ - 1);
             spanLo_[size_t(y)] = std::min(spanLo_[size_t(y)], ia);
             spanHi_[size_t(y)] = std::max(spanHi_[size_t(y)], ib);
             if (ib <= ia + 1) {
                 const float xm = float(0.5 * (x + xnext) - ia);
-                row[ia] += d - d * xm;
-                row[ia + 1] += d * xm;
+                at(ia) += d - d * xm;
+                at(ia + 1) += d * xm;
             } else {
                 const float sInv = float(1.0 / (xb - xa));
                 const float fa = float(xa - ia);
                 const float a0 = 0.5f * sInv * (1 - fa) * (1 - fa);
                 const float fb = float(xb - ib + 1);
                 const float am = 0.5f * sInv * fb * fb;
-                row[ia] += d * a0;
+                at(ia) += d * a0;
                 if (ib == ia + 2) {
-                    row[ia + 1] += d * (1 - a0 - am);
+                    at(ia + 1) += d * (1 - a0 - am);
                 } else {
                     const float a1 = sInv * (1.5f - fa);
-                    row[ia + 1] += d * (a1 - a0);
-                    for (int xi = ia + 2; xi < ib - 1; ++xi) row[xi] += d * sInv;
+                    at(ia + 1) += d * (a1 - a0);
+                    for (int xi = ia + 2; xi < ib - 1; ++xi) at(xi) += d * sInv;
                     const float a2 = a1 + float(ib - ia - 3) * sInv;
-                    row[ib - 1] += d * (1 - a2 - am);
+                    at(ib - 1) += d * (1 - a2 - am);
                 }
-                row[ib] += d * am;
+                at(ib) += d * am;
             }
             x = xnext;
         }
@@ -421,28 +548,6 @@ void mark_outline(Raster& ras, const Line& l, double off, double r, double taper
             ras.add(cx(0) + (-l.nx[0] * std::cos(a) + tx * std::sin(a)) * hw,
                     cy(0) + (-l.ny[0] * std::cos(a) + ty * std::sin(a)) * hw);
         }
-    }
-}
-
-// Asks the cache for the canvas under a stroke ahead of painting it (small strokes only: a large
-// one is read row by row in long runs the hardware fetches well on its own).
-void prefetch_area(const Buf& cv, const Stroke& sk) {
-    double minx = sk.pts[0].first, maxx = minx, miny = sk.pts[0].second, maxy = miny;
-    for (const auto& [x, y] : sk.pts) {
-        minx = std::min(minx, x); maxx = std::max(maxx, x);
-        miny = std::min(miny, y); maxy = std::max(maxy, y);
-    }
-    const double m = sk.r * 1.2 + 1;
-    const int x0 = std::max(0, int(minx - m)), x1 = std::min(cv.w - 1, int(maxx + m));
-    const int y0 = std::max(0, int(miny - m)), y1 = std::min(cv.h - 1, int(maxy + m));
-    if (x1 < x0 || y1 < y0) return;
-    const size_t rowBytes = size_t(x1 - x0 + 1) * 3 * sizeof(float);
-    if (size_t(y1 - y0 + 1) * (rowBytes / 64 + 1) > 4096) return;
-    for (int y = y0; y <= y1; ++y) {
-        const char* p = reinterpret_cast<const char*>(cv.at(x0, y));
-        const char* e = reinterpret_cast<const char*>(cv.at(x1, y)) + 3 * sizeof(float);
-        for (; p < e; p += 64) __builtin_prefetch(p, 1, 3);
-        __builtin_prefetch(e - 1, 1, 3);
     }
 }
 
@@ -559,12 +664,15 @@ Image paint(const Image& under, uint64_t seed, const PaintStyle& st) {
 
         const bool bristles = R >= 5 * s;
         const int perSegment = R >= 8 * s ? 5 : (R >= 4 * s ? 4 : 3);
+        Line line;
+        Prefetcher ahead;
         for (size_t si = 0; si < strokes.size(); ++si) {
-            if (si + 1 < strokes.size()) prefetch_area(cv, strokes[si + 1]);
+            const bool more = si + 1 < strokes.size();
+            if (more) ahead.plan(cv, strokes[si + 1].pts, strokes[si + 1].r);
             const Stroke& sk = strokes[si];
-            const Line line = centre_line(sk.pts, perSegment);
+            centre_line(sk.pts, perSegment, line);
             mark_outline(ras, line, 0, sk.r, 0.35);
-            ras.fill(cv, sk.c, first ? 1.0 : 0.96);
+            ras.fill(cv, sk.c, first ? 1.0 : 0.96, more ? &ahead : nullptr);
             if (bristles) {
                 for (int b = 0; b < 3; ++b) {
                     const double off = sk.r * rng.sym(0.7);
