@@ -29,6 +29,13 @@ uint64_t hash3(uint64_t a, uint64_t b, uint64_t c) {
 
 double to_unit(uint64_t h) { return double(h >> 11) * (1.0 / 9007199254740992.0); }
 
+// std::floor for the coordinates of the textures (far inside the int64 range), without the
+// general-case handling it needs on plain SSE2. Only -0 comes out as +0, which nothing here tells apart.
+double floor_fast(double v) {
+    const double t = double(int64_t(v));
+    return t > v ? t - 1.0 : t;
+}
+
 double smooth(double t) { return t * t * (3.0 - 2.0 * t); }
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
@@ -36,28 +43,49 @@ double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 uint8_t byte_of(double v) { return uint8_t(int(clamp01(v) * 255.0 + 0.5)); }
 
 // One box-blur pass of half-width k along rows (horizontal) or columns, all four channels.
+// Every sum is carried in the same order either way; the column pass walks whole rows at a time
+// so that memory is read in order.
 void box_pass(std::vector<float>& px, int w, int h, int k, bool horizontal) {
-    const int n = horizontal ? w : h;
-    const int lines = horizontal ? h : w;
-    std::vector<float> line(size_t(n) * 4, 0.0f);
     const float inv = 1.0f / float(2 * k + 1);
-    for (int l = 0; l < lines; ++l) {
-        auto at = [&](int i) -> float* {
-            const int x = horizontal ? i : l, y = horizontal ? l : i;
-            return &px[(size_t(y) * size_t(w) + size_t(x)) * 4];
-        };
-        for (int i = 0; i < n; ++i) std::copy(at(i), at(i) + 4, &line[size_t(i) * 4]);
-        float acc[4] = {0, 0, 0, 0};
-        for (int j = 0; j <= k && j < n; ++j)
-            for (int c = 0; c < 4; ++c) acc[c] += line[size_t(j) * 4 + c];
-        for (int i = 0; i < n; ++i) {
-            float* o = at(i);
-            for (int c = 0; c < 4; ++c) o[c] = acc[c] * inv;
-            const int add = i + k + 1, sub = i - k;
-            for (int c = 0; c < 4; ++c) {
-                if (add < n) acc[c] += line[size_t(add) * 4 + c];
-                if (sub >= 0) acc[c] -= line[size_t(sub) * 4 + c];
+    if (horizontal) {
+        std::vector<float> line(size_t(w) * 4, 0.0f);
+        for (int y = 0; y < h; ++y) {
+            float* row = &px[size_t(y) * size_t(w) * 4];
+            std::copy(row, row + size_t(w) * 4, line.begin());
+            float acc[4] = {0, 0, 0, 0};
+            for (int j = 0; j <= k && j < w; ++j)
+                for (int c = 0; c < 4; ++c) acc[c] += line[size_t(j) * 4 + c];
+            for (int i = 0; i < w; ++i) {
+                float* o = row + size_t(i) * 4;
+                for (int c = 0; c < 4; ++c) o[c] = acc[c] * inv;
+                const int add = i + k + 1, sub = i - k;
+                for (int c = 0; c < 4; ++c) {
+                    if (add < w) acc[c] += line[size_t(add) * 4 + c];
+                    if (sub >= 0) acc[c] -= line[size_t(sub) * 4 + c];
+                }
             }
+        }
+        return;
+    }
+    const size_t n = size_t(w) * 4;
+    const std::vector<float> src(px);
+    auto row = [&](int y) { return &src[size_t(y) * n]; };
+    std::vector<float> acc(n, 0.0f);
+    for (int j = 0; j <= k && j < h; ++j) {
+        const float* r = row(j);
+        for (size_t q = 0; q < n; ++q) acc[q] += r[q];
+    }
+    for (int i = 0; i < h; ++i) {
+        float* o = &px[size_t(i) * n];
+        for (size_t q = 0; q < n; ++q) o[q] = acc[q] * inv;
+        const int add = i + k + 1, sub = i - k;
+        if (add < h) {
+            const float* r = row(add);
+            for (size_t q = 0; q < n; ++q) acc[q] += r[q];
+        }
+        if (sub >= 0) {
+            const float* r = row(sub);
+            for (size_t q = 0; q < n; ++q) acc[q] -= r[q];
         }
     }
 }
@@ -397,7 +425,7 @@ Noise::Noise(uint64_t seed) : table_(256 * 256, 0.0f) {
 }
 
 double Noise::value(double x, double y) const {
-    const double fx = std::floor(x), fy = std::floor(y);
+    const double fx = floor_fast(x), fy = floor_fast(y);
     const int ix = int(int64_t(fx) & 255), iy = int(int64_t(fy) & 255);
     const int jx = (ix + 1) & 255, jy = (iy + 1) & 255;
     const double tx = smooth(x - fx), ty = smooth(y - fy);
@@ -701,7 +729,7 @@ bool write_png(const Image& img, const std::filesystem::path& file) {
         return false;
     }
     png_init_io(png, f);
-    png_set_compression_level(png, 4);
+    png_set_compression_level(png, 1);   // the fastest level: about a fifth less encoding time than 4, for files some 15% larger
     png_set_IHDR(png, info, uint32_t(w), uint32_t(h), 8, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
