@@ -523,14 +523,16 @@ private:
 };
 
 // Outline of a brush mark along the centre line, offset by `off` across it, half-width tapering
-// from `r` to r * (1 - taper), with rounded ends.
-void mark_outline(Raster& ras, const Line& l, double off, double r, double taper) {
+// from `r` to r * (1 - taper), with rounded ends. With `step` > 1 only every step-th point of the
+// centre line (and its last) is followed: plenty for a thin mark.
+void mark_outline(Raster& ras, const Line& l, double off, double r, double taper, size_t step = 1) {
     ras.clear();
     const size_t m = l.x.size();
+    auto next = [&](size_t k) { return k + 1 >= m ? m : std::min(k + step, m - 1); };
     auto half = [&](size_t k) { const double t = m > 1 ? double(k) / double(m - 1) : 0; return r * (1 - taper * t * t); };
     auto cx = [&](size_t k) { return l.x[k] + l.nx[k] * off; };
     auto cy = [&](size_t k) { return l.y[k] + l.ny[k] * off; };
-    for (size_t k = 0; k < m; ++k) ras.add(cx(k) + l.nx[k] * half(k), cy(k) + l.ny[k] * half(k));
+    for (size_t k = 0; k < m; k = next(k)) ras.add(cx(k) + l.nx[k] * half(k), cy(k) + l.ny[k] * half(k));
     {   // end cap: half a circle round the last point
         const size_t k = m - 1;
         const double hw = half(k), tx = l.ny[k], ty = -l.nx[k];
@@ -540,7 +542,12 @@ void mark_outline(Raster& ras, const Line& l, double off, double r, double taper
                     cy(k) + (l.ny[k] * std::cos(a) + ty * std::sin(a)) * hw);
         }
     }
-    for (size_t k = m; k-- > 0;) ras.add(cx(k) - l.nx[k] * half(k), cy(k) - l.ny[k] * half(k));
+    // Back along the other side through the same points: the last one, then down the multiples of step.
+    for (size_t k = m - 1;;) {
+        ras.add(cx(k) - l.nx[k] * half(k), cy(k) - l.ny[k] * half(k));
+        if (k == 0) break;
+        k = k % step ? k - k % step : k - step;
+    }
     {
         const double hw = half(0), tx = -l.ny[0], ty = l.nx[0];
         for (int i = 1; i < 4; ++i) {
@@ -594,7 +601,9 @@ Image paint(const Image& under, uint64_t seed, const PaintStyle& st) {
         auto lum_at = [&](int x, int y) { return L[size_t(std::clamp(y, 0, h - 1)) * size_t(w) + size_t(std::clamp(x, 0, w - 1))]; };
 
         std::vector<Stroke> strokes;
-        const int grid = std::max(2, int(R));
+        // The first layer's cells are half again as wide: its long opaque strokes still cover the
+        // canvas several times over.
+        const int grid = std::max(2, int(first ? R * 1.5 : R));
         const int maxLen = R > 8 * s ? 9 : (R > 4 * s ? 11 : 8);
         const int minLen = R > 4 * s ? 2 : 1;
         for (int gy = 0; gy < h; gy += grid) {
@@ -663,7 +672,7 @@ Image paint(const Image& under, uint64_t seed, const PaintStyle& st) {
         rng.shuffle(strokes);
 
         const bool bristles = R >= 5 * s;
-        const int perSegment = R >= 8 * s ? 5 : (R >= 4 * s ? 4 : 3);
+        const int perSegment = R >= 8 * s ? 4 : (R >= 4 * s ? 3 : 2);   // centre-line samples between control points
         Line line;
         Prefetcher ahead;
         for (size_t si = 0; si < strokes.size(); ++si) {
@@ -677,7 +686,7 @@ Image paint(const Image& under, uint64_t seed, const PaintStyle& st) {
                 for (int b = 0; b < 3; ++b) {
                     const double off = sk.r * rng.sym(0.7);
                     const Col bc = rng.chance(0.5) ? darker(sk.c, rng.range(0.06, 0.14)) : lighter(sk.c, rng.range(0.05, 0.12));
-                    mark_outline(ras, line, off, sk.r * rng.range(0.06, 0.12), 0.6);
+                    mark_outline(ras, line, off, sk.r * rng.range(0.06, 0.12), 0.6, 2);
                     ras.fill(cv, bc, 0.45);
                 }
             }

@@ -1047,7 +1047,7 @@ const std::vector<Sitter>& sitters() {
         {"The poet", false, 1, Long, DKBROWN, Hat::None, 0, Collar::Coat, 0x3a2a4a, Bg::Landscape, 0x5a6a5a, PALE, -0.35, CRAVAT, 8, 1.0},
         {"Girl with a blue ribbon", true, 0, Long, BLONDE, Hat::Ribbon, 0x3a5ab0, Collar::White, 0xe0c8c0, Bg::Green, 0x6a7a4a, PALE, -0.1, BLUSH, 0, 1.05},
         {"Woman in a green turban", true, 2, Bun, BLACK, Hat::Turban, 0x2a6a4a, Collar::Plain, 0xa8542a, Bg::Warm, 0xd0aa70, BROWN, 0.3, EARRING, -8, 1.0},
-        {"Man in a ruff collar", false, 2, Short, AUBURN, Hat::None, 0, Collar::Ruff, 0x1a1a1a, Bg::Dark, 0x2a2418, FAIR, 0.25, BEARD, 0, 0.9},
+        {"Man in a ruff collar", false, 2, Short, AUBURN, Hat::None, 0, Collar::Ruff, 0x1a1a1a, Bg::Curtain, 0x4a2a2a, FAIR, 0.25, BEARD, 0, 0.9},
         {"Baby in a lace bonnet", true, 0, Cropped, BLONDE, Hat::Bonnet, 0xf4efe6, Collar::White, 0xf0e8dc, Bg::Studio, 0xb0a890, PALE, 0.0, BLUSH, 0, 1.1},
         {"The blacksmith", false, 2, Bald, BLACK, Hat::None, 0, Collar::Apron, 0x5a4a3a, Bg::Red, 0x5a2a1a, BROWN, -0.2, BEARD, 0, 1.0},
         {"Lady in a feathered hat", true, 2, Curly, AUBURN, Hat::Feathered, 0x2a2a3a, Collar::HighNeck, 0x4a2a4a, Bg::Studio, 0x8a9aa0, FAIR, -0.3, EARRING, 8, 0.92},
