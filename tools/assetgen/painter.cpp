@@ -423,11 +423,10 @@ public:
         }
         const float cr = float(c.r), cg = float(c.g), cb = float(c.b), al = float(alpha);
         const size_t stride = size_t(w_);
-        const size_t blocksLeft0 = blocks;
         size_t toFetch = ahead ? ahead->lines() : 0;
         for (int yb = 0; yb < h_; yb += 4) {
             if (toFetch > 0) {
-                const size_t left = blocksLeft0 - size_t(yb / 4);
+                const size_t left = blocks - size_t(yb / 4);   // blocks still to paint
                 const size_t n = (toFetch + left - 1) / left;
                 ahead->issue(n);
                 toFetch -= std::min(n, toFetch);
