@@ -14,9 +14,10 @@ cmake --build "$BUILD_DIR" -j"$JOBS"
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$JOBS" --timeout 600
 
 if [ "${SANITIZE:-1}" != "0" ]; then
-  # Same sources, sanitized; the generated resources of the first build are shared.
+  # Same sources, sanitized; the resources the first build generated are shared, not made again.
   cmake -S . -B "$BUILD_DIR-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVESSA_SANITIZE=ON \
-    -DMARVESSA_TESTS=ON -DMARVESSA_BENCH=OFF -DMARVESSA_RESOURCE_ROOT="$PWD/$BUILD_DIR/res"
+    -DMARVESSA_TESTS=ON -DMARVESSA_BENCH=OFF -DMARVESSA_RESOURCE_ROOT="$PWD/$BUILD_DIR/res" \
+    -DMARVESSA_GENERATE_ASSETS=OFF
   cmake --build "$BUILD_DIR-sanitize" -j"$JOBS"
   ctest --test-dir "$BUILD_DIR-sanitize" --output-on-failure -j"$JOBS" --timeout 900 -E 'scenes\.all|window\.smoke'
 fi
