@@ -23,6 +23,8 @@ constexpr double FRAME_SECONDS_WITH_VSYNC = 1.0 / 250.0;
 // How long a minimised window sleeps waiting for events.
 constexpr int MINIMISED_WAIT_MS = 250;
 
+}  // namespace
+
 // Turns SDL events into the world's input, in canvas pixels.
 class WindowInput {
 public:
@@ -195,6 +197,8 @@ private:
     std::map<SDL_FingerID, int> fingers_;
 };
 
+namespace {
+
 // The window size asked for, shrunk (keeping its shape) to fit the desktop it opens on.
 void FitToDesktop(int* width, int* height) {
     if (*width <= 0 || *height <= 0) {
@@ -249,11 +253,13 @@ void InstallSdlDeviceLanguage() {
     engine::SetDeviceLanguageProvider(&SdlDeviceLanguage);
 }
 
-int RunWindow(engine::World& world, engine::Resources& resources, const WindowOptions& options) {
+WindowSession::WindowSession(engine::World& world, engine::Resources& resources, const WindowOptions& options)
+    : world_(world), resources_(resources), options_(options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::Log(std::string("Window: SDL video cannot start (") + SDL_GetError() + ")");
-        return 1;
+        return;
     }
+    videoStarted_ = true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is touch 0 itself; no finger copies
     int width = options.width;
@@ -261,68 +267,98 @@ int RunWindow(engine::World& world, engine::Resources& resources, const WindowOp
     FitToDesktop(&width, &height);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    if (window == nullptr) {
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (window_ == nullptr) {
         engine::Log(std::string("Window: cannot open a window (") + SDL_GetError() + ")");
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return 1;
+        Close();
+        return;
     }
-    SDL_SetWindowMinimumSize(window, 108, 192);
-    SetIcon(window, options.iconPng);
-    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (sdl == nullptr) {
+    SDL_SetWindowMinimumSize(window_, 108, 192);
+    SetIcon(window_, options.iconPng);
+    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (sdl_ == nullptr) {
         engine::Log(std::string("Window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
-        sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
-    if (sdl == nullptr) {
+    if (sdl_ == nullptr) {
         engine::Log(std::string("Window: no renderer at all (") + SDL_GetError() + ")");
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return 1;
+        Close();
+        return;
     }
     SDL_RendererInfo info{};
-    const bool vsync = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    const double shortestFrame = vsync ? FRAME_SECONDS_WITH_VSYNC : FRAME_SECONDS_WITHOUT_VSYNC;
-    {
-        SdlRenderer renderer(sdl);
-        renderer.SetFallbackFont(options.fallbackFont);
-        world.SetTextMeasurer(&renderer);
-        WindowInput input(world, renderer, window);
-        input.minimised = (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
-        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        Uint64 last = SDL_GetPerformanceCounter();
-        bool open = true;
-        bool firstFrameReported = false;
-        while (open && !world.QuitRequested()) {
-            SDL_Event event{};
-            if (input.minimised && SDL_WaitEventTimeout(&event, MINIMISED_WAIT_MS)) open = input.Handle(event);
-            while (open && SDL_PollEvent(&event)) open = input.Handle(event);
-            if (!open) break;
-            const Uint64 frameStart = SDL_GetPerformanceCounter();
-            if (input.minimised) {
-                last = frameStart;  // no game time passes while nobody can see it
-                continue;
-            }
-            world.Step(static_cast<double>(frameStart - last) / frequency);
-            last = frameStart;
-            if (world.QuitRequested()) break;
-            if (world.NeedsRedraw()) {
-                world.Draw(renderer);
-                SDL_RenderPresent(sdl);
-                if (options.onFirstFrame && !firstFrameReported) {
-                    options.onFirstFrame();
-                    firstFrameReported = true;
-                }
-            }
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
-            if (spent < shortestFrame) SDL_Delay(static_cast<Uint32>((shortestFrame - spent) * 1000.0));
-        }
-        world.SetTextMeasurer(nullptr);
-        renderer.ReleaseAll(resources);
+    const bool vsync = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    shortestFrame_ = vsync ? FRAME_SECONDS_WITH_VSYNC : FRAME_SECONDS_WITHOUT_VSYNC;
+    renderer_ = std::make_unique<SdlRenderer>(sdl_);
+    renderer_->SetFallbackFont(options.fallbackFont);
+    world_.SetTextMeasurer(renderer_.get());
+    input_ = std::make_unique<WindowInput>(world_, *renderer_, window_);
+    input_->minimised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+    frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
+    last_ = SDL_GetPerformanceCounter();
+    frameStart_ = last_;
+}
+
+WindowSession::~WindowSession() { Close(); }
+
+void WindowSession::Close() {
+    if (renderer_) {
+        world_.SetTextMeasurer(nullptr);
+        renderer_->ReleaseAll(resources_);
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    input_.reset();
+    renderer_.reset();
+    if (sdl_ != nullptr) SDL_DestroyRenderer(sdl_);
+    sdl_ = nullptr;
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    videoStarted_ = false;
+}
+
+bool WindowSession::Frame() {
+    if (!renderer_ || !open_ || world_.QuitRequested()) return false;
+    SDL_Event event{};
+    while (open_ && SDL_PollEvent(&event)) open_ = input_->Handle(event);
+    if (!open_) return false;
+    frameStart_ = SDL_GetPerformanceCounter();
+    if (input_->minimised) {
+        last_ = frameStart_;  // no game time passes while nobody can see it
+        return true;
+    }
+    world_.Step(static_cast<double>(frameStart_ - last_) / frequency_);
+    last_ = frameStart_;
+    if (world_.QuitRequested()) return false;
+    if (world_.NeedsRedraw()) {
+        world_.Draw(*renderer_);
+        SDL_RenderPresent(sdl_);
+        if (options_.onFirstFrame && !firstFrameReported_) {
+            options_.onFirstFrame();
+            firstFrameReported_ = true;
+        }
+    }
+    return true;
+}
+
+double WindowSession::SecondsUntilDue() const {
+    if (!renderer_) return 0.0;
+    if (input_->minimised) return MINIMISED_WAIT_MS / 1000.0;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / frequency_;
+    return std::max(0.0, shortestFrame_ - spent);
+}
+
+void WindowSession::Wait() {
+    if (!renderer_) return;
+    if (input_->minimised) {
+        SDL_WaitEventTimeout(nullptr, MINIMISED_WAIT_MS);  // the event stays queued for the next pass
+        return;
+    }
+    const double due = SecondsUntilDue();
+    if (due > 0.0) SDL_Delay(static_cast<Uint32>(due * 1000.0));
+}
+
+int RunWindow(engine::World& world, engine::Resources& resources, const WindowOptions& options) {
+    WindowSession session(world, resources, options);
+    if (!session.Ok()) return 1;
+    while (session.Frame()) session.Wait();
     return 0;
 }

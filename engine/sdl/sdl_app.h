@@ -2,7 +2,9 @@
 // keys to its input and presenting what it draws.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/resources.h"
@@ -17,6 +19,53 @@ struct WindowOptions {
     std::string iconPng;  // window icon file; none when empty
     const engine::Font* fallbackFont = nullptr;  // drawn for characters a label's font lacks
     std::function<void()> onFirstFrame;          // called once, right after the first frame is presented
+};
+
+struct SDL_Renderer;
+struct SDL_Window;
+class SdlRenderer;
+class WindowInput;
+
+// One open window showing the world: the window, its renderer and the event-to-input mapping.
+// Frame() is one pass of the loop (pending events, a world step, a draw when something changed);
+// the desktop loop calls it between Wait()s, the browser backend once per animation frame.
+class WindowSession {
+public:
+    // Opens the window and its renderer (logged, and Ok() false, when it cannot).
+    WindowSession(engine::World& world, engine::Resources& resources, const WindowOptions& options);
+    // Frees the resources' textures, the renderer and the window.
+    ~WindowSession();
+    WindowSession(const WindowSession&) = delete;
+    WindowSession& operator=(const WindowSession&) = delete;
+
+    bool Ok() const { return renderer_ != nullptr; }
+    // Handles the pending events, steps the world by the real time since the last pass and draws
+    // when something changed. False once the window was closed or the world asked to quit.
+    bool Frame();
+    // Seconds from now until the next pass is due (0: at once).
+    double SecondsUntilDue() const;
+    // Sleeps until the next pass is due or an event arrives (desktop loop only).
+    void Wait();
+
+    SDL_Window* Window() const { return window_; }
+    SdlRenderer* Renderer() const { return renderer_.get(); }
+
+private:
+    void Close();
+    engine::World& world_;
+    engine::Resources& resources_;
+    WindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<WindowInput> input_;
+    bool videoStarted_ = false;
+    bool open_ = true;
+    bool firstFrameReported_ = false;
+    double shortestFrame_ = 0.0;
+    double frequency_ = 1.0;
+    uint64_t last_ = 0;        // performance counter at the last step
+    uint64_t frameStart_ = 0;  // performance counter when the last pass began
 };
 
 // Runs the world in a window until it asks to quit or the window closes; 0 then, 1 when no window
