@@ -1,6 +1,6 @@
 // Checks of the generated paintings under the resource root: the manifest, every picture of the
 // five boxes at both sizes, the exhibition rooms (shown, framed and closed pictures), and that no
-// two card pictures are near-duplicates, within a box or across boxes.
+// two card pictures look alike at the size a phone shows them, within a box or across boxes.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
@@ -131,6 +131,155 @@ size_t closest(const Grid& g, const std::vector<Grid>& candidates) {
     return best;
 }
 
+// How a card looks to a player holding a phone: the picture seen at about 75 x 100 pixels, the size
+// a card takes on a phone's board. Six cues of that small picture, each in CIE Lab lightness and
+// colour (so that distances follow what the eye sees):
+//  - colour layout: the mean colour of 5 x 7 cells, once in full colour and once with hue counted
+//    at half weight (two pictures with red and green swapped still look alike from afar);
+//  - light-and-shade structure: 15 x 20 cells of lightness, normalised to zero mean and unit spread
+//    (a lighter copy of a composition is the same composition), compared over the whole card
+//    allowing a shift of one cell, and over the centre where the subject sits;
+//  - palette: how much of the card falls in each of 4 x 6 x 6 Lab bins, wherever it lies;
+//  - silhouette: which of the 15 x 20 cells stand apart from the colour of the card's rim (the
+//    figure against its background).
+constexpr int LOOK_W = 75, LOOK_H = 100;
+constexpr int LAYOUT_W = 5, LAYOUT_H = 7;
+constexpr int SHAPE_W = 15, SHAPE_H = 20;
+constexpr int PAL_L = 4, PAL_AB = 6;
+
+using Lab = std::array<double, 3>;
+
+Lab to_lab(const std::array<float, 3>& c) {
+    auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const double r = lin(c[0]), g = lin(c[1]), b = lin(c[2]);
+    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047, y = 0.2126 * r + 0.7152 * g + 0.0722 * b,
+                 z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+// A grid of RGB cells turned into a picture of its own, to be averaged further.
+Pixels to_pixels(const Grid& g, int w, int h) {
+    Pixels p;
+    p.w = w;
+    p.h = h;
+    p.rgba.resize(size_t(w) * size_t(h) * 4);
+    for (size_t i = 0; i < g.size(); ++i) {
+        for (size_t k = 0; k < 3; ++k) p.rgba[i * 4 + k] = uint8_t(std::lround(g[i][k] * 255));
+        p.rgba[i * 4 + 3] = 255;
+    }
+    return p;
+}
+
+struct Look {
+    std::vector<Lab> layout;                // LAYOUT_W x LAYOUT_H
+    std::vector<double> shape;              // SHAPE_W x SHAPE_H, normalised lightness
+    std::vector<double> palette;            // PAL_L x PAL_AB x PAL_AB, shares summing to 1
+    std::vector<bool> figure;               // SHAPE_W x SHAPE_H
+};
+
+Look look(const Pixels& picture) {
+    const Pixels small = to_pixels(grid(picture, LOOK_W, LOOK_H), LOOK_W, LOOK_H);
+    Look l;
+    for (const auto& c : grid(small, LAYOUT_W, LAYOUT_H)) l.layout.push_back(to_lab(c));
+    std::vector<Lab> cells;
+    for (const auto& c : grid(small, SHAPE_W, SHAPE_H)) cells.push_back(to_lab(c));
+    double mean = 0, spread = 0;
+    for (const Lab& c : cells) mean += c[0];
+    mean /= double(cells.size());
+    for (const Lab& c : cells) spread += (c[0] - mean) * (c[0] - mean);
+    spread = std::sqrt(spread / double(cells.size())) + 1;   // +1: a flat card does not blow up
+    for (const Lab& c : cells) l.shape.push_back((c[0] - mean) / spread);
+    Lab rim{0, 0, 0};
+    int rimCells = 0;
+    for (int y = 0; y < SHAPE_H; ++y)
+        for (int x = 0; x < SHAPE_W; ++x)
+            if (x == 0 || x == SHAPE_W - 1 || y == 0) {
+                for (size_t k = 0; k < 3; ++k) rim[k] += cells[size_t(y * SHAPE_W + x)][k];
+                ++rimCells;
+            }
+    for (auto& v : rim) v /= rimCells;
+    for (const Lab& c : cells)
+        l.figure.push_back(std::hypot(c[0] - rim[0], c[1] - rim[1], c[2] - rim[2]) > 18);
+    l.palette.assign(size_t(PAL_L * PAL_AB * PAL_AB), 0);
+    for (int y = 0; y < small.h; ++y)
+        for (int x = 0; x < small.w; ++x) {
+            const uint8_t* px = small.at(x, y);
+            const Lab c = to_lab({px[0] / 255.f, px[1] / 255.f, px[2] / 255.f});
+            const int li = std::clamp(int(c[0] / 25), 0, PAL_L - 1);
+            const int ai = std::clamp(int((c[1] + 60) / 20), 0, PAL_AB - 1);
+            const int bi = std::clamp(int((c[2] + 60) / 20), 0, PAL_AB - 1);
+            l.palette[size_t((li * PAL_AB + ai) * PAL_AB + bi)] += 1.0 / double(small.w * small.h);
+        }
+    return l;
+}
+
+// The six cue distances, each divided by its scale. The scales are the median distances of all
+// card pairs of the first painted set, halved for the three cues that weigh half, so that a sum of
+// 6 is an ordinary pair of distinct pictures, and the weights were those that flagged the fewest
+// other pairs while flagging every pair the players had found alike (the calibration cases below).
+struct Cues {
+    double colour, colourHueHalf, shape, centre, palette, silhouette;
+    double sum() const { return colour + colourHueHalf + shape + centre + palette + silhouette; }
+};
+
+Cues cues(const Look& a, const Look& b) {
+    Cues c{};
+    for (size_t i = 0; i < a.layout.size(); ++i) {
+        const double dl = a.layout[i][0] - b.layout[i][0], da = a.layout[i][1] - b.layout[i][1],
+                     db = a.layout[i][2] - b.layout[i][2];
+        c.colour += std::sqrt(dl * dl + da * da + db * db);
+        c.colourHueHalf += std::sqrt(dl * dl + 0.25 * (da * da + db * db));
+    }
+    c.colour /= double(a.layout.size()) * 59.07;
+    c.colourHueHalf /= double(a.layout.size()) * 22.08;
+    double best = 1e9;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            double d = 0;
+            int n = 0;
+            for (int y = 1; y < SHAPE_H - 1; ++y)
+                for (int x = 1; x < SHAPE_W - 1; ++x, ++n)
+                    d += std::fabs(a.shape[size_t(y * SHAPE_W + x)] - b.shape[size_t((y + dy) * SHAPE_W + x + dx)]);
+            best = std::min(best, d / n);
+        }
+    c.shape = best / 0.849;
+    double centre = 0;
+    int n = 0;
+    for (int y = 3; y < SHAPE_H - 2; ++y)
+        for (int x = 3; x < SHAPE_W - 3; ++x, ++n)
+            centre += std::fabs(a.shape[size_t(y * SHAPE_W + x)] - b.shape[size_t(y * SHAPE_W + x)]);
+    c.centre = centre / n / 2.0;
+    double pal = 0;
+    for (size_t i = 0; i < a.palette.size(); ++i) pal += std::fabs(a.palette[i] - b.palette[i]);
+    c.palette = pal / 2 / 0.778;
+    double both = 0, either = 0;
+    for (size_t i = 0; i < a.figure.size(); ++i) {
+        both += a.figure[i] && b.figure[i];
+        either += a.figure[i] || b.figure[i];
+    }
+    c.silhouette = (1 - both / (either + 1)) / 1.346;
+    return c;
+}
+
+double look_distance(const Look& a, const Look& b) { return cues(a, b).sum(); }
+
+// Two bounds on the sum of the cues.
+//  - LOOKALIKE: the pairs players mistook for each other at card size in the first painted set all
+//    measured at most 3.37 (the widest: a portrait with its background colour changed, and two
+//    still lifes of red fruit). That set had about 900 other pairs within it, most of them the same
+//    bust on another background, but also ~300 pairs from different boxes (a portrait and a vase
+//    of flowers); as a bound for every pair it would call unlike pictures alike. The pairs that
+//    were found alike must end up beyond it.
+//  - NEAR: no two cards anywhere may come this close. In the first set the closest pairs under it
+//    were true look-alikes at card size (a vineyard and a meadow under the same sky, two men in caps
+//    before the same fields, two ladies on one dark wall).
+//  A repaint of one painting (re-encoded, moved four card pixels, 4% lighter) stays within 1.5, well inside
+//  NEAR, which the repaint test checks.
+constexpr double LOOKALIKE = 3.4;
+constexpr double NEAR = 2.3;
+constexpr double REPAINT = 1.5;
+
 // Perceptual signature of a picture: a DCT hash of its 32 x 32 greyscale (structure) and a
 // 4 x 4 x 4 colour histogram (palette).
 struct Signature {
@@ -183,7 +332,8 @@ double colour_distance(const Signature& a, const Signature& b) {
     return d / 2;
 }
 
-// Two pictures are near-duplicates when both their structure and their palette are close. A
+// Exact near-duplicates (the same painting twice) by a DCT hash and a palette; the look-alike
+// measure above is the stricter one once the set is redrawn. Two pictures are near-duplicates when both their structure and their palette are close. A
 // repaint of one painting (re-encoded, moved a few pixels, slightly lightened) stays within
 // REPAINT_HASH bits and REPAINT_COLOUR of colour, which the calibration test checks (measured
 // when the limits were set: at most 8 bits and 0.10). The near limits sit above those; distinct
@@ -236,6 +386,7 @@ struct Card {
     const Room* room = nullptr;
     int number = 0;
     Pixels px;
+    Look look;
     Signature sig;
 };
 
@@ -251,7 +402,10 @@ protected:
                 c.room = &r;
                 c.number = n;
                 c.px = load(IMG / "Resimler" / r.folder / (c.name + ".png"));
-                if (c.px.error.empty()) c.sig = signature(c.px);
+                if (c.px.error.empty()) {
+                    c.look = look(c.px);
+                    c.sig = signature(c.px);
+                }
                 cards_.push_back(std::move(c));
             }
     }
@@ -319,7 +473,7 @@ TEST_F(Paintings, EveryCardCarriesAComposition) {
         }
         const double mean = sum / double(g.size());
         EXPECT_GT(std::sqrt(sq / double(g.size()) - mean * mean), 0.05) << "almost no light and shade";
-        const auto used = std::count_if(c.sig.hist.begin(), c.sig.hist.end(), [](double v) { return v >= 0.01; });
+        const auto used = std::count_if(c.look.palette.begin(), c.look.palette.end(), [](double v) { return v >= 0.01; });
         EXPECT_GE(used, 4) << "almost a single colour";
     }
 }
@@ -416,21 +570,58 @@ Pixels lightened(const Pixels& p, double k) {
     return q;
 }
 
-TEST_F(Paintings, NearDuplicateMeasureCatchesRepaintsOfOnePainting) {
-    // Calibration: the first picture of every box against three repaints of itself.
+TEST_F(Paintings, LookAlikeMeasureCatchesRepaintsOfOnePainting) {
+    // The first picture of every box against three repaints of itself.
     for (const Room& r : ROOMS) {
         const Card& c = card(r, 1);
         ASSERT_TRUE(c.px.error.empty()) << c.px.error;
         Pixels reencoded = load(IMG / "ResimlerBuyuk" / r.folder / (c.name + ".jpg"));
         ASSERT_TRUE(reencoded.error.empty()) << reencoded.error;
         const std::vector<std::pair<std::string, Pixels>> variants = {
-            {"full size", std::move(reencoded)}, {"moved 4 px", shifted(c.px, 4, 3)}, {"lightened 4%", lightened(c.px, 1.04)}};
-        for (const auto& [what, v] : variants) {
-            const Signature s = signature(v);
-            EXPECT_LE(hash_distance(c.sig, s), REPAINT_HASH) << c.name << " " << what;
-            EXPECT_LE(colour_distance(c.sig, s), REPAINT_COLOUR) << c.name << " " << what;
-            EXPECT_TRUE(near_duplicate(c.sig, s)) << c.name << " " << what;
-        }
+            {"full size", std::move(reencoded)}, {"moved 4 px", shifted(c.px, 4 * c.px.w / LOOK_W, 3 * c.px.h / LOOK_H)},
+            {"lightened 4%", lightened(c.px, 1.04)}};
+        for (const auto& [what, v] : variants)
+            EXPECT_LE(look_distance(c.look, look(v)), REPAINT) << c.name << " " << what;
+    }
+}
+
+// The pairs players took for each other at card size in the first painted set. Their cards of that
+// set, at 75 x 100, are kept beside this test: the measure must call every one of them alike, and
+// the pictures of the same names now painted must not be.
+struct Calibration {
+    const char* a;
+    const char* b;
+    const char* seen;
+};
+const Calibration CALIBRATION[] = {
+    {"portre12", "portre33", "two women in green headscarves"},
+    {"portre24", "portre53", "two women in blue by one window"},
+    {"portre23", "portre38", "one curly-haired bust, red and green swapped"},
+    {"portre05", "portre42", "two straw hats in pale clothes outdoors"},
+    {"portre08", "portre57", "two long-haired painters in berets"},
+    {"portre04", "portre10", "two sailor collars before the sky"},
+    {"portre21", "portre35", "two white caps on white"},
+    {"portre28", "portre60", "two dark bobs with bare shoulders"},
+    {"portre19", "portre53", "two white-haired women by a window"},
+    {"cicek11", "cicek27", "two yellow bunches in brown jugs"},
+    {"cicek33", "cicek35", "two vases on a ledge under a window"},
+    {"cicek04", "cicek30", "two white jugs of red and blue flowers"},
+    {"cicek28", "cicek40", "two striped vases of pink flowers"},
+    {"cicek24", "cicek34", "two meadows of flowers under the sky"},
+    {"naturmort04", "naturmort15", "two groups of red fruit on a dark wall"},
+    {"manzara01", "manzara13", "two fields of flowers under a cloudy sky"},
+};
+const fs::path CALIBRATION_CARDS = MARVESSA_LOOKALIKE_DIR;
+
+TEST_F(Paintings, LookAlikeMeasureFlagsEveryPairPlayersConfused) {
+    for (const Calibration& c : CALIBRATION) {
+        const Pixels a = load(CALIBRATION_CARDS / (std::string(c.a) + ".png"));
+        const Pixels b = load(CALIBRATION_CARDS / (std::string(c.b) + ".png"));
+        ASSERT_TRUE(a.error.empty()) << a.error;
+        ASSERT_TRUE(b.error.empty()) << b.error;
+        EXPECT_EQ(a.w, LOOK_W);
+        EXPECT_EQ(a.h, LOOK_H);
+        EXPECT_LE(look_distance(look(a), look(b)), LOOKALIKE) << c.a << " / " << c.b << ": " << c.seen;
     }
 }
 
