@@ -31,17 +31,11 @@ namespace {
 // The Latin font covers the punctuation the Arabic fonts lack ("-", "/").
 constexpr const char* FALLBACK_FONT = "_Fonts/eng";
 
-std::filesystem::path ResourceRoot(const Options& options, const char* argv0) {
-    if (!options.resourceRoot.empty()) return options.resourceRoot;
-    // Next to the executable first (an installed copy), then the build tree's.
+std::filesystem::path ResourceRoot(const Options& options) {
     std::error_code ec;
     const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
-    if (!ec) {
-        const auto beside = exe.parent_path() / "res";
-        if (std::filesystem::is_directory(beside)) return beside;
-    }
-    (void)argv0;
-    return MARVESSA_RESOURCE_ROOT;
+    return FindResourceRoot(options.resourceRoot, ec ? std::filesystem::path() : exe, MARVESSA_INSTALLED_RESOURCES,
+                            MARVESSA_RESOURCE_ROOT);
 }
 
 std::unique_ptr<engine::Store> OpenStore(const Options& options) {
@@ -83,12 +77,22 @@ int main(int argc, char** argv) {
         std::fputs(UsageText(), options.help ? stdout : stderr);
         return options.help ? 0 : 2;
     }
+    if (options.version) {
+        std::fputs(VersionText(), stdout);
+        return 0;
+    }
 
     auto store = OpenStore(options);
     engine::SetGameStore(store.get());
     if (options.seed) engine::SeedGameRandom(*options.seed);
 
-    engine::Resources resources(ResourceRoot(options, argv[0]));
+    const std::filesystem::path root = ResourceRoot(options);
+    if (!std::filesystem::is_regular_file(root / "levels.tsv")) {
+        std::fprintf(stderr, "marvessa: no game resources in %s (give the folder with --resources DIR)\n",
+                     root.string().c_str());
+        return 3;
+    }
+    engine::Resources resources(root);
     RegisterGameTemplates(resources);
     // A board that breaks its rules would deal an impossible level: refuse to start instead.
     const std::string boards = CheckLevelBoards(LevelBoards(resources.Root()));

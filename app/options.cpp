@@ -34,6 +34,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
         };
         std::string v;
         if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--timing") o.timing = true;
@@ -72,7 +73,8 @@ const char* UsageText() {
            "  --fullscreen        start in fullscreen (F11 toggles)\n"
            "  --window WxH        window size in pixels (default 540x960)\n"
            "  --data-dir DIR      keep the save file in DIR (default ~/.local/share/marvessa-memory)\n"
-           "  --resources DIR     the generated resources (default: the build's res folder)\n"
+           "  --resources DIR     the game's resources (default: ../share/marvessa-memory beside the\n"
+           "                      executable when installed, else the build's res folder)\n"
            "  --headless          no window, no sound: step frames at 60 fps\n"
            "  --script FILE       headless: play the commands of FILE (- for standard input)\n"
            "  --seconds S         run S seconds of game time, then quit (headless without a script: then\n"
@@ -80,5 +82,20 @@ const char* UsageText() {
            "  --timing            print the time from start to the first drawn frame\n"
            "  --screenshot PNG    headless: write the last frame as a PNG\n"
            "  --seed N            seed the random generator (repeatable deals)\n"
+           "  --version           the version of the game\n"
            "  --help              this text\n";
+}
+
+const char* VersionText() { return "Marvessa Memory " MARVESSA_VERSION "\n"; }
+
+std::filesystem::path FindResourceRoot(const std::string& option, const std::filesystem::path& executable,
+                                       const std::filesystem::path& installedRelative,
+                                       const std::filesystem::path& buildRoot) {
+    if (!option.empty()) return option;
+    if (!executable.empty() && !installedRelative.empty()) {
+        std::error_code ec;
+        const std::filesystem::path installed = (executable.parent_path() / installedRelative).lexically_normal();
+        if (std::filesystem::is_directory(installed, ec)) return installed;
+    }
+    return buildRoot;
 }

@@ -1,6 +1,7 @@
 // The command line of the game.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,8 +20,17 @@ struct Options {
     int width = 540;
     int height = 960;
     bool help = false;
+    bool version = false;      // print the version and stop
     std::string error;         // a parse error, shown with the usage
 };
 
 Options ParseOptions(const std::vector<std::string>& args);
 const char* UsageText();
+const char* VersionText();
+
+// Where the game's resources are: --resources when given; else an installed tree beside the
+// executable (<prefix>/bin/marvessa finds <prefix>/<installedRelative>, so an install can be
+// moved); else the build tree's own resource root.
+std::filesystem::path FindResourceRoot(const std::string& option, const std::filesystem::path& executable,
+                                       const std::filesystem::path& installedRelative,
+                                       const std::filesystem::path& buildRoot);

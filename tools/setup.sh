@@ -10,6 +10,7 @@ PACKAGES=(
   xvfb xauth
   fonts-lato fonts-noto-core fonts-ipafont-gothic fonts-ipafont-mincho
   fontconfig
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -1,4 +1,8 @@
 // The command line: flags, values, and the errors that show the usage.
+#include <unistd.h>
+
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "app/options.h"
@@ -35,4 +39,40 @@ TEST(Options, MistakesAreReportedNotGuessed) {
         const Options o = ParseOptions(c.args);
         EXPECT_NE(o.error.find(c.fragment), std::string::npos) << c.args[0] << ": " << o.error;
     }
+}
+
+TEST(Options, VersionIsAFlagOfItsOwn) {
+    const Options o = ParseOptions({"--version"});
+    EXPECT_TRUE(o.error.empty()) << o.error;
+    EXPECT_TRUE(o.version);
+    EXPECT_FALSE(o.help);
+    EXPECT_EQ(std::string(VersionText()).rfind("Marvessa Memory ", 0), 0u) << VersionText();
+}
+
+// The installed layout <prefix>/bin/marvessa + <prefix>/share/marvessa-memory, the build tree, and
+// --resources over both.
+TEST(Options, ResourceRootFollowsTheExecutable) {
+    namespace fs = std::filesystem;
+    const fs::path tmp = fs::temp_directory_path() / ("marvessa-root-" + std::to_string(::getpid()));
+    fs::remove_all(tmp);
+    fs::create_directories(tmp / "prefix/bin");
+    fs::create_directories(tmp / "prefix/share/marvessa-memory");
+    fs::create_directories(tmp / "build/app");
+    const fs::path rel = "../share/marvessa-memory";
+    const fs::path buildRoot = tmp / "build/res";
+    struct Case {
+        std::string option;
+        fs::path executable;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"", tmp / "prefix/bin/marvessa", tmp / "prefix/share/marvessa-memory"},
+        {"", tmp / "build/app/marvessa", buildRoot},  // nothing installed beside it
+        {"", fs::path(), buildRoot},                  // the executable's place is unknown
+        {"/elsewhere/res", tmp / "prefix/bin/marvessa", "/elsewhere/res"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FindResourceRoot(c.option, c.executable, rel, buildRoot), c.expected) << c.executable;
+    }
+    fs::remove_all(tmp);
 }

@@ -33,6 +33,8 @@ Image gauge_frame();
 Image gauge_band(int index);
 Image plus_five();
 Image result_star(bool filled);
+// The application icon, size x size pixels (the desktop icon theme takes several sizes).
+Image application_icon(int size);
 
 void add_card_pictures(std::vector<Picture>& out);
 void add_board_pictures(std::vector<Picture>& out, const std::vector<BackdropSize>& sizes);

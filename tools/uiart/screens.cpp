@@ -456,17 +456,20 @@ void mini_painting(cairo_t* cr, double x, double y, double w, double h, int kind
     cairo_restore(cr);
 }
 
-Image app_icon() {
-    const int s = 256;
+Image app_icon(int s) {
+    // Drawn on a 256-unit design scaled to the size asked for (256 is the resource root's icon).
+    const double k = s / 256.0;
+    const int d = 256;
     Image img(s, s);
     const double r = 52;
     {
         Cr cr(img);
-        round_rect(cr, 0, 0, s, s, r);
+        round_rect(cr, 0, 0, s, s, r * k);
         cairo_clip(cr);
-        const Image cloth = felt(s, s, BURGUNDY, 31);
+        cairo_scale(cr, k, k);
+        const Image cloth = felt(d, d, BURGUNDY, 31);
         paint(cr, cloth, 0, 0);
-        radial2(cr, s * 0.4, s * 0.3, 10, s * 0.5, s * 0.5, s * 0.75,
+        radial2(cr, d * 0.4, d * 0.3, 10, d * 0.5, d * 0.5, d * 0.75,
                 {{0, rgb(0xC0404E), 0.45}, {0.6, BURGUNDY, 0.0}, {1, {0, 0, 0}, 0.55}});
         cairo_paint(cr);
         // Two cards: a closed one behind, a found painting in front.
@@ -499,8 +502,8 @@ Image app_icon() {
     }
     MouldingOpts o;
     o.inner_shadow = 0.45;
-    o.inner_shadow_width = 10;
-    moulding(img, rounded_box(0, 0, s, s, r), 12, GOLD, PROFILE_ORNATE, o);
+    o.inner_shadow_width = 10 * k;
+    moulding(img, rounded_box(0, 0, s, s, r * k), 12 * k, GOLD, PROFILE_ORNATE, o);
     return img;
 }
 
@@ -693,10 +696,12 @@ void add_screen_pictures(std::vector<Picture>& out) {
     out.push_back({"img/UI/perde.png", "screens", [] { return curtain(); }});
     out.push_back({"img/UI/intro.png", "screens", [] { return intro(); }});
     out.push_back({"img/UI/logo.png", "logo", [] { return logo(); }});
-    out.push_back({"img/UI/ikon_uygulama.png", "logo", [] { return app_icon(); }});
+    out.push_back({"img/UI/ikon_uygulama.png", "logo", [] { return app_icon(256); }});
     out.push_back({"img/UI/Nasil/1.png", "howto", [] { return how_tap(); }});
     out.push_back({"img/UI/Nasil/2.png", "howto", [] { return how_pair(); }});
     out.push_back({"img/UI/Nasil/3.png", "howto", [] { return how_clock(); }});
 }
+
+Image application_icon(int size) { return app_icon(size); }
 
 }  // namespace ui
