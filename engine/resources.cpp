@@ -1,5 +1,6 @@
-// Resources by path under one root: pictures (size from the file header, nine-slice sidecar),
-// fonts, audio clips (length from the header) and registered templates, each cached for the process.
+// Resources by path under one root: pictures (PNG, JPEG or WebP; size from the file header,
+// nine-slice sidecar), fonts, audio clips (WAV or Ogg; length from the header) and registered
+// templates, each cached for the process. A ".link" file stands for the resource it names.
 #include "engine/resources.h"
 
 #include <algorithm>
@@ -148,6 +149,45 @@ bool ReadJpegSize(std::ifstream& in, int* width, int* height)
     }
 }
 
+// RIFF "WEBP" with one of its three first chunks: lossy "VP8 ", lossless "VP8L", extended "VP8X".
+bool ReadWebpSize(std::ifstream& in, int* width, int* height)
+{
+    const std::vector<unsigned char> head = ReadBytes(in, 30);
+    if (head.size() < 30 || !std::equal(head.begin(), head.begin() + 4, "RIFF")
+        || !std::equal(head.begin() + 8, head.begin() + 12, "WEBP")) {
+        return false;
+    }
+    const unsigned char* chunk = &head[12];
+    const unsigned char* data = &head[20];
+    uint32_t w = 0;
+    uint32_t h = 0;
+    if (std::equal(chunk, chunk + 4, "VP8 ")) {
+        if (data[3] != 0x9D || data[4] != 0x01 || data[5] != 0x2A) {
+            return false;  // the key frame's start code
+        }
+        w = LittleEndian16(&data[6]) & 0x3FFFu;
+        h = LittleEndian16(&data[8]) & 0x3FFFu;
+    } else if (std::equal(chunk, chunk + 4, "VP8L")) {
+        if (data[0] != 0x2F) {
+            return false;
+        }
+        const uint32_t bits = LittleEndian32(&data[1]);
+        w = (bits & 0x3FFFu) + 1;
+        h = ((bits >> 14) & 0x3FFFu) + 1;
+    } else if (std::equal(chunk, chunk + 4, "VP8X")) {
+        w = (uint32_t{data[4]} | (uint32_t{data[5]} << 8) | (uint32_t{data[6]} << 16)) + 1;
+        h = (uint32_t{data[7]} | (uint32_t{data[8]} << 8) | (uint32_t{data[9]} << 16)) + 1;
+    } else {
+        return false;
+    }
+    if (w == 0 || h == 0) {
+        return false;
+    }
+    *width = static_cast<int>(w);
+    *height = static_cast<int>(h);
+    return true;
+}
+
 // The identification header gives the rate, the last page of the stream its total granule.
 double ReadOggSeconds(const std::filesystem::path& file)
 {
@@ -271,17 +311,43 @@ Resources::Resources(std::filesystem::path root) : root_(std::move(root))
 
 std::filesystem::path Resources::Resolve(const std::string& path, std::initializer_list<const char*> extensions) const
 {
-    if (!IsSafePath(path)) {
-        return {};
-    }
-    for (const char* extension : extensions) {
-        std::filesystem::path candidate = root_ / path;
-        candidate += extension;
-        std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error)) {
-            return candidate;
+    // A resource with the bytes of another (a font under three names, a painting in two places)
+    // is a ".link" file naming that other resource; a few steps of links are followed, no loops.
+    constexpr int MAX_LINKS = 4;
+    std::string current = path;
+    for (int step = 0; step <= MAX_LINKS; ++step) {
+        if (!IsSafePath(current)) {
+            return {};
         }
+        for (const char* extension : extensions) {
+            std::filesystem::path candidate = root_ / current;
+            candidate += extension;
+            std::error_code error;
+            if (std::filesystem::is_regular_file(candidate, error)) {
+                return candidate;
+            }
+        }
+        std::filesystem::path link = root_ / current;
+        link += ".link";
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(link, error)) {
+            return {};
+        }
+        std::ifstream in(link, std::ios::binary);
+        std::string target(256, '\0');
+        in.read(target.data(), static_cast<std::streamsize>(target.size()));
+        target.resize(static_cast<size_t>(in.gcount()));
+        const size_t end = target.find_last_not_of(" \t\r\n");
+        target.resize(end == std::string::npos ? 0 : end + 1);
+        const size_t start = target.find_first_not_of(" \t\r\n");
+        target.erase(0, start == std::string::npos ? target.size() : start);
+        if (target.empty() || target == current) {
+            Log("Ignored link " + link.string() + ": it names no other resource");
+            return {};
+        }
+        current = target;
     }
+    Log("Gave up on resource " + path + ": more than " + std::to_string(MAX_LINKS) + " links in a row");
     return {};
 }
 
@@ -306,7 +372,7 @@ const Picture* Resources::LoadPicture(const std::string& path)
         return cached->second.get();
     }
     std::unique_ptr<Picture>& slot = pictures_[path];
-    const std::filesystem::path file = Resolve(path, {".png", ".jpg", ".jpeg"});
+    const std::filesystem::path file = Resolve(path, {".png", ".jpg", ".jpeg", ".webp"});
     if (file.empty()) {
         Missing("picture", path);
         return nullptr;
@@ -314,7 +380,7 @@ const Picture* Resources::LoadPicture(const std::string& path)
     int width = 0;
     int height = 0;
     if (!ReadImageSize(file, &width, &height)) {
-        Log("Unreadable picture (not a PNG or JPEG): " + file.string());
+        Log("Unreadable picture (not a PNG, JPEG or WebP): " + file.string());
         return nullptr;
     }
     slot = std::make_unique<Picture>(path, file, width, height);
@@ -395,7 +461,10 @@ bool ReadImageSize(const std::filesystem::path& file, int* width, int* height)
         return false;
     }
     const int first = in.peek();
-    const bool ok = first == 0x89 ? ReadPngSize(in, &w, &h) : first == 0xFF ? ReadJpegSize(in, &w, &h) : false;
+    const bool ok = first == 0x89 ? ReadPngSize(in, &w, &h)
+        : first == 0xFF           ? ReadJpegSize(in, &w, &h)
+        : first == 'R'            ? ReadWebpSize(in, &w, &h)
+                                  : false;
     if (!ok) {
         return false;
     }

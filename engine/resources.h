@@ -96,7 +96,8 @@ public:
 
     void RegisterTemplate(const std::string& path, Prefab::Builder builder);
     bool HasTemplate(const std::string& path) const;
-    // The file a path resolves to (trying the known extensions), or empty.
+    // The file a path resolves to (trying the known extensions, then following a "<path>.link"
+    // file whose text is another resource path), or empty.
     std::filesystem::path Resolve(const std::string& path, std::initializer_list<const char*> extensions) const;
 
     // Every picture handed out so far (backends free their textures through it).
@@ -114,7 +115,7 @@ private:
     std::map<std::string, bool> reported_;
 };
 
-// Reads the pixel size from a PNG or JPEG header; false when the file is neither.
+// Reads the pixel size from a PNG, JPEG or WebP header; false when the file is none of them.
 bool ReadImageSize(const std::filesystem::path& file, int* width, int* height);
 // Reads the length in seconds of a PCM WAV file; negative when it is not one.
 double ReadWavSeconds(const std::filesystem::path& file);

@@ -1,7 +1,11 @@
-// Checks of the generated sounds under the resource root: the nine effects and the two gallery
-// tracks are valid 16-bit PCM WAV, of the right length, silent at their ends, below full scale,
-// matched in level, and the two tracks are different pieces of music.
+// Checks of the generated sounds under the resource root: the nine effects are valid 16-bit PCM
+// WAV and the two gallery tracks Ogg Vorbis that the game's mixer plays; all of the right length,
+// silent at their ends, below full scale, matched in level, and the two tracks are different
+// pieces of music.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <array>
@@ -113,6 +117,42 @@ Wav load_wav(const fs::path& file) {
     return w;
 }
 
+// Decodes an Ogg Vorbis file into the same shape (bits stays 0: Vorbis has no sample size).
+Wav load_ogg(const fs::path& file) {
+    Wav w;
+    OggVorbis_File vf;
+    if (ov_fopen(file.string().c_str(), &vf) != 0) {
+        w.error = "not an Ogg Vorbis file: " + file.string();
+        return w;
+    }
+    const vorbis_info* info = ov_info(&vf, -1);
+    w.channels = info->channels;
+    w.rate = int(info->rate);
+    w.format = 0;
+    int section = 0;
+    while (true) {
+        float** pcm = nullptr;
+        const long n = ov_read_float(&vf, &pcm, 4096, &section);
+        if (n == 0) break;
+        if (n < 0) {
+            w.error = "damaged Vorbis stream in " + file.string();
+            break;
+        }
+        for (long i = 0; i < n; ++i) {
+            double sum = 0.0;
+            for (int c = 0; c < w.channels; ++c) {
+                const double x = pcm[c][i];
+                if (std::fabs(x) >= 1.0) ++w.full_scale;
+                w.peak = std::max(w.peak, std::fabs(x));
+                sum += x;
+            }
+            w.samples.push_back(float(sum / w.channels));
+        }
+    }
+    ov_clear(&vf);
+    return w;
+}
+
 double to_db(double v) { return v > 0.0 ? 20.0 * std::log10(v) : -300.0; }
 
 double rms(const std::vector<float>& s, size_t from, size_t count) {
@@ -173,7 +213,7 @@ std::array<double, 12> chroma(const Wav& w) {
 }
 
 fs::path effect_path(int n) { return RES / "Sesler" / "Efekt" / (std::to_string(n) + ".wav"); }
-fs::path track_path(int n) { return RES / "Sesler" / "_SERGI" / ("background" + std::to_string(n) + ".wav"); }
+fs::path track_path(int n) { return RES / "Sesler" / "_SERGI" / ("background" + std::to_string(n) + ".ogg"); }
 
 // ---------------------------------------------------------------------------------------------
 // Effects
@@ -225,10 +265,15 @@ TEST(EffectLevels, AllNineWithinSixDecibels) {
 class MusicTrack : public ::testing::TestWithParam<int> {};
 
 TEST_P(MusicTrack, LengthFadesAndNoGaps) {
-    const Wav w = load_wav(track_path(GetParam()));
+    const Wav w = load_ogg(track_path(GetParam()));
     ASSERT_TRUE(w.error.empty()) << track_path(GetParam()) << ": " << w.error;
     EXPECT_TRUE(w.rate == 44100 || w.rate == 22050) << w.rate << " Hz";
-    EXPECT_EQ(w.bits, 16);
+    EXPECT_TRUE(w.channels == 1 || w.channels == 2) << w.channels << " channels";
+    // A WAV of the track beside the Ogg file would be the one the loader picks.
+    const fs::path stale = fs::path(track_path(GetParam())).replace_extension(".wav");
+    EXPECT_FALSE(fs::exists(stale)) << stale;
+    // Compressed: a music track costs a download, not 16 MB.
+    EXPECT_LT(fs::file_size(track_path(GetParam())), 3u << 20);
     EXPECT_GE(w.seconds(), 60.0);
     EXPECT_LE(w.seconds(), 120.0);
     EXPECT_LT(w.peak, 0.97);
@@ -253,9 +298,29 @@ TEST_P(MusicTrack, LengthFadesAndNoGaps) {
 
 INSTANTIATE_TEST_SUITE_P(BothTracks, MusicTrack, ::testing::Values(1, 2));
 
+// The game plays the tracks through SDL_mixer (Vorbis): both load there, at their full length.
+TEST(MusicTracks, TheMixerDecodesThem) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");   // no sound card needed
+    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    for (int n : {1, 2}) {
+        Mix_Chunk* chunk = Mix_LoadWAV(track_path(n).string().c_str());
+        EXPECT_NE(chunk, nullptr) << track_path(n) << ": " << Mix_GetError();
+        if (chunk == nullptr) continue;
+        const double seconds = double(chunk->alen) / (double(rate) * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+        EXPECT_GE(seconds, 60.0) << track_path(n);
+        Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    SDL_Quit();
+}
+
 TEST(MusicTracks, AreDifferentPieces) {
-    const Wav a = load_wav(track_path(1));
-    const Wav b = load_wav(track_path(2));
+    const Wav a = load_ogg(track_path(1));
+    const Wav b = load_ogg(track_path(2));
     ASSERT_TRUE(a.error.empty()) << a.error;
     ASSERT_TRUE(b.error.empty()) << b.error;
     // Pieces in different keys stress different pitch classes; a copy, or the same piece at

@@ -1,5 +1,5 @@
 // Tests of resource loading: extension order, sizes and lengths read from file headers, the
-// nine-slice sidecar, caching, missing and refused paths, and registered templates.
+// nine-slice sidecar, links, caching, missing and refused paths, and registered templates.
 #include "engine/resources.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +56,33 @@ Bytes Jpeg(uint16_t width, uint16_t height, unsigned char frameMarker = 0xC0)
     BigEndian(out, width, 2);
     Append(out, {3, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1});
     Append(out, {0xFF, 0xD9});
+    return out;
+}
+
+// The RIFF header and first chunk of a WebP: lossy "VP8 ", lossless "VP8L" or extended "VP8X".
+Bytes Webp(const std::string& kind, uint32_t width, uint32_t height)
+{
+    Bytes chunk;
+    if (kind == "VP8 ") {
+        Append(chunk, {0x30, 0x01, 0x00, 0x9D, 0x01, 0x2A});
+        LittleEndian(chunk, width, 2);
+        LittleEndian(chunk, height, 2);
+    } else if (kind == "VP8L") {
+        chunk.push_back(0x2F);
+        LittleEndian(chunk, (width - 1) | ((height - 1) << 14), 4);
+    } else {
+        Append(chunk, {0x10, 0, 0, 0});  // alpha flag
+        LittleEndian(chunk, width - 1, 3);
+        LittleEndian(chunk, height - 1, 3);
+    }
+    chunk.resize(16, 0);
+    Bytes out;
+    Append(out, "RIFF");
+    LittleEndian(out, 4 + 8 + chunk.size(), 4);
+    Append(out, "WEBP");
+    Append(out, kind);
+    LittleEndian(out, chunk.size(), 4);
+    out.insert(out.end(), chunk.begin(), chunk.end());
     return out;
 }
 
@@ -295,18 +322,101 @@ TEST_F(ResourcesTest, ImageSizeFromHeaders)
     EXPECT_EQ(width, 77);
     EXPECT_EQ(height, 55);
 
+    for (const char* kind : {"VP8 ", "VP8L", "VP8X"}) {
+        EXPECT_TRUE(engine::ReadImageSize(Write("d.webp", Webp(kind, 1040, 1540)), &width, &height)) << kind;
+        EXPECT_EQ(width, 1040) << kind;
+        EXPECT_EQ(height, 1540) << kind;
+    }
+
     width = -1;
     Bytes truncatedPng = Png(5, 5);
+    Bytes badStartCode = Webp("VP8 ", 10, 10);
+    badStartCode[23] = 0;
+    Bytes truncatedWebp = Webp("VP8X", 10, 10);
+    truncatedWebp.resize(26);
+    Bytes wavNotWebp = Wav(8000, 1, 8, 100);
     truncatedPng.resize(20);
     Bytes scanFirst = {0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x02, 0xFF, 0xD9};
     Bytes huffmanOnly = {0xFF, 0xD8, 0xFF, 0xC4, 0x00, 0x04, 0x00, 0x00};
     for (const auto& [name, bytes] : {std::pair{"text.png", Bytes{'h', 'e', 'l', 'l', 'o'}}, std::pair{"short.png", truncatedPng},
                                       std::pair{"scan.jpg", scanFirst}, std::pair{"dht.jpg", huffmanOnly},
-                                      std::pair{"zero.png", Png(0, 10)}, std::pair{"empty.png", Bytes{}}}) {
+                                      std::pair{"zero.png", Png(0, 10)}, std::pair{"empty.png", Bytes{}},
+                                      std::pair{"start.webp", badStartCode}, std::pair{"short.webp", truncatedWebp},
+                                      std::pair{"riff.webp", wavNotWebp}, std::pair{"zero.webp", Webp("VP8 ", 0, 7)}}) {
         EXPECT_FALSE(engine::ReadImageSize(Write(name, bytes), &width, &height)) << name;
     }
     EXPECT_EQ(width, -1) << "a failed read leaves the outputs alone";
     EXPECT_FALSE(engine::ReadImageSize(root_ / "absent.png", &width, &height));
+}
+
+TEST_F(ResourcesTest, WebpPicturesComeAfterPngAndJpeg)
+{
+    Write("img/frame.webp", Webp("VP8X", 360, 460));
+    Write("img/both.jpg", Jpeg(20, 20));
+    Write("img/both.webp", Webp("VP8 ", 30, 30));
+    engine::Resources resources(root_);
+    const engine::Picture* frame = resources.LoadPicture("img/frame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->File(), root_ / "img/frame.webp");
+    EXPECT_EQ(frame->NativeSize(), (engine::Vec2{360.0f, 460.0f}));
+    ASSERT_NE(resources.LoadPicture("img/both"), nullptr);
+    EXPECT_EQ(resources.LoadPicture("img/both")->File(), root_ / "img/both.jpg");
+}
+
+// A ".link" file holds the path of the resource whose bytes stand in for it.
+TEST_F(ResourcesTest, LinksResolveToTheResourceTheyName)
+{
+    Write("img/Big/kedi.jpg", Jpeg(1050, 1400));
+    Write("img/Big/kedi.jpg.slice", std::string("1 2 3 4"));
+    Write("img/Show/Cat/1.link", std::string("img/Big/kedi\n"));
+    Write("img/Show/Cat/2.link", std::string("  img/Show/Cat/1  "));  // a link to a link
+    Write("fonts/eng.ttf", std::string("font"));
+    Write("fonts/tr.link", std::string("fonts/eng"));
+    Write("audio/a.ogg", Ogg(false, 44100, 44100));
+    Write("audio/b.link", std::string("audio/a"));
+    engine::Resources resources(root_);
+
+    const engine::Picture* shown = resources.LoadPicture("img/Show/Cat/1");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Path(), "img/Show/Cat/1") << "the handle keeps the path it was asked by";
+    EXPECT_EQ(shown->Name(), "1");
+    EXPECT_EQ(shown->File(), root_ / "img/Big/kedi.jpg");
+    EXPECT_EQ(shown->Width(), 1050);
+    EXPECT_EQ(shown->slice.left, 1.0f) << "the target's sidecar";
+    ASSERT_NE(resources.LoadPicture("img/Show/Cat/2"), nullptr);
+    EXPECT_EQ(resources.LoadPicture("img/Show/Cat/2")->File(), root_ / "img/Big/kedi.jpg");
+    EXPECT_NE(resources.LoadPicture("img/Show/Cat/2"), shown) << "one handle per path";
+    ASSERT_NE(resources.LoadFont("fonts/tr"), nullptr);
+    EXPECT_EQ(resources.LoadFont("fonts/tr")->File(), root_ / "fonts/eng.ttf");
+    EXPECT_EQ(resources.LoadFont("fonts/tr")->Name(), "tr");
+    ASSERT_NE(resources.LoadClip("audio/b"), nullptr);
+    EXPECT_DOUBLE_EQ(resources.LoadClip("audio/b")->Seconds(), 1.0);
+    EXPECT_EQ(resources.Resolve("img/Show/Cat/1", {".jpg"}), root_ / "img/Big/kedi.jpg");
+    EXPECT_TRUE(resources.Resolve("img/Show/Cat/1", {".png"}).empty()) << "the target too is tried by the given extensions";
+    // A real file beside a link wins.
+    Write("fonts/ru.ttf", std::string("own"));
+    Write("fonts/ru.link", std::string("fonts/eng"));
+    EXPECT_EQ(resources.LoadFont("fonts/ru")->File(), root_ / "fonts/ru.ttf");
+}
+
+TEST_F(ResourcesTest, BrokenLinksFindNothing)
+{
+    const fs::path inside = root_ / "inner";
+    Write("secret.png", Png(2, 2));
+    Write("inner/img/out.link", std::string("../secret"));
+    Write("inner/img/abs.link", (root_ / "secret").string());
+    Write("inner/img/empty.link", std::string(" \n"));
+    Write("inner/img/self.link", std::string("img/self"));
+    Write("inner/img/loopA.link", std::string("img/loopB"));
+    Write("inner/img/loopB.link", std::string("img/loopA"));
+    Write("inner/img/gone.link", std::string("img/nothing"));
+    engine::Resources resources(inside);
+    engine::LogCapture log;
+    for (const char* path : {"img/out", "img/abs", "img/empty", "img/self", "img/loopA", "img/gone"}) {
+        EXPECT_EQ(resources.LoadPicture(path), nullptr) << path;
+        EXPECT_TRUE(log.Contains(std::string("Missing picture: ") + path)) << path;
+    }
+    EXPECT_TRUE(log.Contains("more than 4 links"));
 }
 
 TEST_F(ResourcesTest, UnreadablePictureIsNullWithALogLine)

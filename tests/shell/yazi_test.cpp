@@ -321,7 +321,8 @@ TEST_F(YaziTest, GetMevcutDilinFollowsTheStoredLanguage) {
         const engine::Font* font = GetFont::GetMevcutDilin();
         ASSERT_NE(font, nullptr) << "font file of " << name << " missing under " << MARVESSA_RESOURCE_ROOT;
         EXPECT_EQ(font->Path(), "_Fonts/" + name) << Identifier(dil);
-        EXPECT_EQ(font->File().stem().string(), name);
+        // Turkish and Russian share the Latin font's file through links.
+        EXPECT_EQ(font->File().stem().string(), name == "tr" || name == "ru" ? "eng" : name);
     }
     store->SetString(KayitOyun::HANGI_DIL, "de");
     ASSERT_NE(GetFont::GetMevcutDilin(), nullptr);

@@ -1,5 +1,6 @@
-// marvessa_soundgen: writes the game's sound effects (Sesler/Efekt/0..8.wav) and the two gallery
-// tracks (Sesler/_SERGI/background1.wav, background2.wav) under the resource root.
+// marvessa_soundgen: writes the game's sound effects (Sesler/Efekt/0..8.wav, PCM: short and
+// sample-exact) and the two gallery tracks (Sesler/_SERGI/background1.ogg, background2.ogg, Ogg
+// Vorbis) under the resource root.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -10,12 +11,25 @@
 
 #include "tools/soundgen/effects.h"
 #include "tools/soundgen/music.h"
+#include "tools/soundgen/ogg.h"
 #include "tools/soundgen/wav.h"
 
 namespace {
 
 double since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Vorbis quality 0.3: about 110 kbit/s for the stereo tracks, transparent for this music.
+constexpr float MUSIC_QUALITY = 0.3f;
+
+// Encodes track n; a WAV of the track left by an older build would win the lookup, so it goes.
+bool write_track(const snd::Clip& clip, const std::filesystem::path& out, int n) {
+    const std::filesystem::path dir = out / "Sesler" / "_SERGI";
+    const std::string name = "background" + std::to_string(n);
+    std::error_code ec;
+    std::filesystem::remove(dir / (name + ".wav"), ec);
+    return snd::write_ogg(clip, dir / (name + ".ogg"), MUSIC_QUALITY, 0x4D760000u + uint32_t(n));
 }
 
 double to_db(double v) { return v > 0.0 ? 20.0 * std::log10(v) : -200.0; }
@@ -36,9 +50,13 @@ int main(int argc, char** argv) {
     if (out.empty()) return usage();
     const auto t0 = std::chrono::steady_clock::now();
 
-    // The two tracks take most of the time: one of them renders on a second thread.
+    // The two tracks take most of the time: one of them renders and encodes on a second thread.
     snd::Clip track2;
-    std::thread worker([&track2] { track2 = snd::make_track(2); });
+    bool ok2 = true;
+    std::thread worker([&track2, &ok2, &out] {
+        track2 = snd::make_track(2);
+        ok2 = write_track(track2, out, 2);
+    });
     bool ok = true;
     for (int n = 0; n < snd::EFFECT_COUNT; ++n) {
         const snd::Clip c = snd::make_effect(n);
@@ -47,9 +65,9 @@ int main(int argc, char** argv) {
                     c.seconds(), to_db(snd::window_rms(c, snd::EFFECT_WINDOW)), to_db(snd::peak(c)));
     }
     const snd::Clip track1 = snd::make_track(1);
+    ok = write_track(track1, out, 1) && ok;
     worker.join();
-    ok = snd::write_wav(track1, out / "Sesler" / "_SERGI" / "background1.wav") && ok;
-    ok = snd::write_wav(track2, out / "Sesler" / "_SERGI" / "background2.wav") && ok;
+    ok = ok2 && ok;
     std::printf("soundgen: background1 %.1f s, background2 %.1f s\n", track1.seconds(), track2.seconds());
     std::printf("soundgen: done in %.2f s\n", since(t0));
     return ok ? 0 : 1;
