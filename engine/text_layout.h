@@ -1,5 +1,6 @@
-// Label layout: line breaking (spaces, explicit breaks, and between Japanese characters),
-// best fit and alignment, in canvas pixels. Pure: the measurer tells the widths.
+// Label layout: line breaking (spaces, explicit breaks, and between Japanese characters by the
+// Japanese rules, preferring breaks between phrases), balanced lines, best fit down to a floor,
+// and alignment, in canvas pixels. Pure: the measurer tells the widths.
 #pragma once
 
 #include <string>
@@ -10,15 +11,28 @@
 
 namespace engine {
 
+// Best fit never shrinks a text below the larger of these (nor above the size asked for): below
+// the floor a text wraps instead. READABLE_PX is in canvas pixels (the canvas is 1080 wide).
+inline constexpr float FIT_FLOOR_SHARE = 0.7f;
+inline constexpr int READABLE_PX = 24;
+inline constexpr int MIN_BEST_FIT = 8;  // the smallest size any text is laid out at
+
+// The smallest size best fit may choose for a text asked at requestedPx.
+int FitFloor(int requestedPx);
+
 struct TextLayoutRequest {
     std::string text;
     const Font* font = nullptr;
     int fontSize = 25;     // pixels at scale 1
+    int minFontSize = 0;   // best fit's floor; 0: FitFloor(fontSize)
     Vec2 box;              // the label's rectangle in pixels at scale 1
-    bool wrap = true;
-    bool bestFit = true;   // shrink (never grow, never below MIN_BEST_FIT) until it fits
+    bool wrap = true;      // a label that does not wrap still wraps once best fit reaches the floor
+    bool bestFit = true;   // shrink (never grow, never below the floor) until it fits
+    bool balance = true;   // lines of a wrapped text come out about equally long
     float lineSpacing = 1.0f;
     int alignment = 4;     // a TextAnchor value (0 upper left .. 8 lower right)
+
+    bool operator==(const TextLayoutRequest&) const = default;
 };
 
 struct TextLine {
@@ -28,15 +42,19 @@ struct TextLine {
 };
 
 struct TextLayout {
-    int fontSize = 0;  // the size chosen (after best fit)
+    int fontSize = 0;    // the size chosen (after best fit)
+    int floor = 0;       // the floor best fit had
+    bool fits = true;    // every line lies inside the box
+    float width = 0.0f;  // the widest line
+    float height = 0.0f; // all lines
     std::vector<TextLine> lines;
 };
 
-inline constexpr int MIN_BEST_FIT = 8;
-
 TextLayout LayOutText(const TextLayoutRequest& request, TextMeasurer& measurer);
-// Breaks a text into lines no wider than maxWidth (explicit '\n' always breaks).
+// Breaks a text into lines no wider than maxWidth (explicit '\n' always breaks). With balance,
+// a paragraph that needs n lines is cut into n lines as even as the break points allow (the last
+// line of a paragraph of more than four lines may stay short).
 std::vector<std::string> BreakLines(const std::string& text, const Font& font, int fontSize, float maxWidth,
-                                    bool wrap, TextMeasurer& measurer);
+                                    bool wrap, TextMeasurer& measurer, bool balance = true);
 
 }  // namespace engine

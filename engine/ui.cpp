@@ -12,6 +12,35 @@ void Image::SetNativeSize() {
     if (picture) GetObject().size = picture->NativeSize();
 }
 
+// ---------------------------------------------------------------- Label
+
+namespace {
+
+void LeaveBlock(Label& label) {
+    if (!label.block) return;
+    auto& members = label.block->members;
+    members.erase(std::remove(members.begin(), members.end(), &label), members.end());
+    label.block.reset();
+}
+
+}  // namespace
+
+Label::~Label() { LeaveBlock(*this); }
+
+void ShareOneSize(std::span<Label* const> labels) {
+    auto block = std::make_shared<TextBlock>();
+    for (Label* label : labels) {
+        if (label == nullptr) continue;
+        LeaveBlock(*label);
+        label->block = block;
+        block->members.push_back(label);
+    }
+}
+
+void ShareOneSize(std::initializer_list<Label*> labels) {
+    ShareOneSize(std::span<Label* const>(labels.begin(), labels.size()));
+}
+
 // ---------------------------------------------------------------- Button
 
 void Button::Created() {

@@ -3,11 +3,15 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/object.h"
 #include "engine/resources.h"
+#include "engine/text_layout.h"
 
 namespace engine {
 
@@ -34,17 +38,40 @@ public:
 // The nine anchor positions of a text inside its rectangle.
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
+class Label;
+
+// Labels that belong together (a biography, a row of tabs, a dialog's lines) are drawn at one
+// size: the largest at which every one of them fits its own rectangle (see ShareOneSize).
+struct TextBlock {
+    std::vector<const Label*> members;
+};
+
 class Label : public Graphic {
 public:
     Label() { raycastTarget = false; }
+    ~Label() override;
     std::string text;
     const Font* font = nullptr;
     int fontSize = 25;        // in the label's local units (scale the object to enlarge)
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;         // break lines at spaces to fit the width (explicit "\n" always breaks)
-    bool bestFit = true;      // shrink (never grow) the size until the text fits the rectangle
+    bool bestFit = true;      // shrink (never grow, never below the floor, FitFloor) until the text fits
+    bool balance = true;      // a wrapped text's lines come out about equally long
     float lineSpacing = 1.0f;
+    std::shared_ptr<TextBlock> block;  // set by ShareOneSize
+
+    // Engine side: the last layouts worked out (the label's own best fit, and what is drawn).
+    struct LayoutCache {
+        bool valid = false;
+        TextLayoutRequest key;
+        TextLayout layout;
+    };
+    mutable LayoutCache ownFit_, drawn_;
 };
+
+// Puts the labels into one block of one size (leaving any block they were in). Null entries are skipped.
+void ShareOneSize(std::span<Label* const> labels);
+void ShareOneSize(std::initializer_list<Label*> labels);
 
 // A pressable control. Presses are taps: a touch that goes down and up on the same button.
 class Button : public Component {

@@ -589,6 +589,57 @@ void World::Draw(Renderer& renderer) {
     dirty_ = false;
 }
 
+namespace {
+
+// Canvas pixels per local unit of an object.
+float UnitOf(const Object& object) { return std::fabs(object.WorldScale().y) * PIXELS_PER_UNIT; }
+
+TextLayoutRequest RequestOf(const Label& label, float unit) {
+    TextLayoutRequest request;
+    request.text = label.text;
+    request.font = label.font;
+    request.box = {label.GetObject().size.x * unit, label.GetObject().size.y * unit};
+    request.fontSize = std::max(1, static_cast<int>(std::lround(label.fontSize * unit)));
+    request.wrap = label.wrap;
+    request.bestFit = label.bestFit;
+    request.balance = label.balance;
+    request.lineSpacing = label.lineSpacing;
+    request.alignment = static_cast<int>(label.alignment);
+    return request;
+}
+
+const TextLayout& Cached(Label::LayoutCache& cache, const TextLayoutRequest& request, TextMeasurer& measurer) {
+    if (!cache.valid || !(cache.key == request)) {
+        cache.layout = LayOutText(request, measurer);
+        cache.key = request;
+        cache.valid = true;
+    }
+    return cache.layout;
+}
+
+}  // namespace
+
+TextLayout World::LabelLayout(const Label& label) const {
+    const float unit = UnitOf(label.GetObject());
+    if (label.text.empty() || !label.font || unit <= 0.0f) return {};
+    TextLayoutRequest request = RequestOf(label, unit);
+    if (label.block && label.bestFit && label.block->members.size() > 1) {
+        // The block's size: the smallest share of its asked size any member needs to fit.
+        float share = 1.0f;
+        for (const Label* member : label.block->members) {
+            const float memberUnit = UnitOf(member->GetObject());
+            if (member->text.empty() || !member->font || memberUnit <= 0.0f) continue;
+            const TextLayoutRequest own = RequestOf(*member, memberUnit);
+            const TextLayout& fit = Cached(member->ownFit_, own, Measurer());
+            share = std::min(share, static_cast<float>(fit.fontSize) / static_cast<float>(own.fontSize));
+        }
+        const int floor = FitFloor(request.fontSize);
+        request.fontSize = std::max(1, static_cast<int>(std::floor(request.fontSize * share + 0.01f)));
+        request.minFontSize = std::min(floor, request.fontSize);
+    }
+    return Cached(label.drawn_, request, Measurer());
+}
+
 void World::DrawObject(Renderer& renderer, const Object& object, float parentOpacity) {
     if (object.removed_ || !object.active_) return;
     const float opacity = parentOpacity * object.opacity;
@@ -623,19 +674,7 @@ void World::DrawObject(Renderer& renderer, const Object& object, float parentOpa
             Color color = label->color;
             color.a *= opacity;
             if (color.a <= 0.001f) continue;
-            TextLayoutRequest request;
-            request.text = label->text;
-            request.font = label->font;
-            request.fontSize = label->fontSize;
-            request.box = object.size;
-            request.wrap = label->wrap;
-            request.bestFit = label->bestFit;
-            request.lineSpacing = label->lineSpacing;
-            request.alignment = static_cast<int>(label->alignment);
-            // Lay out in canvas pixels so measurements match what is drawn.
-            request.box = {object.size.x * unit, object.size.y * unit};
-            request.fontSize = std::max(1, static_cast<int>(std::lround(label->fontSize * unit)));
-            const TextLayout layout = LayOutText(request, Measurer());
+            const TextLayout layout = LabelLayout(*label);
             for (const TextLine& line : layout.lines) {
                 renderer.DrawText(*label->font, layout.fontSize, line.text, {rect.x + line.offset.x, rect.y + line.offset.y},
                                   color);

@@ -18,10 +18,12 @@
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/routine.h"
+#include "engine/text_layout.h"
 
 namespace engine {
 
 class Button;
+class Label;
 class Slider;
 
 class World {
@@ -92,6 +94,9 @@ public:
     Object* HitTest(Vec2 canvasPoint) const;
     // The canvas rectangle an object covers (its size, scaled, centred on its position).
     Rect CanvasRect(const Object& object) const;
+    // How a label's text is laid out in canvas pixels (its block's shared size, best fit, lines),
+    // as it is drawn; offsets are relative to the top-left of CanvasRect of the label's object.
+    TextLayout LabelLayout(const Label& label) const;
     // True when something changed since the last Draw (the window backend may skip frames).
     bool NeedsRedraw() const { return dirty_; }
     void SetNeedsRedraw() { dirty_ = true; }

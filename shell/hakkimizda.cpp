@@ -132,16 +132,19 @@ void CanvasHakkimizda::HandleTxtMailDorvan() { AdresAc(Birlestir(MAILTO, DEV_MAI
 void CanvasHakkimizda::HandleTxtSite() { AdresAc(SITE_ADRESI); }
 
 CanvasHakkimizda::DilFontlari CanvasHakkimizda::FontlarDilIcin(Diller dil) {
+    // One size in every language (the renderer matches the scripts' letter sizes); the long texts
+    // are fitted as blocks, so a longer translation shrinks a whole block, never a single line.
     switch (dil) {
-        case Diller::tr: return {{Fontlar::tr, 30}, {Fontlar::tr, 30}, {Fontlar::tr, 40}};
+        case Diller::tr: return {{Fontlar::tr, YAZI_BOYUTU}, {Fontlar::tr, YAZI_BOYUTU}, {Fontlar::tr, YAZI_BOYUTU}};
         case Diller::ua:
-        case Diller::ru: return {{Fontlar::ru, 25}, {Fontlar::ru, 25}, {Fontlar::ru, 25}};
-        case Diller::jp: return {{Fontlar::jp1, 25}, {Fontlar::jp2, 25}, {Fontlar::jp1, 25}};
-        case Diller::arp: return {{Fontlar::arab1, 50}, {Fontlar::arab2, 27}, {Fontlar::arab1, 50}};
+        case Diller::ru: return {{Fontlar::ru, YAZI_BOYUTU}, {Fontlar::ru, YAZI_BOYUTU}, {Fontlar::ru, YAZI_BOYUTU}};
+        case Diller::jp: return {{Fontlar::jp1, YAZI_BOYUTU}, {Fontlar::jp2, YAZI_BOYUTU}, {Fontlar::jp1, YAZI_BOYUTU}};
+        case Diller::arp:
+            return {{Fontlar::arab1, YAZI_BOYUTU}, {Fontlar::arab2, YAZI_BOYUTU}, {Fontlar::arab1, YAZI_BOYUTU}};
         case Diller::en:
         case Diller::ind: break;
     }
-    return {{Fontlar::eng, 25}, {Fontlar::eng, 25}, {Fontlar::eng, 25}};
+    return {{Fontlar::eng, YAZI_BOYUTU}, {Fontlar::eng, YAZI_BOYUTU}, {Fontlar::eng, YAZI_BOYUTU}};
 }
 
 void CanvasHakkimizda::AtaButtonlaraHandle() {
@@ -193,6 +196,10 @@ void CanvasHakkimizda::AtaDillereFont() {
                             std::span<engine::Label* const>(txt, BIYOGRAFI_SATIRI));
     DoThis::TextleriDuzenle(GetFont::Hangi(fontlar.gelistirici.font), fontlar.gelistirici.boyut,
                             {txtHeaderDev, txtDev, txtDevname, txtGizlilik});
+    // Each group keeps one size: the biography's lines, the two page headings, the name lines.
+    engine::ShareOneSize(std::span<engine::Label* const>(txt, BIYOGRAFI_SATIRI));
+    engine::ShareOneSize({txtHeaderArtist, txtHeaderDev});
+    engine::ShareOneSize({txtName, txtSurname, txtDev});
 }
 
 void CanvasHakkimizda::SesCal(int hangi) {

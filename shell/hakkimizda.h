@@ -26,6 +26,8 @@ public:
     static constexpr float SURE_CIKIS = 0.7f;
     static constexpr float KAPANIS_SURESI = 0.35f;
     static constexpr int BIYOGRAFI_SATIRI = 12;
+    // The size of every localised text of the screen, in every language.
+    static constexpr int YAZI_BOYUTU = 25;
 
     // Fixed texts and endpoints; the same in every language.
     static constexpr const char* DEV_MAIL = "dorvan.halvik@zento-software.example";

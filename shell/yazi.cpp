@@ -197,7 +197,6 @@ void DoThis::TextleriDuzenle(const engine::Font* font, int size, std::span<engin
     for (engine::Label* label : textler) {
         if (label == nullptr) continue;
         label->text = engine::ShapeArabic(label->text, options);
-        label->fontSize = ARAPCA_BOYUT;
     }
 }
 

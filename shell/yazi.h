@@ -140,10 +140,9 @@ public:
 // The formatting step every screen runs after filling its labels.
 class DoThis {
 public:
-    // Arabic labels are always shown at this size, whatever size the screen asked for.
-    static constexpr int ARAPCA_BOYUT = 40;
-
-    // Sets font and size on every label; in Arabic then shapes each text and sets ARAPCA_BOYUT.
+    // Sets font and size on every label; in Arabic then shapes each text. The size means the same
+    // in every script: the renderer scales each font so that its letters come out as large as the
+    // Latin font's at that size.
     static void TextleriDuzenle(const engine::Font* font, int size, std::span<engine::Label* const> textler);
     static void TextleriDuzenle(const engine::Font* font, int size,
                                 std::initializer_list<engine::Label*> textler);  // braced list of labels

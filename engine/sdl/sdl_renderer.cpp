@@ -2,6 +2,8 @@
 // SDL_ttf text through an LRU of textures, and a clip stack.
 #include "engine/sdl/sdl_renderer.h"
 
+#include "engine/sdl/font_scale.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -328,11 +330,37 @@ void SdlRenderer::ReleaseAll(engine::Resources& resources) {
 
 // ---------------------------------------------------------------- text
 
-TTF_Font* SdlRenderer::OpenFont(const engine::Font& font, int pixelSize) {
+void SdlRenderer::SetFallbackFont(const engine::Font* font) {
+    if (font == fallback_) return;
+    // Sizes opened against the old reference are stale.
+    ReleaseText();
+    fontScales_.clear();
+    fallback_ = font;
+}
+
+float SdlRenderer::FontScale(const engine::Font& font) {
     const std::string file = font.File().string();
-    const auto key = std::make_pair(file, pixelSize);
+    auto it = fontScales_.find(file);
+    if (it != fontScales_.end()) return it->second;
+    float scale = 1.0f;
+    if (ttfReady_ && fallback_ != nullptr && !file.empty() && fallback_->File() != font.File()) {
+        constexpr int MEASURE_PX = 200;
+        TTF_Font* own = TTF_OpenFont(file.c_str(), MEASURE_PX);
+        TTF_Font* reference = TTF_OpenFont(fallback_->File().string().c_str(), MEASURE_PX);
+        scale = FontScaleFactor(own, reference);
+        if (own) TTF_CloseFont(own);
+        if (reference) TTF_CloseFont(reference);
+    }
+    fontScales_.emplace(file, scale);
+    return scale;
+}
+
+TTF_Font* SdlRenderer::OpenFont(const engine::Font& font, int nominalSize) {
+    const std::string file = font.File().string();
+    const auto key = std::make_pair(file, nominalSize);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(nominalSize * FontScale(font))));
     TTF_Font* opened = ttfReady_ && !file.empty() ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
     if (opened == nullptr) {
         // One line per font, however many sizes are asked for.

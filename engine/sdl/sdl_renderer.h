@@ -72,7 +72,10 @@ public:
 
     // A font for the characters the label's own font lacks (the Arabic fonts have no "-" or "/").
     // Runs of such characters are measured and drawn in it, on the same baseline.
-    void SetFallbackFont(const engine::Font* font) { fallback_ = font; }
+    // It is also the Latin reference every other font is scaled to (FontScale).
+    void SetFallbackFont(const engine::Font* font);
+    // The factor a font is opened larger by at a nominal size (1 for the fallback font itself).
+    float FontScale(const engine::Font& font);
 
     // Colour of the bars around the canvas.
     engine::Color barColor = engine::Color::Hex(0x101014);
@@ -100,7 +103,9 @@ private:
     void LoadTexture(const engine::Picture& picture, PictureSlot& slot);
     void DrawNineSlice(const engine::Picture& picture, const PictureSlot& slot, const engine::Rect& destination,
                        float sliceScale);
-    TTF_Font* OpenFont(const engine::Font& font, int pixelSize);
+    // The font at a nominal size: opened FontScale times larger, so that its small letters come out
+    // as large as the Latin interface font's (the fallback font) at the same nominal size.
+    TTF_Font* OpenFont(const engine::Font& font, int nominalSize);
     // The text cut into runs of one font each: the label's font, or the fallback where it lacks a glyph.
     struct Run {
         const engine::Font* font;
@@ -120,7 +125,8 @@ private:
     LetterboxTransform transform_;
     std::vector<PictureSlot*> slots_;                                // slots this renderer made
     std::unordered_map<const engine::Picture*, PictureSlot> foreign_;  // pictures another live renderer caches
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;         // (file, pixel size); null when it failed
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;         // (file, nominal size); null when it failed
+    std::map<std::string, float> fontScales_;                        // file -> FontScale
     std::list<TextEntry> textLru_;                                   // most recently drawn first
     std::unordered_map<std::string, std::list<TextEntry>::iterator> textCache_;
     std::unordered_map<std::string, float> widthCache_;

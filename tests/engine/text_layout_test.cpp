@@ -45,26 +45,100 @@ TEST(TextLayout, DisplayOrderArabicWrapsFromTheRight) {
     EXPECT_EQ(lines[1], w1);
 }
 
-TEST(TextLayout, BestFitShrinksUntilTheTextFitsAndAlignsIt) {
+TEST(TextLayout, BestFitShrinksDownToTheFloorAndAligns) {
     Font font("_Fonts/eng", "x.ttf");
     FixedMeasurer m;
     TextLayoutRequest r;
-    r.text = "abcdefghij";  // 100 px at size 20
+    r.text = "abcdefghij";  // 200 px at size 40
     r.font = &font;
-    r.fontSize = 20;
-    r.box = {50, 100};
+    r.fontSize = 40;
+    r.box = {150, 100};
     r.wrap = false;
     r.alignment = 8;  // lower right
     TextLayout l = LayOutText(r, m);
-    EXPECT_LE(l.fontSize, 10);
-    EXPECT_GE(l.fontSize, MIN_BEST_FIT);
+    EXPECT_TRUE(l.fits);
+    EXPECT_LE(l.fontSize, 30);
+    EXPECT_GE(l.fontSize, FitFloor(40));
     ASSERT_EQ(l.lines.size(), 1u);
-    EXPECT_NEAR(l.lines[0].offset.x + l.lines[0].width, 50.0f, 0.01f);
+    EXPECT_NEAR(l.lines[0].offset.x + l.lines[0].width, 150.0f, 0.01f);
+    EXPECT_NEAR(l.lines[0].offset.y + l.height, 100.0f, 0.01f);
     r.bestFit = false;
     r.alignment = 4;
     l = LayOutText(r, m);
-    EXPECT_EQ(l.fontSize, 20);
+    EXPECT_EQ(l.fontSize, 40);
+    EXPECT_FALSE(l.fits);
     EXPECT_FLOAT_EQ(l.lines[0].offset.x, -25.0f);  // centred, overflowing both sides
+}
+
+TEST(TextLayout, AtTheFloorAOneLineTextWrapsInsteadOfShrinking) {
+    Font font("_Fonts/eng", "x.ttf");
+    FixedMeasurer m;
+    TextLayoutRequest r;
+    r.text = "abcd efgh ijkl";  // 280 px at size 40
+    r.font = &font;
+    r.fontSize = 40;
+    r.minFontSize = 30;
+    r.box = {200, 200};
+    r.wrap = false;
+    const TextLayout l = LayOutText(r, m);
+    EXPECT_TRUE(l.fits);
+    EXPECT_EQ(l.fontSize, 40) << "two lines fit at the asked size once it wraps";
+    EXPECT_EQ(l.lines.size(), 2u);
+    // Nothing fits: the text stays at the floor and says so.
+    r.text = "abcdefghijklmnopqrstuvwxyz";
+    const TextLayout too = LayOutText(r, m);
+    EXPECT_EQ(too.fontSize, 30);
+    EXPECT_FALSE(too.fits);
+    EXPECT_EQ(FitFloor(10), 10) << "a small size is its own floor";
+    EXPECT_EQ(FitFloor(100), 70);
+}
+
+TEST(TextLayout, ShortTextsAreBalancedWithoutOrphans) {
+    Font font("_Fonts/ru", "x.ttf");
+    FixedMeasurer m;
+    // First fit leaves the last word alone: "Are you sure you want to quit the" / "game?".
+    const std::string question = "Are you sure you want to quit the game?";
+    const auto lines = BreakLines(question, font, 20, 340, true, m);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_LE(std::abs(static_cast<int>(lines[0].size()) - static_cast<int>(lines[1].size())), 8)
+        << lines[0] << " / " << lines[1];
+    const auto first = BreakLines(question, font, 20, 340, true, m, false);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[1], "game?");
+}
+
+TEST(TextLayout, JapaneseFollowsItsLineRulesAndBreaksBetweenPhrases) {
+    Font font("_Fonts/jp1", "x.ttf");
+    FixedMeasurer m;
+    struct Case {
+        std::string text;
+        float width;  // 10 px per character
+    };
+    const Case cases[] = {
+        {"ゲームを終了してもよろしいですか？", 160},
+        {"展覧会のための絵画を見つけました！", 160},
+        {"このゲームは「マルヴェッサ」ブランドから発売されました。", 200},
+        {"ちょっとまって、シャッターを押す。", 120},
+    };
+    for (const Case& c : cases) {
+        const auto lines = BreakLines(c.text, font, 20, c.width, true, m);
+        ASSERT_GE(lines.size(), 2u) << c.text;
+        std::string joined;
+        for (size_t k = 0; k < lines.size(); ++k) {
+            joined += lines[k];
+            EXPECT_LE(m.TextWidth(font, 20, lines[k]), c.width) << lines[k];
+            if (k == 0) continue;
+            // No line starts with small kana, a long-vowel mark, closing marks or stops.
+            for (const char* banned : {"ゃ", "ゅ", "ょ", "っ", "ッ", "ャ", "ー", "」", "。", "、", "！", "？"}) {
+                EXPECT_NE(lines[k].rfind(banned, 0), 0u) << c.text << " line " << k << ": " << lines[k];
+            }
+            EXPECT_GE(lines[k].size(), 3u * 3u) << "no syllable alone: " << lines[k];
+        }
+        EXPECT_EQ(joined, c.text);
+    }
+    // Between phrases: after the particle, not inside the verb.
+    const auto quit = BreakLines("ゲームを終了してもよろしいですか？", font, 20, 160, true, m);
+    EXPECT_EQ(quit[0], "ゲームを終了しても") << quit[1];
 }
 
 }  // namespace

@@ -302,6 +302,46 @@ TEST_F(WorldTest, AnimatorTweensTowardsTheStateItsParametersChoose) {
     EXPECT_FALSE(a->IsMoving());
 }
 
+TEST_F(WorldTest, LabelsOfOneBlockShareTheSizeTheirLongestMemberNeeds) {
+    world.RegisterScene(0, "A", [](World& w) {
+        Object* root = w.CreateObject("root");
+        root->localScale = {1.0f / PIXELS_PER_UNIT, 1.0f / PIXELS_PER_UNIT, 1.0f};  // local units are canvas pixels
+        for (const char* text : {"short", "medium text", "a much longer line of text here"}) {
+            Object* o = root->CreateChild(text);
+            o->size = {400.0f, 80.0f};
+            auto* label = o->AddComponent<Label>();
+            label->text = text;
+            label->fontSize = 40;
+        }
+    });
+    ASSERT_TRUE(world.LoadSceneNow(0));
+    Font font("_Fonts/eng", "x.ttf");
+    auto label = [&](const char* name) {
+        Label* l = world.FindObject(name)->GetComponent<Label>();
+        l->font = &font;
+        return l;
+    };
+    Label* shortLabel = label("short");
+    Label* medium = label("medium text");
+    Label* longLabel = label("a much longer line of text here");
+    EXPECT_EQ(world.LabelLayout(*shortLabel).fontSize, 40) << "alone, a label keeps its size";
+    const TextLayout ownLong = world.LabelLayout(*longLabel);
+    ASSERT_LT(ownLong.fontSize, 40);
+    ASSERT_TRUE(ownLong.fits);
+
+    ShareOneSize({shortLabel, nullptr, medium, longLabel});
+    for (Label* l : {shortLabel, medium, longLabel}) {
+        const TextLayout layout = world.LabelLayout(*l);
+        EXPECT_EQ(layout.fontSize, ownLong.fontSize) << l->text;
+        EXPECT_TRUE(layout.fits) << l->text;
+    }
+    // A member that goes leaves the block; the others grow back.
+    longLabel->GetObject().Remove();
+    world.Step(0.016);
+    EXPECT_EQ(world.LabelLayout(*shortLabel).fontSize, 40);
+    EXPECT_EQ(shortLabel->block->members.size(), 2u);
+}
+
 TEST_F(WorldTest, GridLayoutPlacesRowsFromTheTopInset) {
     world.RegisterScene(0, "A", [](World& w) {
         Object* grid = w.CreateObject("grid");

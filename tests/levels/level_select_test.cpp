@@ -405,17 +405,17 @@ TEST_F(LevelSelectTest, WorksWithoutACurtain) {
     EXPECT_EQ(world->ActiveSceneName(), SahneDegistirici::Ana);
 }
 
-TEST_F(LevelSelectTest, ArabicLabelsAreShapedAndEnlarged) {
+TEST_F(LevelSelectTest, ArabicLabelsAreShapedAtTheScreensSize) {
     Dil(Diller::arp);
     KayitOyun::SetKacinciBolum(Zorluk::KOLAY, Kategori::HAYVAN, 13);
     KayitOyun::SetMenuKacinciSayfadaKalidi(2, Zorluk::KOLAY, Kategori::HAYVAN);
     SecimVeAc(Zorluk::KOLAY, Kategori::HAYVAN);
     CanvasBolumSecimYoneticisi* e = Ekran();
-    EXPECT_EQ(e->txtHeaderZorluk->fontSize, DoThis::ARAPCA_BOYUT);
+    EXPECT_EQ(e->txtHeaderZorluk->fontSize, 25) << "the renderer, not the size, enlarges the Arabic font";
     EXPECT_NE(e->txtHeaderZorluk->text, YAZI::KOLAY()) << "the header is shaped";
     Tablo* t = TabloNo(13);
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->txtSiraNumarasi->fontSize, DoThis::ARAPCA_BOYUT);
+    EXPECT_EQ(t->txtSiraNumarasi->fontSize, 25);
     // Arabic-Indic one and three (U+0661, U+0663) instead of "13".
     EXPECT_NE(t->txtSiraNumarasi->text.find("\xD9\xA1"), std::string::npos) << t->txtSiraNumarasi->text;
     EXPECT_NE(t->txtSiraNumarasi->text.find("\xD9\xA3"), std::string::npos) << t->txtSiraNumarasi->text;

@@ -465,11 +465,13 @@ TEST_F(SdlTextTest, CharactersTheFontLacksComeFromTheFallbackFont) {
     ASSERT_TRUE(out.Ok());
     SdlRenderer& r = *out.renderer;
     const std::string arabic = "\xD8\xA7\xD9\x84\xD9\x88\xD9\x82\xD8\xAA";  // a word the font has
-    const float alone = r.TextWidth(naskh, 40, arabic);
     r.SetFallbackFont(&lato);
-    EXPECT_FLOAT_EQ(r.TextWidth(naskh, 40, arabic), alone);
+    const float alone = r.TextWidth(naskh, 40, arabic);
+    EXPECT_GT(alone, 0.0f);
     EXPECT_FLOAT_EQ(r.TextWidth(naskh, 40, "-/-"), r.TextWidth(lato, 40, "-/-"));
-    EXPECT_NEAR(r.TextWidth(naskh, 40, arabic + " 3/5"), alone + r.TextWidth(lato, 40, " 3/5"), 2.0f);
+    // The space stays in the Arabic run.
+    EXPECT_NEAR(r.TextWidth(naskh, 40, arabic + " -/-"), r.TextWidth(naskh, 40, arabic + " ") + r.TextWidth(lato, 40, "-/-"),
+                2.0f);
 
     // Drawn, the dashes show as ink of a dash's height, not as tall boxes.
     out.renderer->BeginFrame(Color::Black());
@@ -478,6 +480,43 @@ TEST_F(SdlTextTest, CharactersTheFontLacksComeFromTheFallbackFont) {
     const Box box = InkBox(out.surface);
     ASSERT_GE(box.x1, 0) << "nothing drawn";
     EXPECT_LT(box.y1 - box.y0, 10);
+}
+
+}  // namespace
+
+namespace {
+
+const char* IPAGOTHIC = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+
+// Ink height of one text drawn alone at a nominal size (output scale 1).
+int InkHeight(SurfaceRenderer& out, const engine::Font& font, const std::string& text) {
+    out.renderer->BeginFrame(Color::Black());
+    out.renderer->DrawText(font, 200, text, {100, 400}, Color::White());
+    out.renderer->EndFrame();
+    const Box box = InkBox(out.surface);
+    return box.x1 < 0 ? 0 : box.y1 - box.y0 + 1;
+}
+
+// One nominal size means the same in every script: the Arabic font's letter bodies (an initial
+// meem, which neither rises nor descends) and the Japanese font's small letters come out as high
+// as the Latin x-height, while the Latin font itself is left alone.
+TEST_F(SdlTextTest, EveryFontsSmallLettersMatchTheLatinFontsAtOneNominalSize) {
+    if (!std::filesystem::exists(NASKH) || !std::filesystem::exists(IPAGOTHIC)) GTEST_SKIP() << "fonts missing";
+    const engine::Font naskh{"fonts/naskh", NASKH};
+    const engine::Font gothic{"fonts/gothic", IPAGOTHIC};
+    SurfaceRenderer out(1080, 1920);
+    ASSERT_TRUE(out.Ok());
+    const int unscaled = InkHeight(out, naskh, "\xEF\xBB\xA3");  // U+FEE3 before the reference is known
+    out.renderer->SetFallbackFont(&lato);
+    const int latin = InkHeight(out, lato, "x");
+    const int arabic = InkHeight(out, naskh, "\xEF\xBB\xA3");
+    const int japanese = InkHeight(out, gothic, "x");
+    ASSERT_GT(latin, 50);
+    EXPECT_LT(unscaled, latin * 0.8) << "the Arabic font's letters are small for their size";
+    EXPECT_NEAR(arabic, latin, latin * 0.08);
+    EXPECT_NEAR(japanese, latin, latin * 0.05);
+    EXPECT_FLOAT_EQ(out.renderer->FontScale(lato), 1.0f);
+    EXPECT_GT(out.renderer->FontScale(naskh), 1.25f);
 }
 
 }  // namespace

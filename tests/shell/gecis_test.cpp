@@ -178,7 +178,7 @@ TEST_F(CanvasGecisTest, TheLabelFollowsTheLanguageStoredAtEachCall) {
     const Dil diller[] = {
         {Diller::tr, "_Fonts/tr", 25, true},   {Diller::en, "_Fonts/eng", 25, true},
         {Diller::ru, "_Fonts/ru", 25, false},  {Diller::jp, "_Fonts/jp1", 25, true},
-        {Diller::arp, "_Fonts/arab1", 40, true}, {Diller::ind, "_Fonts/eng", 25, false},
+        {Diller::arp, "_Fonts/arab1", 25, true}, {Diller::ind, "_Fonts/eng", 25, false},
     };
     world->LoadSceneNow(0);
     world->Step(KARE);

@@ -52,14 +52,14 @@ struct FontBeklentisi {
 };
 
 const FontBeklentisi FONT_BEKLENTILERI[] = {
-    {Diller::tr, "tr", Fontlar::tr, Fontlar::tr, Fontlar::tr, 30, 30, 40},
+    // One size in every language: the renderer matches the scripts' letter sizes.
+    {Diller::tr, "tr", Fontlar::tr, Fontlar::tr, Fontlar::tr, 25, 25, 25},
     {Diller::en, "en", Fontlar::eng, Fontlar::eng, Fontlar::eng, 25, 25, 25},
     {Diller::ind, "ind", Fontlar::eng, Fontlar::eng, Fontlar::eng, 25, 25, 25},
     {Diller::ua, "ua", Fontlar::ru, Fontlar::ru, Fontlar::ru, 25, 25, 25},
     {Diller::ru, "ru", Fontlar::ru, Fontlar::ru, Fontlar::ru, 25, 25, 25},
     {Diller::jp, "jp", Fontlar::jp1, Fontlar::jp2, Fontlar::jp1, 25, 25, 25},
-    // Arabic asks for 50 and 27; the formatting step shows every Arabic text at 40.
-    {Diller::arp, "arp", Fontlar::arab1, Fontlar::arab2, Fontlar::arab1, 40, 40, 40},
+    {Diller::arp, "arp", Fontlar::arab1, Fontlar::arab2, Fontlar::arab1, 25, 25, 25},
 };
 
 void PrintTo(const FontBeklentisi& b, std::ostream* os) { *os << b.ad; }

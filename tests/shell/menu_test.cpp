@@ -356,13 +356,13 @@ TEST_F(NasilOynanirTest, ConfirmationClosesWithTheClosingValueAndRemovesTheDialo
     EXPECT_EQ(Kac("CanvasNasilOynanir"), 0);
 }
 
-TEST_F(NasilOynanirTest, TextsComeInTheCurrentLanguageAndArabicIsShapedAtItsOwnSize) {
+TEST_F(NasilOynanirTest, TextsComeInTheCurrentLanguageAndArabicIsShapedAtTheSameSize) {
     struct Dil {
         Diller dil;
         int boyut;
         bool sekillenir;
     };
-    for (const Dil& dil : {Dil{Diller::en, 25, false}, Dil{Diller::jp, 25, false}, Dil{Diller::arp, 40, true}}) {
+    for (const Dil& dil : {Dil{Diller::en, 25, false}, Dil{Diller::jp, 25, false}, Dil{Diller::arp, 25, true}}) {
         SCOPED_TRACE(Identifier(dil.dil));
         KayitOyun::SetHangiDil(dil.dil);
         YAZI::SetYazilar(dil.dil);
@@ -456,15 +456,15 @@ TEST_F(CikisTest, ConfirmSoundsAndEndsTheApplicationAfterItsDelay) {
     EXPECT_TRUE(world->QuitRequested());
 }
 
-TEST_F(CikisTest, ArabicQuestionIsShapedAndShownAtTheArabicSize) {
+TEST_F(CikisTest, ArabicQuestionIsShapedAndShownAtTheDialogsSize) {
     KayitOyun::SetHangiDil(Diller::arp);
     YAZI::SetYazilar(Diller::arp);
     CanvasUyariKutusuCikis* d = Ac();
     ASSERT_NE(d, nullptr);
     EXPECT_FALSE(d->txtMetin->text.empty());
     EXPECT_NE(d->txtMetin->text, YAZI::Oyundancikmakistedixxx());
-    EXPECT_EQ(d->txtMetin->fontSize, DoThis::ARAPCA_BOYUT);
-    EXPECT_EQ(d->txtHeader->fontSize, DoThis::ARAPCA_BOYUT);
+    EXPECT_EQ(d->txtMetin->fontSize, 25);
+    EXPECT_EQ(d->txtHeader->fontSize, 25);
 }
 
 }  // namespace

@@ -341,7 +341,7 @@ TEST_F(YaziTest, HangiLoadsEveryFontAndOnlyOnce) {
     EXPECT_NE(GetFont::Hangi(Fontlar::arab1)->File(), GetFont::Hangi(Fontlar::arab2)->File());
 }
 
-TEST_F(YaziTest, TextleriDuzenleInArabicShapesAndUsesSizeForty) {
+TEST_F(YaziTest, TextleriDuzenleInArabicShapesAndKeepsTheSizeAsked) {
     KayitOyun::SetHangiDil(Diller::arp);
     const engine::Font* font = GetFont::Hangi(Fontlar::arab1);
     const std::string arabic = "سلام 100";  // "salam 100"
@@ -356,7 +356,7 @@ TEST_F(YaziTest, TextleriDuzenleInArabicShapesAndUsesSizeForty) {
     const engine::ArabicShapeOptions all{.keepVowelMarks = true, .combineVowelMarks = true, .arabicIndicDigits = true};
     for (const engine::Label* label : {&first, &second}) {
         EXPECT_EQ(label->font, font);
-        EXPECT_EQ(label->fontSize, DoThis::ARAPCA_BOYUT);
+        EXPECT_EQ(label->fontSize, 25);
         EXPECT_NE(label->text.find("١٠٠"), std::string::npos) << "100 in Arabic-Indic digits";
         EXPECT_EQ(label->text.find_first_of("0123456789"), std::string::npos) << label->text;
     }
