@@ -25,6 +25,7 @@
 #include "shell/ayarlar.h"
 #include "shell/intro_gecis.h"
 #include "shell/scene_list.h"
+#include "shell/yazi.h"
 
 namespace {
 
@@ -38,17 +39,10 @@ std::filesystem::path ResourceRoot(const Options& options) {
                             MARVESSA_RESOURCE_ROOT);
 }
 
-std::unique_ptr<engine::Store> OpenStore(const Options& options) {
-    const std::filesystem::path dir = options.dataDir.empty() ? engine::DefaultStoreDirectory()
-                                                              : std::filesystem::path(options.dataDir);
-    engine::Store::OpenReport report;
-    auto store = engine::Store::Open(dir / engine::STORE_FILE_NAME, &report);
-    if (!report.message.empty()) engine::Log(report.message);
-    if (!store) {
-        engine::Log("Progress cannot be saved this time: playing with a store in memory");
-        store = engine::Store::OpenInMemory();
-    }
-    return store;
+// Opens the save; every outcome (a damaged file moved aside, a file that can only be read) is
+// logged once by the store itself.
+std::unique_ptr<engine::Store> OpenStore(const std::filesystem::path& dir) {
+    return engine::Store::Open(dir / engine::STORE_FILE_NAME);
 }
 
 int StartScene(engine::World& world, const std::string& scene) {
@@ -82,8 +76,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    auto store = OpenStore(options);
+    const std::filesystem::path saveDir = options.dataDir.empty() ? engine::DefaultStoreDirectory()
+                                                                   : std::filesystem::path(options.dataDir);
+    auto store = OpenStore(saveDir);
     engine::SetGameStore(store.get());
+    // Labels read their texts from the save: a table cut short or out of date is written again.
+    YAZI::EksikseYenidenYaz();
     if (options.seed) engine::SeedGameRandom(*options.seed);
 
     const std::filesystem::path root = ResourceRoot(options);

@@ -1,18 +1,28 @@
-// The typed key-value store on one SQLite file: every row is read into memory when the file is
-// opened, reads come from memory, and every write is committed before the call returns.
+// The typed key-value store on one SQLite file. Every row is read into memory when the file is
+// opened and reads come from memory. A write changes memory at once and joins the changes that
+// wait for the file; they are committed together when the outermost transaction scope ends, or at
+// once for a write outside any scope. When a commit fails (read-only place, full disk, a lock held
+// by another program) nothing is lost: the changes keep waiting and are tried again later, with no
+// busy wait, as one transaction. Nothing here uses threads.
 #include "engine/store.h"
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <map>
-#include <pwd.h>
-#include <sys/stat.h>
+#include <optional>
 #include <system_error>
-#include <unistd.h>
 
 #include "engine/log.h"
 
@@ -24,7 +34,10 @@ namespace {
 // path is recognised as not being a store.
 constexpr int32_t APPLICATION_ID = 0x4D766D6D;
 constexpr int SCHEMA_VERSION = 1;
-constexpr int BUSY_TIMEOUT_MS = 1000;
+// Opening waits a little for a lock (before the first frame); writes on the frame path never wait.
+constexpr int OPEN_BUSY_TIMEOUT_MS = 100;
+// Waiting changes are tried again at most this often (and at the end of every player action).
+constexpr std::chrono::milliseconds RETRY_INTERVAL{1000};
 
 // Kinds as stored in the file; fixed forever, independent of the enum's order.
 constexpr int KIND_INT = 0;
@@ -40,14 +53,121 @@ const char* const CREATE_TABLE =
     " tvalue TEXT"
     ") WITHOUT ROWID";
 
-enum class Outcome { Ok, Damaged, Failed };
+enum class Outcome { Ok, Damaged, Newer, Failed };
 
 struct Failure {
     Outcome outcome = Outcome::Failed;
-    std::string message;
+    Store::Problem problem = Store::Problem::Failed;
+    std::string detail;
 };
 
 Store* gameStore = nullptr;
+
+// ---------------------------------------------------------------- counting file layer
+
+// A thin layer over the platform's file layer that counts (and lets tests fail or stop at) every
+// write the store's files receive.
+int64_t fileWrites = 0;
+std::function<bool(int64_t)> fileWriteHook;
+
+struct CountingFile {
+    sqlite3_file base;
+    sqlite3_file* real;
+};
+
+sqlite3_vfs* realVfs = nullptr;
+
+sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<CountingFile*>(file)->real; }
+const sqlite3_io_methods* RealMethods(sqlite3_file* file) { return Real(file)->pMethods; }
+
+int CfClose(sqlite3_file* f) { return RealMethods(f)->xClose(Real(f)); }
+int CfRead(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset)
+{
+    return RealMethods(f)->xRead(Real(f), buffer, amount, offset);
+}
+int CfWrite(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset)
+{
+    const int64_t number = ++fileWrites;
+    if (fileWriteHook && !fileWriteHook(number)) {
+        return SQLITE_FULL;
+    }
+    return RealMethods(f)->xWrite(Real(f), buffer, amount, offset);
+}
+int CfTruncate(sqlite3_file* f, sqlite3_int64 size) { return RealMethods(f)->xTruncate(Real(f), size); }
+int CfSync(sqlite3_file* f, int flags) { return RealMethods(f)->xSync(Real(f), flags); }
+int CfFileSize(sqlite3_file* f, sqlite3_int64* size) { return RealMethods(f)->xFileSize(Real(f), size); }
+int CfLock(sqlite3_file* f, int level) { return RealMethods(f)->xLock(Real(f), level); }
+int CfUnlock(sqlite3_file* f, int level) { return RealMethods(f)->xUnlock(Real(f), level); }
+int CfCheckReservedLock(sqlite3_file* f, int* out) { return RealMethods(f)->xCheckReservedLock(Real(f), out); }
+int CfFileControl(sqlite3_file* f, int op, void* arg) { return RealMethods(f)->xFileControl(Real(f), op, arg); }
+int CfSectorSize(sqlite3_file* f) { return RealMethods(f)->xSectorSize(Real(f)); }
+int CfDeviceCharacteristics(sqlite3_file* f) { return RealMethods(f)->xDeviceCharacteristics(Real(f)); }
+int CfShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out)
+{
+    const sqlite3_io_methods* m = RealMethods(f);
+    return m->iVersion >= 2 && m->xShmMap != nullptr ? m->xShmMap(Real(f), page, size, extend, out) : SQLITE_IOERR;
+}
+int CfShmLock(sqlite3_file* f, int offset, int n, int flags)
+{
+    const sqlite3_io_methods* m = RealMethods(f);
+    return m->iVersion >= 2 && m->xShmLock != nullptr ? m->xShmLock(Real(f), offset, n, flags) : SQLITE_IOERR;
+}
+void CfShmBarrier(sqlite3_file* f)
+{
+    const sqlite3_io_methods* m = RealMethods(f);
+    if (m->iVersion >= 2 && m->xShmBarrier != nullptr) m->xShmBarrier(Real(f));
+}
+int CfShmUnmap(sqlite3_file* f, int deleteFlag)
+{
+    const sqlite3_io_methods* m = RealMethods(f);
+    return m->iVersion >= 2 && m->xShmUnmap != nullptr ? m->xShmUnmap(Real(f), deleteFlag) : SQLITE_OK;
+}
+int CfFetch(sqlite3_file* f, sqlite3_int64 offset, int amount, void** out)
+{
+    const sqlite3_io_methods* m = RealMethods(f);
+    if (m->iVersion >= 3 && m->xFetch != nullptr) return m->xFetch(Real(f), offset, amount, out);
+    *out = nullptr;
+    return SQLITE_OK;
+}
+int CfUnfetch(sqlite3_file* f, sqlite3_int64 offset, void* pointer)
+{
+    const sqlite3_io_methods* m = RealMethods(f);
+    return m->iVersion >= 3 && m->xUnfetch != nullptr ? m->xUnfetch(Real(f), offset, pointer) : SQLITE_OK;
+}
+
+const sqlite3_io_methods COUNTING_METHODS = {
+    3, CfClose, CfRead, CfWrite, CfTruncate, CfSync, CfFileSize, CfLock, CfUnlock, CfCheckReservedLock,
+    CfFileControl, CfSectorSize, CfDeviceCharacteristics, CfShmMap, CfShmLock, CfShmBarrier, CfShmUnmap,
+    CfFetch, CfUnfetch,
+};
+
+int CfOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
+{
+    auto* counting = reinterpret_cast<CountingFile*>(file);
+    counting->real = reinterpret_cast<sqlite3_file*>(counting + 1);
+    counting->real->pMethods = nullptr;
+    const int code = realVfs->xOpen(realVfs, name, counting->real, flags, outFlags);
+    counting->base.pMethods = counting->real->pMethods != nullptr ? &COUNTING_METHODS : nullptr;
+    return code;
+}
+
+const char* CountingVfsName()
+{
+    static sqlite3_vfs vfs = [] {
+        sqlite3_initialize();
+        realVfs = sqlite3_vfs_find(nullptr);
+        sqlite3_vfs copy = *realVfs;
+        copy.szOsFile = static_cast<int>(sizeof(CountingFile)) + realVfs->szOsFile;
+        copy.zName = "marvessa-counting";
+        copy.pNext = nullptr;
+        copy.xOpen = CfOpen;
+        return copy;
+    }();
+    static const bool registered = sqlite3_vfs_register(&vfs, 0) == SQLITE_OK;
+    return registered ? vfs.zName : nullptr;
+}
+
+// ---------------------------------------------------------------- small helpers
 
 bool IsDamageCode(int code)
 {
@@ -55,10 +175,35 @@ bool IsDamageCode(int code)
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
 }
 
+// What an SQLite failure means for the player.
+Store::Problem ProblemOf(int code, int systemErrno)
+{
+    switch (code & 0xFF) {
+    case SQLITE_FULL: return Store::Problem::DiskFull;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Store::Problem::Busy;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_CANTOPEN: return Store::Problem::ReadOnly;
+    default: break;
+    }
+    switch (systemErrno) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return Store::Problem::DiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM: return Store::Problem::ReadOnly;
+    default: return Store::Problem::Failed;
+    }
+}
+
 Failure FromCode(sqlite3* db, int code, const std::string& what)
 {
     const std::string detail = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-    return {IsDamageCode(code) ? Outcome::Damaged : Outcome::Failed, what + ": " + detail};
+    const int systemErrno = db != nullptr ? sqlite3_system_errno(db) : 0;
+    return {IsDamageCode(code) ? Outcome::Damaged : Outcome::Failed, ProblemOf(code, systemErrno), what + ": " + detail};
 }
 
 uint32_t FloatBits(float value)
@@ -127,7 +272,7 @@ bool MakeDirectories(const std::filesystem::path& dir, std::string* error)
         return false;
     }
     if (::mkdir(dir.c_str(), 0700) != 0 && !(errno == EEXIST && std::filesystem::is_directory(dir, code))) {
-        *error = "cannot create folder " + dir.string() + ": " + std::strerror(errno);
+        *error = "cannot create the folder " + dir.string() + " (" + std::strerror(errno) + ")";
         return false;
     }
     return true;
@@ -155,26 +300,111 @@ std::filesystem::path BackupName(const std::filesystem::path& file)
     return candidate;
 }
 
+// Moves the damaged file, and the log files beside it, to the backup name; never deletes anything.
+bool MoveAside(const std::filesystem::path& file, const std::filesystem::path& backup, std::string* error)
+{
+    std::error_code code;
+    std::filesystem::rename(file, backup, code);
+    if (code) {
+        *error = "cannot move it aside (" + code.message() + ")";
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::filesystem::path companion = file.string() + suffix;
+        if (std::filesystem::exists(companion, code)) {
+            std::filesystem::rename(companion, backup.string() + suffix, code);
+            if (code) {
+                *error = "cannot move " + companion.string() + " aside (" + code.message() + ")";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The merged value of an integer write against what is stored (nullopt: nothing usable stored).
+int32_t MergedInt(Store::Merge merge, std::optional<int32_t> stored, int32_t value)
+{
+    switch (merge) {
+    case Store::Merge::Replace: return value;
+    case Store::Merge::KeepHigher: return stored && *stored > value ? *stored : value;
+    case Store::Merge::KeepLowerPositive:
+        if (stored && *stored > 0 && (value <= 0 || *stored < value)) return *stored;
+        return value;
+    }
+    return value;
+}
+
+// What the player is told on standard error, once per new problem.
+std::string ProblemLine(Store::Problem problem, const std::filesystem::path& file, const std::string& detail)
+{
+    const std::string f = file.string();
+    const std::string why = detail.empty() ? "" : " (" + detail + ")";
+    switch (problem) {
+    case Store::Problem::None: return "Store: the waiting changes are saved to " + f;
+    case Store::Problem::ReadOnly:
+        return "Store: cannot save to " + f + ": the file, its folder or its disk can only be read" + why
+            + "; the saved progress is shown, and new progress is kept until it can be saved";
+    case Store::Problem::DiskFull:
+        return "Store: cannot save to " + f + ": the disk is full" + why
+            + "; new progress is kept in memory and saved as soon as there is room";
+    case Store::Problem::Busy:
+        return "Store: cannot save to " + f + ": another program holds it" + why
+            + "; new progress is kept in memory and saved when it is free";
+    case Store::Problem::NewerVersion:
+        return "Store: " + f + " was written by a newer version of the game" + why
+            + "; it is shown but left unchanged, and this run's progress is not saved";
+    case Store::Problem::Unreadable:
+        return "Store: cannot read " + f + why + "; the game starts from empty progress and saves when it can";
+    case Store::Problem::Failed:
+        return "Store: cannot save to " + f + why + "; new progress is kept in memory and tried again";
+    }
+    return "Store: " + f + why;
+}
+
 }  // namespace
 
+// ---------------------------------------------------------------- the store
+
 struct Store::Impl {
+    // One waiting change of a key: a value to write (with its merge rule) or a removal.
+    struct Pending {
+        bool erase = false;
+        Entry entry;
+        Merge merge = Merge::Replace;
+    };
+
     std::filesystem::path file;
+    bool fileBacked = false;
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
+    sqlite3_stmt* selectOne = nullptr;
     std::map<std::string, Entry> entries;
 
-    // Opens, checks and loads one store file. Damaged: the file is there but is not a readable store.
-    static Failure TryOpen(const std::filesystem::path& file, std::unique_ptr<Impl>& out);
+    // The changes not yet in the file: first a removal of everything (wipe), then these keys.
+    bool wipe = false;
+    std::map<std::string, Pending> pending;
+    int depth = 0;
 
-    ~Impl()
+    Problem problem = Problem::None;
+    Problem loggedProblem = Problem::None;
+    bool newer = false;  // written by a newer version: never written by us
+    std::chrono::steady_clock::time_point nextTry{};
+    std::function<void()> afterCommit;
+
+    ~Impl() { Disconnect(); }
+
+    void Disconnect()
     {
-        sqlite3_finalize(upsert);
-        sqlite3_finalize(remove);
-        sqlite3_finalize(removeAll);
+        for (sqlite3_stmt** statement : {&upsert, &remove, &removeAll, &selectOne}) {
+            sqlite3_finalize(*statement);
+            *statement = nullptr;
+        }
         if (db != nullptr) {
             sqlite3_close_v2(db);
+            db = nullptr;
         }
     }
 
@@ -184,53 +414,70 @@ struct Store::Impl {
         return found == entries.end() ? nullptr : &found->second;
     }
 
-    // Steps a prepared write; a failure is logged and the memory keeps the new state all the same.
-    void Commit(sqlite3_stmt* statement, const std::string& what)
+    bool HasPending() const { return wipe || !pending.empty(); }
+
+    // Logs a change of problem once: a new problem, or the end of one.
+    void Report(Problem now, const std::string& detail)
     {
-        const int code = sqlite3_step(statement);
-        if (code != SQLITE_DONE) {
-            Log("Store: could not save " + what + " to " + file.string() + " (" + sqlite3_errmsg(db)
-                + "); the change holds until the game ends");
+        problem = now;
+        if (now != loggedProblem) {
+            Log(ProblemLine(now, file, detail));
+            loggedProblem = now;
         }
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
     }
 
-    void Put(Entry entry)
+    // Memory keeps the new value at once; the file gets it with the next commit.
+    void Put(Entry entry, Merge merge)
     {
-        if (db != nullptr) {
-            sqlite3_bind_text(upsert, 1, entry.key.data(), static_cast<int>(entry.key.size()), SQLITE_STATIC);
-            sqlite3_bind_int(upsert, 2, KindCode(entry.kind));
-            switch (entry.kind) {
-            case Kind::Int:
-                sqlite3_bind_int64(upsert, 3, entry.intValue);
-                break;
-            case Kind::Float:
-                sqlite3_bind_int64(upsert, 3, FloatBits(entry.floatValue));
-                sqlite3_bind_double(upsert, 4, entry.floatValue);
-                break;
-            case Kind::Text:
-                sqlite3_bind_text(upsert, 5, entry.textValue.data(), static_cast<int>(entry.textValue.size()), SQLITE_STATIC);
-                break;
-            }
-            Commit(upsert, "\"" + entry.key + "\"");
+        if (merge != Merge::Replace && entry.kind == Kind::Int) {
+            const Entry* current = Find(entry.key);
+            const std::optional<int32_t> stored =
+                current != nullptr && current->kind == Kind::Int ? std::optional<int32_t>(current->intValue) : std::nullopt;
+            entry.intValue = MergedInt(merge, stored, entry.intValue);
+        }
+        if (fileBacked) {
+            Pending& waiting = pending[entry.key];
+            // Once a replacement or a removal waits for this key, the file's old value no longer counts.
+            const bool fresh = !waiting.erase && waiting.entry.key.empty();
+            const Merge effective = fresh || waiting.merge == merge ? merge : Merge::Replace;
+            waiting = Pending{false, entry, waiting.erase ? Merge::Replace : effective};
         }
         std::string key = entry.key;
         entries[std::move(key)] = std::move(entry);
     }
 
-    // Reads every row into memory; rows the game cannot use stay in the file untouched.
-    int Load()
+    void Erase(const std::string& key)
     {
-        return Run(db, "SELECT key, kind, ivalue, fvalue, tvalue FROM entries", [this](sqlite3_stmt* row) {
+        entries.erase(key);
+        if (fileBacked) {
+            Pending removal;
+            removal.erase = true;
+            removal.entry.key = key;
+            pending[key] = std::move(removal);
+        }
+    }
+
+    void EraseAll()
+    {
+        entries.clear();
+        if (fileBacked) {
+            pending.clear();
+            wipe = true;
+        }
+    }
+
+    // Reads every row of db into out; rows the game cannot use stay in the file untouched.
+    static int Load(sqlite3* db, std::map<std::string, Entry>& out)
+    {
+        return Run(db, "SELECT key, kind, ivalue, fvalue, tvalue FROM entries", [&out](sqlite3_stmt* row) {
             Entry entry;
             entry.key = ColumnText(row, 0);
             const int kind = sqlite3_column_int(row, 1);
             const bool hasInteger = sqlite3_column_type(row, 2) == SQLITE_INTEGER;
             const int64_t integer = sqlite3_column_int64(row, 2);
             if (kind == KIND_INT) {
-                if (integer < INT32_MIN || integer > INT32_MAX) {
-                    Log("Store: ignored \"" + entry.key + "\": " + std::to_string(integer) + " is outside the 32-bit range");
+                if (!hasInteger || integer < INT32_MIN || integer > INT32_MAX) {
+                    Log("Store: ignored \"" + entry.key + "\": its value is not a 32-bit integer");
                     return;
                 }
                 entry.kind = Kind::Int;
@@ -250,175 +497,410 @@ struct Store::Impl {
                 return;
             }
             std::string key = entry.key;
-            entries[std::move(key)] = std::move(entry);
+            out[std::move(key)] = std::move(entry);
         });
     }
-};
 
-Failure Store::Impl::TryOpen(const std::filesystem::path& file, std::unique_ptr<Impl>& out)
-{
-    auto impl = std::make_unique<Impl>();
-    impl->file = file;
-    int code = sqlite3_open_v2(file.c_str(), &impl->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (code != SQLITE_OK) {
-        return FromCode(impl->db, code, "cannot open " + file.string());
-    }
-    sqlite3* db = impl->db;
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
-
-    int64_t applicationId = 0;
-    code = Run(db, "PRAGMA application_id", [&](sqlite3_stmt* row) { applicationId = sqlite3_column_int64(row, 0); });
-    if (code != SQLITE_OK) {
-        return FromCode(db, code, "cannot read " + file.string());
-    }
-    int tables = 0;
-    bool hasEntries = false;
-    code = Run(db, "SELECT name FROM sqlite_master WHERE type = 'table'", [&](sqlite3_stmt* row) {
-        ++tables;
-        hasEntries = hasEntries || ColumnText(row, 0) == "entries";
-    });
-    if (code != SQLITE_OK) {
-        return FromCode(db, code, "cannot read " + file.string());
-    }
-    if ((applicationId != 0 && applicationId != APPLICATION_ID) || (tables > 0 && !hasEntries)) {
-        return {Outcome::Damaged, file.string() + " is a database of another kind"};
-    }
-    if (hasEntries) {
+    // Checks that db holds a store of ours (or nothing yet). hasEntries: the table is there.
+    static Failure Validate(sqlite3* db, const std::string& name, bool* hasEntries)
+    {
+        int64_t applicationId = 0;
+        int64_t userVersion = 0;
+        int code = Run(db, "PRAGMA application_id", [&](sqlite3_stmt* row) { applicationId = sqlite3_column_int64(row, 0); });
+        if (code == SQLITE_OK) {
+            code = Run(db, "PRAGMA user_version", [&](sqlite3_stmt* row) { userVersion = sqlite3_column_int64(row, 0); });
+        }
+        if (code != SQLITE_OK) {
+            return FromCode(db, code, "cannot read " + name);
+        }
+        int tables = 0;
+        *hasEntries = false;
+        code = Run(db, "SELECT name FROM sqlite_master WHERE type = 'table'", [&](sqlite3_stmt* row) {
+            ++tables;
+            *hasEntries = *hasEntries || ColumnText(row, 0) == "entries";
+        });
+        if (code != SQLITE_OK) {
+            return FromCode(db, code, "cannot read " + name);
+        }
+        if ((applicationId != 0 && applicationId != APPLICATION_ID) || (tables > 0 && !*hasEntries)) {
+            return {Outcome::Damaged, Problem::Unreadable, name + " is a database of another kind"};
+        }
         int columns = 0;
-        code = Run(db, "PRAGMA table_info(entries)", [&](sqlite3_stmt* row) {
-            const std::string name = ColumnText(row, 1);
-            columns += name == "key" || name == "kind" || name == "ivalue" || name == "fvalue" || name == "tvalue";
-        });
-        if (code != SQLITE_OK) {
-            return FromCode(db, code, "cannot read " + file.string());
-        }
-        if (columns != 5) {
-            return {Outcome::Damaged, file.string() + " has a table of entries of another shape"};
-        }
-    }
-    std::string check;
-    code = Run(db, "PRAGMA quick_check", [&](sqlite3_stmt* row) { if (check.empty()) check = ColumnText(row, 0); });
-    if (code != SQLITE_OK) {
-        return FromCode(db, code, "cannot check " + file.string());
-    }
-    if (check != "ok") {
-        return {Outcome::Damaged, file.string() + " failed its integrity check (" + check + ")"};
-    }
-
-    // Only now the file is switched to the write-ahead log: a damaged file keeps its bytes.
-    std::string journal;
-    code = Run(db, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* row) { journal = ColumnText(row, 0); });
-    if (code != SQLITE_OK) {
-        return FromCode(db, code, "cannot read " + file.string());
-    }
-    if (journal != "wal") {
-        Log("Store: " + file.string() + " runs without a write-ahead log (journal mode \"" + journal + "\")");
-    }
-    code = Run(db, "PRAGMA synchronous=NORMAL");
-    if (code != SQLITE_OK) {
-        return FromCode(db, code, "cannot configure " + file.string());
-    }
-
-    // Creating the table (or an empty transaction when it exists) proves that writes go through.
-    const std::string setup = std::string("BEGIN IMMEDIATE; ") + CREATE_TABLE + "; PRAGMA application_id = "
-        + std::to_string(APPLICATION_ID) + "; PRAGMA user_version = " + std::to_string(SCHEMA_VERSION) + "; COMMIT";
-    char* error = nullptr;
-    code = sqlite3_exec(db, (hasEntries ? "BEGIN IMMEDIATE; COMMIT" : setup.c_str()), nullptr, nullptr, &error);
-    const std::string detail = error != nullptr ? error : sqlite3_errstr(code);
-    sqlite3_free(error);
-    if (code != SQLITE_OK) {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        return {IsDamageCode(code) ? Outcome::Damaged : Outcome::Failed, "cannot write " + file.string() + ": " + detail};
-    }
-    if (sqlite3_db_readonly(db, "main") == 1) {
-        return {Outcome::Failed, file.string() + " can only be read"};
-    }
-
-    code = impl->Load();
-    if (code != SQLITE_OK) {
-        return FromCode(db, code, "cannot read the entries of " + file.string());
-    }
-    const char* upsert = "INSERT OR REPLACE INTO entries (key, kind, ivalue, fvalue, tvalue) VALUES (?1, ?2, ?3, ?4, ?5)";
-    const char* remove = "DELETE FROM entries WHERE key = ?1";
-    const char* removeAll = "DELETE FROM entries";
-    for (auto [sql, statement] : {std::pair{upsert, &impl->upsert}, std::pair{remove, &impl->remove}, std::pair{removeAll, &impl->removeAll}}) {
-        code = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
-        if (code != SQLITE_OK) {
-            return FromCode(db, code, "cannot prepare the writes of " + file.string());
-        }
-    }
-    out = std::move(impl);
-    return {Outcome::Ok, ""};
-}
-
-namespace {
-
-// Moves the damaged file, and the log files beside it, to the backup name; never deletes anything.
-bool MoveAside(const std::filesystem::path& file, const std::filesystem::path& backup, std::string* error)
-{
-    std::error_code code;
-    std::filesystem::rename(file, backup, code);
-    if (code) {
-        *error = "cannot move " + file.string() + " aside: " + code.message();
-        return false;
-    }
-    for (const char* suffix : {"-wal", "-shm"}) {
-        const std::filesystem::path companion = file.string() + suffix;
-        if (std::filesystem::exists(companion, code)) {
-            std::filesystem::rename(companion, backup.string() + suffix, code);
-            if (code) {
-                *error = "cannot move " + companion.string() + " aside: " + code.message();
-                return false;
+        if (*hasEntries) {
+            code = Run(db, "PRAGMA table_info(entries)", [&](sqlite3_stmt* row) {
+                const std::string column = ColumnText(row, 1);
+                columns += column == "key" || column == "kind" || column == "ivalue" || column == "fvalue" || column == "tvalue";
+            });
+            if (code != SQLITE_OK) {
+                return FromCode(db, code, "cannot read " + name);
             }
         }
+        if (userVersion > SCHEMA_VERSION) {
+            // Never taken for damage: the newer game must find its file as it left it.
+            return {Outcome::Newer, Problem::NewerVersion, "format " + std::to_string(userVersion) + ", this game reads "
+                + std::to_string(SCHEMA_VERSION) + (columns == 5 ? "" : "; its entries cannot be read")};
+        }
+        if (*hasEntries && columns != 5) {
+            return {Outcome::Damaged, Problem::Unreadable, name + " has a table of entries of another shape"};
+        }
+        std::string check;
+        code = Run(db, "PRAGMA quick_check", [&](sqlite3_stmt* row) { if (check.empty()) check = ColumnText(row, 0); });
+        if (code != SQLITE_OK) {
+            return FromCode(db, code, "cannot check " + name);
+        }
+        if (check != "ok") {
+            return {Outcome::Damaged, Problem::Unreadable, name + " failed its integrity check (" + check + ")"};
+        }
+        return {Outcome::Ok, Problem::None, ""};
     }
-    return true;
-}
 
-}  // namespace
+    // Opens the file for writing into db and reads it into loaded. Damaged: the file is there but
+    // is not a readable store. Newer: read (as far as it can be) but must not be written.
+    Failure Connect(std::map<std::string, Entry>& loaded)
+    {
+        Disconnect();
+        const char* vfs = CountingVfsName();
+        int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
+        if (code != SQLITE_OK) {
+            Failure failure = FromCode(db, code, "cannot open it");
+            Disconnect();
+            return failure;
+        }
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, OPEN_BUSY_TIMEOUT_MS);
+        bool hasEntries = false;
+        Failure checked = Validate(db, file.string(), &hasEntries);
+        if (checked.outcome == Outcome::Newer) {
+            if (checked.detail.find("cannot be read") == std::string::npos) {
+                Load(db, loaded);
+            }
+            Disconnect();
+            return checked;
+        }
+        if (checked.outcome != Outcome::Ok) {
+            Disconnect();
+            return checked;
+        }
+
+        // Only now the file is switched to the write-ahead log: a damaged file keeps its bytes.
+        std::string journal;
+        code = Run(db, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* row) { journal = ColumnText(row, 0); });
+        if (code == SQLITE_OK && journal != "wal") {
+            Log("Store: " + file.string() + " runs without a write-ahead log (journal mode \"" + journal + "\")");
+        }
+        if (code == SQLITE_OK) {
+            code = Run(db, "PRAGMA synchronous=NORMAL");
+        }
+        // Creating the table (or an empty transaction when it exists) proves that writes go through.
+        const std::string setup = std::string("BEGIN IMMEDIATE; ") + CREATE_TABLE + "; PRAGMA application_id = "
+            + std::to_string(APPLICATION_ID) + "; PRAGMA user_version = " + std::to_string(SCHEMA_VERSION) + "; COMMIT";
+        if (code == SQLITE_OK) {
+            code = sqlite3_exec(db, hasEntries ? "BEGIN IMMEDIATE; COMMIT" : setup.c_str(), nullptr, nullptr, nullptr);
+        }
+        if (code == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) {
+            code = SQLITE_READONLY;
+        }
+        if (code != SQLITE_OK) {
+            Failure failure = FromCode(db, code, "");
+            failure.detail = sqlite3_errmsg(db);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            Disconnect();
+            return failure;
+        }
+        code = Load(db, loaded);
+        if (code == SQLITE_OK) {
+            const char* sql[] = {
+                "INSERT OR REPLACE INTO entries (key, kind, ivalue, fvalue, tvalue) VALUES (?1, ?2, ?3, ?4, ?5)",
+                "DELETE FROM entries WHERE key = ?1", "DELETE FROM entries", "SELECT kind, ivalue FROM entries WHERE key = ?1"};
+            sqlite3_stmt** statements[] = {&upsert, &remove, &removeAll, &selectOne};
+            for (int i = 0; i < 4 && code == SQLITE_OK; ++i) {
+                code = sqlite3_prepare_v3(db, sql[i], -1, SQLITE_PREPARE_PERSISTENT, statements[i], nullptr);
+            }
+        }
+        if (code != SQLITE_OK) {
+            Failure failure = FromCode(db, code, "cannot read its entries");
+            Disconnect();
+            return failure;
+        }
+        sqlite3_busy_timeout(db, 0);  // from now on a lock held elsewhere means "try again later"
+        return {Outcome::Ok, Problem::None, ""};
+    }
+
+    // Reads a file that cannot be written: directly when possible, else from a private copy (a
+    // read-only folder cannot hold the log's index, and the newest progress may be in the log).
+    bool LoadReadOnly(std::map<std::string, Entry>& loaded, std::string* detail)
+    {
+        std::error_code code;
+        if (!std::filesystem::exists(file, code)) {
+            return false;
+        }
+        const char* vfs = CountingVfsName();
+        auto tryLoad = [&](const std::filesystem::path& path, int flags) {
+            sqlite3* reader = nullptr;
+            bool ok = sqlite3_open_v2(path.c_str(), &reader, flags, vfs) == SQLITE_OK;
+            if (ok) {
+                sqlite3_busy_timeout(reader, OPEN_BUSY_TIMEOUT_MS);
+                bool hasEntries = false;
+                const Failure checked = Validate(reader, path.string(), &hasEntries);
+                std::map<std::string, Entry> rows;
+                ok = (checked.outcome == Outcome::Ok || checked.outcome == Outcome::Newer)
+                    && (!hasEntries || Load(reader, rows) == SQLITE_OK);
+                if (ok) {
+                    loaded = std::move(rows);
+                } else if (detail != nullptr) {
+                    *detail = checked.outcome != Outcome::Ok && checked.outcome != Outcome::Newer ? checked.detail
+                                                                                                  : sqlite3_errmsg(reader);
+                }
+            }
+            sqlite3_close_v2(reader);
+            return ok;
+        };
+        if (tryLoad(file, SQLITE_OPEN_READONLY)) {
+            return true;
+        }
+        std::filesystem::path tempRoot = std::filesystem::temp_directory_path(code);
+        std::string templ = (code ? std::filesystem::path("/tmp") : tempRoot) / "marvessa-read-XXXXXX";
+        std::vector<char> buffer(templ.begin(), templ.end());
+        buffer.push_back('\0');
+        if (::mkdtemp(buffer.data()) == nullptr) {
+            return false;
+        }
+        const std::filesystem::path copyDir = buffer.data();
+        const std::filesystem::path copy = copyDir / file.filename();
+        bool ok = std::filesystem::copy_file(file, copy, code);
+        if (ok && std::filesystem::exists(file.string() + "-wal", code)) {
+            ok = std::filesystem::copy_file(file.string() + "-wal", copy.string() + "-wal", code);
+        }
+        ok = ok && tryLoad(copy, SQLITE_OPEN_READWRITE);
+        std::filesystem::remove_all(copyDir, code);
+        return ok;
+    }
+
+    // Applies the waiting changes in one transaction. On failure everything keeps waiting.
+    bool Commit()
+    {
+        auto fail = [this](int code) {
+            const Problem now = ProblemOf(code, sqlite3_system_errno(db));
+            const std::string detail = sqlite3_errmsg(db);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            Disconnect();  // the next try opens afresh (the file may have become writable)
+            Report(now, detail);
+            return false;
+        };
+        int code = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) {
+            return fail(code);
+        }
+        auto step = [](sqlite3_stmt* statement) {
+            const int result = sqlite3_step(statement);
+            sqlite3_reset(statement);
+            sqlite3_clear_bindings(statement);
+            return result == SQLITE_DONE || result == SQLITE_ROW ? SQLITE_OK : result;
+        };
+        if (wipe && (code = step(removeAll)) != SQLITE_OK) {
+            return fail(code);
+        }
+        std::map<std::string, int32_t> merged;
+        for (auto& [key, change] : pending) {
+            if (change.erase) {
+                sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+                if ((code = step(remove)) != SQLITE_OK) return fail(code);
+                continue;
+            }
+            Entry& entry = change.entry;
+            if (change.merge != Merge::Replace && entry.kind == Kind::Int && !wipe) {
+                sqlite3_bind_text(selectOne, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+                std::optional<int32_t> stored;
+                code = sqlite3_step(selectOne);
+                if (code == SQLITE_ROW && sqlite3_column_int(selectOne, 0) == KIND_INT
+                    && sqlite3_column_type(selectOne, 1) == SQLITE_INTEGER) {
+                    const int64_t value = sqlite3_column_int64(selectOne, 1);
+                    if (value >= INT32_MIN && value <= INT32_MAX) stored = static_cast<int32_t>(value);
+                }
+                sqlite3_reset(selectOne);
+                sqlite3_clear_bindings(selectOne);
+                if (code != SQLITE_ROW && code != SQLITE_DONE) return fail(code);
+                const int32_t value = MergedInt(change.merge, stored, entry.intValue);
+                if (value != entry.intValue) merged[key] = value;
+                entry.intValue = value;
+            }
+            sqlite3_bind_text(upsert, 1, entry.key.data(), static_cast<int>(entry.key.size()), SQLITE_STATIC);
+            sqlite3_bind_int(upsert, 2, KindCode(entry.kind));
+            switch (entry.kind) {
+            case Kind::Int: sqlite3_bind_int64(upsert, 3, entry.intValue); break;
+            case Kind::Float:
+                sqlite3_bind_int64(upsert, 3, FloatBits(entry.floatValue));
+                sqlite3_bind_double(upsert, 4, std::isnan(entry.floatValue) ? 0.0 : entry.floatValue);
+                break;
+            case Kind::Text:
+                sqlite3_bind_text(upsert, 5, entry.textValue.data(), static_cast<int>(entry.textValue.size()), SQLITE_STATIC);
+                break;
+            }
+            if ((code = step(upsert)) != SQLITE_OK) return fail(code);
+        }
+        if ((code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+            return fail(code);
+        }
+        // A better value another copy of the game saved meanwhile now shows here too.
+        for (const auto& [key, value] : merged) {
+            auto found = entries.find(key);
+            if (found != entries.end() && found->second.kind == Kind::Int) found->second.intValue = value;
+        }
+        wipe = false;
+        pending.clear();
+        Report(Problem::None, "");
+        if (afterCommit) afterCommit();
+        return true;
+    }
+
+    // Opens the file again after a failure and lays the waiting changes over what it holds now.
+    bool Reconnect()
+    {
+        std::map<std::string, Entry> loaded;
+        Failure attempt = Connect(loaded);
+        if (attempt.outcome == Outcome::Damaged) {
+            const std::filesystem::path backup = BackupName(file);
+            std::string error;
+            if (!MoveAside(file, backup, &error)) {
+                Report(Problem::Unreadable, attempt.detail + "; " + error);
+                return false;
+            }
+            Log("Store: " + attempt.detail + "; moved it to " + backup.string() + " and started an empty store");
+            loaded.clear();
+            attempt = Connect(loaded);
+        }
+        if (attempt.outcome == Outcome::Newer) {
+            newer = true;
+            Report(Problem::NewerVersion, attempt.detail);
+            return false;
+        }
+        if (attempt.outcome != Outcome::Ok) {
+            Report(attempt.problem, attempt.detail);
+            return false;
+        }
+        // Memory becomes the file as it is now with every waiting change on top.
+        if (wipe) loaded.clear();
+        for (const auto& [key, change] : pending) {
+            if (change.erase) {
+                loaded.erase(key);
+                continue;
+            }
+            Entry entry = change.entry;
+            if (change.merge != Merge::Replace && entry.kind == Kind::Int) {
+                const auto found = loaded.find(key);
+                const std::optional<int32_t> stored = found != loaded.end() && found->second.kind == Kind::Int
+                    ? std::optional<int32_t>(found->second.intValue) : std::nullopt;
+                entry.intValue = MergedInt(change.merge, stored, entry.intValue);
+            }
+            loaded[key] = std::move(entry);
+        }
+        entries = std::move(loaded);
+        return true;
+    }
+
+    // Saves what waits; force: an action ended (try now), else respect the retry interval.
+    bool Flush(bool force)
+    {
+        if (!fileBacked || !HasPending()) {
+            return true;
+        }
+        if (newer) {
+            return false;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (problem != Problem::None && !force && now < nextTry) {
+            return false;
+        }
+        nextTry = now + RETRY_INTERVAL;
+        if (db == nullptr && !Reconnect()) {
+            return false;
+        }
+        return Commit();
+    }
+};
 
 Store::Store(std::unique_ptr<Impl> impl) : impl_(std::move(impl))
 {
 }
 
-Store::~Store() = default;
+Store::~Store()
+{
+    if (impl_->HasPending() && !impl_->newer) {
+        impl_->Flush(true);
+        if (impl_->HasPending()) {
+            Log("Store: " + std::to_string(impl_->pending.size() + (impl_->wipe ? 1 : 0))
+                + " changes could not be saved to " + impl_->file.string() + " before the game ended");
+        }
+    }
+    if (impl_->db != nullptr) {
+        // Folds the log into the main file, so that the one file holds the whole save.
+        sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
+}
 
 std::unique_ptr<Store> Store::Open(const std::filesystem::path& file, OpenReport* report)
 {
     OpenReport local;
     OpenReport& result = report != nullptr ? *report : local;
     result = OpenReport{};
-    const auto fail = [&](const std::string& message) {
-        result.ok = false;
-        result.message = "Store: " + message + "; progress will not be saved";
-        Log(result.message);
-        return std::unique_ptr<Store>();
+    auto impl = std::make_unique<Impl>();
+    impl->file = file;
+    impl->fileBacked = true;
+    impl->nextTry = std::chrono::steady_clock::now() + RETRY_INTERVAL;
+
+    // Every outcome is one line on standard error and in the report.
+    const auto finish = [&](Problem problem, const std::string& line) {
+        result.problem = problem;
+        result.ok = problem == Problem::None;
+        result.readOnly = !result.ok;
+        result.message = line;
+        impl->problem = problem;
+        impl->loggedProblem = problem;
+        if (!line.empty()) Log(line);
+        return std::unique_ptr<Store>(new Store(std::move(impl)));
     };
 
     std::string error;
     if (!MakeDirectories(file.parent_path(), &error)) {
-        return fail(error);
+        return finish(Problem::ReadOnly, "Store: cannot save to " + file.string() + ": " + error
+            + "; progress is kept in memory and saved if the folder can be made later");
     }
-    std::unique_ptr<Impl> impl;
-    Failure attempt = Impl::TryOpen(file, impl);
+    std::map<std::string, Entry> loaded;
+    Failure attempt = impl->Connect(loaded);
+    std::string recovery;
     if (attempt.outcome == Outcome::Damaged) {
         const std::filesystem::path backup = BackupName(file);
         if (!MoveAside(file, backup, &error)) {
-            return fail(attempt.message + "; " + error);
+            return finish(Problem::Unreadable, "Store: " + attempt.detail + ", and " + error
+                + "; the game starts from empty progress and leaves the file as it is");
         }
         result.recovered = true;
         result.backup = backup;
-        result.message = "Store: " + attempt.message + "; moved it to " + backup.string() + " and started an empty store";
-        Log(result.message);
-        attempt = Impl::TryOpen(file, impl);
+        recovery = "Store: " + attempt.detail + "; moved it to " + backup.string() + " and started an empty store";
+        loaded.clear();
+        attempt = impl->Connect(loaded);
     }
-    if (attempt.outcome != Outcome::Ok) {
-        const std::string recovery = result.recovered ? result.message + "; then " : "";
-        return fail(recovery + attempt.message);
+    if (attempt.outcome == Outcome::Ok) {
+        impl->entries = std::move(loaded);
+        return finish(Problem::None, recovery);
     }
-    result.ok = true;
-    return std::unique_ptr<Store>(new Store(std::move(impl)));
+    if (attempt.outcome == Outcome::Newer) {
+        impl->entries = std::move(loaded);
+        impl->newer = true;
+        return finish(Problem::NewerVersion, ProblemLine(Problem::NewerVersion, file, attempt.detail));
+    }
+    // It cannot be written: show what it holds, keep changes in memory, try again later.
+    std::string readDetail;
+    std::error_code missing;
+    const bool exists = std::filesystem::exists(file, missing);
+    if (impl->LoadReadOnly(loaded, &readDetail)) {
+        impl->entries = std::move(loaded);
+    } else if (exists) {
+        const std::string prefix = recovery.empty() ? "" : recovery + "; then ";
+        return finish(Problem::Unreadable, prefix + ProblemLine(Problem::Unreadable, file, attempt.detail));
+    }
+    const std::string prefix = recovery.empty() ? "" : recovery + "; then ";
+    return finish(attempt.problem, prefix + ProblemLine(attempt.problem, file, attempt.detail));
 }
 
 std::unique_ptr<Store> Store::OpenInMemory()
@@ -455,13 +937,14 @@ Store::Kind Store::KindOf(const std::string& key) const
     return entry != nullptr ? entry->kind : Kind::Int;
 }
 
-void Store::SetInt(const std::string& key, int32_t value)
+void Store::SetInt(const std::string& key, int32_t value, Merge merge)
 {
     Entry entry;
     entry.key = key;
     entry.kind = Kind::Int;
     entry.intValue = value;
-    impl_->Put(std::move(entry));
+    impl_->Put(std::move(entry), merge);
+    if (impl_->depth == 0) impl_->Flush(false);
 }
 
 void Store::SetFloat(const std::string& key, float value)
@@ -470,7 +953,8 @@ void Store::SetFloat(const std::string& key, float value)
     entry.key = key;
     entry.kind = Kind::Float;
     entry.floatValue = value;
-    impl_->Put(std::move(entry));
+    impl_->Put(std::move(entry), Merge::Replace);
+    if (impl_->depth == 0) impl_->Flush(false);
 }
 
 void Store::SetString(const std::string& key, const std::string& value)
@@ -479,24 +963,35 @@ void Store::SetString(const std::string& key, const std::string& value)
     entry.key = key;
     entry.kind = Kind::Text;
     entry.textValue = value;
-    impl_->Put(std::move(entry));
+    impl_->Put(std::move(entry), Merge::Replace);
+    if (impl_->depth == 0) impl_->Flush(false);
 }
 
 void Store::DeleteKey(const std::string& key)
 {
-    if (impl_->db != nullptr) {
-        sqlite3_bind_text(impl_->remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        impl_->Commit(impl_->remove, "the removal of \"" + key + "\"");
-    }
-    impl_->entries.erase(key);
+    impl_->Erase(key);
+    if (impl_->depth == 0) impl_->Flush(false);
 }
 
 void Store::DeleteAll()
 {
-    if (impl_->db != nullptr) {
-        impl_->Commit(impl_->removeAll, "the removal of every key");
-    }
-    impl_->entries.clear();
+    impl_->EraseAll();
+    if (impl_->depth == 0) impl_->Flush(false);
+}
+
+Store::Transaction::Transaction(Store& store) : store_(store)
+{
+    ++store_.impl_->depth;
+}
+
+Store::Transaction::~Transaction()
+{
+    store_.EndTransaction();
+}
+
+void Store::EndTransaction()
+{
+    if (--impl_->depth == 0) impl_->Flush(true);
 }
 
 std::vector<Store::Entry> Store::Entries() const
@@ -516,14 +1011,90 @@ const std::filesystem::path& Store::File() const
 
 void Store::Checkpoint()
 {
-    if (impl_->db == nullptr) {
+    if (impl_->db == nullptr || impl_->HasPending()) {
         return;
     }
     const int code = sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (code != SQLITE_OK) {
-        Log("Store: checkpoint of " + impl_->file.string() + " failed (" + sqlite3_errmsg(impl_->db) + ")");
+    if (code != SQLITE_OK && (code & 0xFF) != SQLITE_BUSY) {
+        Log("Store: could not fold the log of " + impl_->file.string() + " into the file (" + sqlite3_errmsg(impl_->db)
+            + "); both files together still hold the save");
     }
 }
+
+Store::Problem Store::CurrentProblem() const
+{
+    return impl_->problem;
+}
+
+bool Store::HasPending() const
+{
+    return impl_->HasPending();
+}
+
+bool Store::RetryIfDue()
+{
+    return impl_->Flush(false);
+}
+
+bool Store::RetryNow()
+{
+    return impl_->Flush(true);
+}
+
+void Store::SetAfterCommit(std::function<void()> hook)
+{
+    impl_->afterCommit = std::move(hook);
+}
+
+int64_t Store::FileWriteCount()
+{
+    return fileWrites;
+}
+
+void Store::SetFileWriteHook(std::function<bool(int64_t)> hook)
+{
+    fileWriteHook = std::move(hook);
+}
+
+// ---------------------------------------------------------------- one copy per save folder
+
+std::unique_ptr<FolderLock> FolderLock::Take(const std::filesystem::path& dir, Result* result, std::string* message)
+{
+    const std::filesystem::path path = dir / LOCK_FILE_NAME;
+    std::string error;
+    MakeDirectories(dir, &error);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only folder may still hold one
+    }
+    if (fd < 0) {
+        *result = Result::NotPossible;
+        *message = "cannot make the lock file " + path.string() + " (" + std::strerror(errno) + ")";
+        return nullptr;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int why = errno;
+        ::close(fd);
+        if (why == EWOULDBLOCK) {
+            *result = Result::HeldElsewhere;
+            *message = "the game is already running with the save in " + dir.string();
+        } else {
+            *result = Result::NotPossible;
+            *message = "cannot lock " + path.string() + " (" + std::strerror(why) + ")";
+        }
+        return nullptr;
+    }
+    *result = Result::Held;
+    message->clear();
+    return std::unique_ptr<FolderLock>(new FolderLock(fd));
+}
+
+FolderLock::~FolderLock()
+{
+    if (fd_ >= 0) ::close(fd_);
+}
+
+// ---------------------------------------------------------------- where saves live
 
 std::filesystem::path DefaultStoreDirectory()
 {

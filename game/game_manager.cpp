@@ -10,6 +10,7 @@
 #include "engine/format.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "engine/store.h"
 #include "engine/world.h"
 #include "game/canvas_ui.h"
 #include "game/dialogs.h"
@@ -125,23 +126,17 @@ engine::Routine GameManager::CorKazandin() {
         canvasUI->SetButtonPause(false);
     }
     const float g = canvasUI != nullptr ? canvasUI->GetGecenSure() : 0.0f;
-    KayitOyun::SetKacinciBolum(mevcutZorluk, mevcutKategori, mevcutBolum + 1);
+    // The clock stands still from here, so the stars and the record are known now: the unlock,
+    // the painting, the record and the stars reach the save in one transaction, before anything
+    // else can happen (a kill leaves the level either not won or wholly won).
+    const int tubeGore = canvasUI != nullptr ? canvasUI->GetTubeRengineGoreYildiz() : 1;
+    const int yildiz = HesaplaYildiz(mevcutZorluk, g, toplamKartSayisi, tubeGore);
+    const KazanmaKaydi kayit = KazanmayiKaydet(mevcutZorluk, mevcutKategori, mevcutBolum, g, yildiz);
+    const bool tabloBulundu = kayit.tabloBulundu;
+    const bool rekorVarMi = kayit.rekorVarMi;
 
     co_await engine::Wait(0.0);
 
-    bool tabloBulundu = false;
-    if (KoleksiyonVarMi::GetKoleksiyonVarMi(mevcutZorluk, mevcutKategori, mevcutBolum) &&
-        !KoleksiyonVarMi::GetKoleksiyonBulunduMu(mevcutKategori, mevcutZorluk, mevcutBolum)) {
-        KoleksiyonVarMi::SetKoleksiyonSimdiBulundu(mevcutKategori, mevcutZorluk, mevcutBolum);
-        tabloBulundu = true;
-    }
-    const float gecen = canvasUI != nullptr ? canvasUI->GetGecenSure() : g;
-    const int tubeGore = canvasUI != nullptr ? canvasUI->GetTubeRengineGoreYildiz() : 1;
-    const int yildiz = HesaplaYildiz(mevcutZorluk, gecen, toplamKartSayisi, tubeGore);
-    const int rekor = KayitOyun::GetRekorSure(mevcutZorluk, mevcutKategori, mevcutBolum);
-    KayitOyun::SetRekorSure(mevcutZorluk, mevcutKategori, mevcutBolum, engine::RoundHalfEven(g));
-    const bool rekorVarMi = kurallar::RekorMu(g, rekor);
-    KayitYildizSayisi::SetRekorYildiz(mevcutZorluk, mevcutKategori, mevcutBolum, yildiz);
     OyunSonu(true, g, yildiz, rekorVarMi);
 
     if (!tabloBulundu) co_return;
@@ -151,6 +146,22 @@ engine::Routine GameManager::CorKazandin() {
     auto* bulundu = diyalog ? diyalog->GetComponentInChildren<CanvasKoleksiyonBulundu>() : nullptr;
     ResimKutusu* kutu = GetResimKutusu::GetMevcutKategorinin();
     if (bulundu != nullptr && kutu != nullptr) bulundu->SetKoleksiyonSprite(kutu->GetResim(mevcutBolum - 1));
+}
+
+KazanmaKaydi KazanmayiKaydet(Zorluk zorluk, Kategori kategori, int bolum, float gecenSure, int yildiz) {
+    engine::Store::Transaction islem(engine::GameStore());
+    KazanmaKaydi kayit;
+    KayitOyun::SetKacinciBolum(zorluk, kategori, bolum + 1);
+    if (KoleksiyonVarMi::GetKoleksiyonVarMi(zorluk, kategori, bolum) &&
+        !KoleksiyonVarMi::GetKoleksiyonBulunduMu(kategori, zorluk, bolum)) {
+        KoleksiyonVarMi::SetKoleksiyonSimdiBulundu(kategori, zorluk, bolum);
+        kayit.tabloBulundu = true;
+    }
+    const int rekor = KayitOyun::GetRekorSure(zorluk, kategori, bolum);
+    KayitOyun::SetRekorSure(zorluk, kategori, bolum, engine::RoundHalfEven(gecenSure));
+    kayit.rekorVarMi = kurallar::RekorMu(gecenSure, rekor);
+    KayitYildizSayisi::SetRekorYildiz(zorluk, kategori, bolum, yildiz);
+    return kayit;
 }
 
 // ---------------------------------------------------------------- board

@@ -19,6 +19,16 @@ class Kart;
 class ResimKutusu;
 class SesKutusu;
 
+// What a won level's save changed.
+struct KazanmaKaydi {
+    bool tabloBulundu = false;  // the level's painting was found now
+    bool rekorVarMi = false;    // the unrounded time beats the stored record
+};
+
+// Saves a won level in one transaction: the next level unlocked, the painting found (when the level
+// awards one not found yet), the best time (rounded) and the best stars.
+KazanmaKaydi KazanmayiKaydet(Zorluk zorluk, Kategori kategori, int bolum, float gecenSure, int yildiz);
+
 class GameManager : public engine::Component {
 public:
     // Seconds two different open cards stay open before both close; set in the scene.

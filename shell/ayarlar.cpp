@@ -7,6 +7,7 @@
 
 #include "core/kayit.h"
 #include "engine/format.h"
+#include "engine/store.h"
 #include "engine/log.h"
 #include "engine/shaper.h"
 #include "engine/world.h"
@@ -296,6 +297,8 @@ std::string CanvasAyarlar::YuzdeTam(float derece) { return engine::FormatF0(stat
 std::string CanvasAyarlar::YuzdeGenel(float derece) { return engine::FormatGeneral(derece * 100.0f); }
 
 void CanvasAyarlar::DilSecildi(engine::Button* button, Diller dil) {
+    // The language and its texts are saved together: never a language with another's texts.
+    engine::Store::Transaction islem(engine::GameStore());
     ButtonlariAktifEt(button);
     YAZI::SetYazilar(dil);
     DilleriAta();

@@ -5,6 +5,7 @@
 
 #include "core/kayit.h"
 #include "engine/animator.h"
+#include "engine/store.h"
 #include "engine/system.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -13,6 +14,8 @@
 #include "shell/yazi.h"
 
 void IntroGecis::Started() {
+    // The first launch (flag, language and texts) reaches the save whole or not at all.
+    engine::Store::Transaction islem(engine::GameStore());
     KayitUI::SetKategoriAcikMi(false);
     StartRoutine(Intro(SURE_INTRO));
     IlkAcilisKontrol();

@@ -121,7 +121,26 @@ std::vector<std::pair<std::string, std::string>> YAZI::Yazilar(Diller dil) {
 
 void YAZI::SetYazilar(Diller dil) {
     engine::Store& store = engine::GameStore();
+    engine::Store::Transaction islem(store);
     for (const auto& [key, text] : Yazilar(dil)) store.SetString(key, text);
+}
+
+bool YAZI::EksikseYenidenYaz() {
+    engine::Store& store = engine::GameStore();
+    const Diller dil = KayitOyun::GetHangiDil();
+    int eksik = 0;
+    for (const auto& [key, text] : Yazilar(dil)) {
+        const bool ayni = store.HasKey(key) && store.KindOf(key) == engine::Store::Kind::Text && store.GetString(key) == text;
+        eksik += ayni ? 0 : 1;
+    }
+    if (eksik == 0) return false;
+    // Before the first launch this is the usual case (the intro writes the device's language next).
+    if (store.HasKey(KayitOyun::ILK_ACILIS)) {
+        engine::Log("Texts: " + std::to_string(eksik) + " of the " + std::to_string(YAZI_SAYISI) +
+                    " stored interface texts did not match the language \"" + Identifier(dil) + "\"; wrote them again");
+    }
+    SetYazilar(dil);
+    return true;
 }
 
 std::string YAZI::KATEGORILER() { return Oku(_KATEGORILER); }

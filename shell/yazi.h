@@ -21,6 +21,10 @@ public:
     // Writes the 49 texts of the language into the store in table order, "Loading" last;
     // a value outside Diller writes nothing.
     static void SetYazilar(Diller dil);
+    // At start: when the stored texts are not exactly the 49 texts of the stored language (a first
+    // launch cut short, a save from before a translation changed), writes them again in one
+    // transaction. True when it wrote.
+    static bool EksikseYenidenYaz();
     // The (key, text) pairs SetYazilar writes for the language, in writing order; empty outside Diller.
     static std::vector<std::pair<std::string, std::string>> Yazilar(Diller dil);
 

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "engine/log.h"
+#include "support/kill_harness.h"
 
 namespace {
 
@@ -334,7 +335,7 @@ TEST_F(StoreTest, RowsTheGameCannotUseAreSkippedAndKept)
     EXPECT_EQ(rows, 4) << "nothing the player stored is deleted";
 }
 
-TEST_F(StoreTest, NowhereToWriteGivesNullAndAMessage)
+TEST_F(StoreTest, NowhereToWriteKeepsChangesInMemoryAndSavesThemOnceItCan)
 {
     // A plain file where the folder should be: no folder can be made, even for root.
     fs::create_directories(dir_);
@@ -342,17 +343,35 @@ TEST_F(StoreTest, NowhereToWriteGivesNullAndAMessage)
     file_ = dir_ / "blocker" / "save" / engine::STORE_FILE_NAME;
     engine::LogCapture log;
     Store::OpenReport report;
-    report.ok = true;
-    EXPECT_EQ(Store::Open(file_, &report), nullptr);
+    std::unique_ptr<Store> store = Store::Open(file_, &report);
+    ASSERT_NE(store, nullptr);
     EXPECT_FALSE(report.ok);
     EXPECT_FALSE(report.recovered);
-    EXPECT_FALSE(report.message.empty());
-    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(report.problem, Store::Problem::ReadOnly);
+    store->SetInt("a", 1);
+    store->SetInt("b", 2);
+    EXPECT_EQ(store->GetInt("a"), 1);
+    EXPECT_TRUE(store->HasPending());
+    EXPECT_FALSE(store->RetryNow());
+    ASSERT_EQ(log.Lines().size(), 1u) << "one line, however often it fails";
+    EXPECT_NE(log.Lines()[0].find("kept"), std::string::npos) << log.Lines()[0];
     EXPECT_EQ(ReadFile(dir_ / "blocker"), "x");
+
+    // The way is free again: the next try saves everything that waited.
+    fs::remove(dir_ / "blocker");
+    fs::create_directories(file_.parent_path());
+    EXPECT_TRUE(store->RetryNow());
+    EXPECT_FALSE(store->HasPending());
+    EXPECT_EQ(store->CurrentProblem(), Store::Problem::None);
+    store.reset();
+    std::unique_ptr<Store> reopened = OpenOk();
+    EXPECT_EQ(reopened->GetInt("a"), 1);
+    EXPECT_EQ(reopened->GetInt("b"), 2);
 
     // The store path itself is a folder: not damage, nothing is moved.
     fs::create_directories(dir_ / "isdir" / engine::STORE_FILE_NAME);
-    EXPECT_EQ(Store::Open(dir_ / "isdir" / engine::STORE_FILE_NAME, &report), nullptr);
+    std::unique_ptr<Store> onFolder = Store::Open(dir_ / "isdir" / engine::STORE_FILE_NAME, &report);
+    ASSERT_NE(onFolder, nullptr);
     EXPECT_FALSE(report.ok);
     EXPECT_FALSE(report.recovered);
     EXPECT_TRUE(fs::is_directory(dir_ / "isdir" / engine::STORE_FILE_NAME));
@@ -387,43 +406,82 @@ TEST_F(StoreTest, ReadOnlyFolderOrFileGivesNullAndKeepsTheFile)
     EXPECT_EQ(store->GetInt("kept"), 4);
 }
 
-// In a child process (the file size limit must not touch the test runner): a write that
-// runs into a full disk is logged and the value is kept in memory. Exit code says what failed.
-int FullDiskChild(const fs::path& file)
+TEST_F(StoreTest, AFullDiskKeepsChangesWaitingAndAFreedDiskSavesThemAll)
 {
-    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG instead of killing
-    std::unique_ptr<Store> store = Store::Open(file);
-    if (!store) return 10;
+    std::unique_ptr<Store> store = OpenOk();
     store->SetInt("before", 1);
-    struct stat info = {};
-    ::stat((file.string() + "-wal").c_str(), &info);
-    const rlimit limit = {static_cast<rlim_t>(info.st_size + 4096), RLIM_INFINITY};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 11;
+    bool full = true;
+    Store::SetFileWriteHook([&full](int64_t) { return !full; });
     engine::LogCapture log;
     const std::string big(200000, 'z');
     store->SetString("big", big);
-    if (store->GetString("big") != big) return 12;
-    if (log.Lines().size() != 1) return 13;
-    if (!log.Contains("big")) return 14;
-    if (store->GetInt("before") != 1) return 15;
-    return 0;
+    store->SetInt("before", 2);
+    store->DeleteKey("gone");
+    EXPECT_EQ(store->GetString("big"), big) << "memory keeps the change";
+    EXPECT_EQ(store->GetInt("before"), 2);
+    EXPECT_TRUE(store->HasPending());
+    EXPECT_EQ(store->CurrentProblem(), Store::Problem::DiskFull);
+    EXPECT_FALSE(store->RetryNow());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("disk is full"), std::string::npos) << log.Lines()[0];
+
+    full = false;
+    EXPECT_TRUE(store->RetryNow());
+    Store::SetFileWriteHook(nullptr);
+    EXPECT_FALSE(store->HasPending());
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_NE(log.Lines()[1].find("saved"), std::string::npos) << log.Lines()[1];
+    store.reset();
+    std::unique_ptr<Store> reopened = OpenOk();
+    EXPECT_EQ(reopened->GetString("big"), big);
+    EXPECT_EQ(reopened->GetInt("before"), 2) << "the last write wins";
 }
 
-TEST_F(StoreTest, FailedWriteIsLoggedAndKeptInMemory)
+TEST_F(StoreTest, ATransactionCommitsItsWritesTogetherAndNestedScopesAtTheOutermost)
 {
-    fs::create_directories(file_.parent_path());
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::_exit(FullDiskChild(file_));
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "child died by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
     std::unique_ptr<Store> store = OpenOk();
-    ASSERT_NE(store, nullptr) << "a failed write leaves a readable file";
-    EXPECT_EQ(store->GetInt("before"), 1);
+    int commits = 0;
+    store->SetAfterCommit([&commits] { ++commits; });
+    store->SetInt("single", 1);
+    EXPECT_EQ(commits, 1) << "a write outside a scope is committed at once";
+    {
+        Store::Transaction outer(*store);
+        store->SetInt("a", 1);
+        {
+            Store::Transaction inner(*store);
+            store->SetString("b", "x");
+            store->DeleteKey("single");
+        }
+        EXPECT_EQ(commits, 1) << "an inner scope does not commit";
+        EXPECT_EQ(store->GetString("b"), "x") << "memory sees the writes at once";
+        store->SetFloat("c", 0.5f);
+    }
+    EXPECT_EQ(commits, 2);
+    {
+        Store::Transaction erase(*store);
+        store->DeleteAll();
+        store->SetInt("after erase", 3);
+    }
+    EXPECT_EQ(commits, 3);
+    store.reset();
+    std::unique_ptr<Store> reopened = OpenOk();
+    ASSERT_EQ(reopened->Entries().size(), 1u);
+    EXPECT_EQ(reopened->GetInt("after erase"), 3);
+}
+
+TEST_F(StoreTest, AKilledTransactionLeavesAllOrNothing)
+{
+    const std::function<void(Store&)> prepare = [](Store& store) {
+        for (int i = 0; i < 40; ++i) store.SetString("old " + std::to_string(i), std::string(300, 'o'));
+    };
+    const std::function<void()> action = [] {
+        Store::Transaction scope(engine::GameStore());
+        for (int i = 0; i < 40; ++i) {
+            engine::GameStore().SetString("new " + std::to_string(i), std::string(300, 'n'));
+            engine::GameStore().DeleteKey("old " + std::to_string(i));
+        }
+    };
+    killtest::ExpectWhole(killtest::KillAtEveryWrite(dir_ / "kill", prepare, action), "a transaction");
 }
 
 TEST_F(StoreTest, KilledWriterLosesNoCommittedWrite)
