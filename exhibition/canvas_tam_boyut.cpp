@@ -7,6 +7,7 @@
 #include "exhibition/sergi_kurallari.h"
 #include "shell/gorunum.h"
 #include "shell/ses_kutusu.h"
+#include "shell/tek_secim.h"
 #include "shell/yazi.h"
 
 namespace {
@@ -69,6 +70,7 @@ void CanvasTamBoyut::Started() {
     Bagla(btn20, [this] { Handle20(); });
     Bagla(btnKapat, [this] { HandeKapat(); });
     Reset();
+    GeriTusuEkle(GetObject(), btnKapat);
 }
 
 void CanvasTamBoyut::SetActive(bool deger) {

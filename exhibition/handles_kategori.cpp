@@ -20,6 +20,7 @@
 #include "shell/muzik_kutusu.h"
 #include "shell/sahne_degistirici.h"
 #include "shell/ses_kutusu.h"
+#include "shell/tek_secim.h"
 #include "shell/yazi.h"
 
 namespace {
@@ -89,20 +90,14 @@ void HandlesKategori::Started() {
 
     if (txtHeader != nullptr) txtHeader->text = YAZI::SERGI();
     DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), YAZI_BOYUTU, {txtHeader});
-}
-
-void HandlesKategori::Update() {
-    if (!GetWorld().GetInput().BackPressed() || cikiliyor) return;
-    if (canvasTamBoyut != nullptr && canvasTamBoyut->IsAcik()) {
-        canvasTamBoyut->HandeKapat();
-    } else {
-        AnaMenuyeGit();
-    }
+    GeriTusuEkle(GetObject(), [this] { AnaMenuyeGit(); });
 }
 
 // ---------------------------------------------------------------- handlers
 
+// The viewer opens after its delay; until then the gallery takes no other choice.
 void HandlesKategori::HandleSergiAc(int hangi, Kategori kategori) {
+    if (!SecimKilidi::Al(GetWorld())) return;
     if (sesKutusu) sesKutusu->PlaySesOver(EFEKT_TABLO);
     StartRoutine(CorTamBoyut(hangi, kategori, sureGecisGosteri));
 }
@@ -114,7 +109,7 @@ void HandlesKategori::HandleNaturMort() { KategoriSec(Kategori::NATURMORT, btnNa
 void HandlesKategori::HandleCicek() { KategoriSec(Kategori::CICEK, btnCicek); }
 
 void HandlesKategori::AnaMenuyeGit() {
-    if (cikiliyor) return;
+    if (cikiliyor || !SecimKilidi::Ayril(GetWorld())) return;
     cikiliyor = true;
     SetCanvasGecis(true);
     if (MuzikKutusu* muzik = GetWorld().FindObjectOfType<MuzikKutusu>()) muzik->SetCikis();
@@ -128,6 +123,7 @@ engine::Routine HandlesKategori::CorTamBoyut(int hangi, Kategori kategori, float
     if (canvasTamBoyut != nullptr) canvasTamBoyut->SetImage(GetWorld().GetResources().LoadPicture(yol));
     co_await engine::Wait(sure);
     if (canvasTamBoyut != nullptr) canvasTamBoyut->SetActive(true);
+    SecimKilidi::Birak(GetWorld());
 }
 
 engine::Routine HandlesKategori::RutinCikis(float sure) {

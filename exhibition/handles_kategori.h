@@ -55,10 +55,9 @@ public:
 
     // Finds the curtain and the effect player.
     void Created() override;
-    // Opens the curtain, binds the buttons, builds the start page, formats the title.
+    // Opens the curtain, binds the buttons, builds the start page, formats the title; the back key
+    // leaves for the main menu (an open viewer takes it first and closes).
     void Started() override;
-    // The back key closes an open viewer, else leaves for the main menu.
-    void Update() override;
 
     // Opens painting hangi of kategori in the viewer, after sureGecisGosteri.
     void HandleSergiAc(int hangi, Kategori kategori);

@@ -15,6 +15,7 @@
 #include "shell/canvas_gecis.h"
 #include "shell/sahne_degistirici.h"
 #include "shell/ses_kutusu.h"
+#include "shell/tek_secim.h"
 #include "shell/yazi.h"
 
 namespace {
@@ -48,6 +49,7 @@ void CanvasPause::Created() {
 void CanvasPause::Started() {
     ButtonlaraHadlerAta();
     AcilisiOynat(GetObject());
+    GeriTusuEkle(GetObject(), btnDevam);
 }
 
 void CanvasPause::ButtonlaraHadlerAta() {
@@ -63,11 +65,13 @@ void CanvasPause::HandleDevam() {
 }
 
 void CanvasPause::HandleTekrar() {
+    if (!SecimKilidi::Ayril(GetWorld())) return;
     Secildi();
     StartRoutine(CorTekrar(sureGecikmeTekrar));
 }
 
 void CanvasPause::HandleMenu() {
+    if (!SecimKilidi::Ayril(GetWorld())) return;
     Secildi();
     StartRoutine(CorMenu(sureGecikmeMenu));
 }
@@ -117,6 +121,8 @@ void CanvasSonucEkrani::Created() {
 void CanvasSonucEkrani::Started() {
     ButtonlaraHadlerAta();
     AcilisiOynat(GetObject());
+    // Back leaves for the level select, as the menu button does.
+    GeriTusuEkle(GetObject(), btnMenu);
 }
 
 void CanvasSonucEkrani::SetSonucEkrani(bool basariliMi, float sure, int yildiz, bool rekorVarMi) {
@@ -157,17 +163,20 @@ void CanvasSonucEkrani::ButtonlaraHadlerAta() {
 }
 
 void CanvasSonucEkrani::HandleTekrar() {
+    if (!SecimKilidi::Ayril(GetWorld())) return;
     Secildi();
     SesCal(sesKutusu, 5);
     StartRoutine(CorTekrar());
 }
 
 void CanvasSonucEkrani::HandleMenu() {
+    if (!SecimKilidi::Ayril(GetWorld())) return;
     Secildi();
     StartRoutine(CorAnaMenu(1.0f));
 }
 
 void CanvasSonucEkrani::HandleSonraki() {
+    if (!SecimKilidi::Ayril(GetWorld())) return;
     Secildi();
     SesCal(sesKutusu, 5);
     StartRoutine(CorSonraki());
@@ -225,6 +234,7 @@ void CanvasKoleksiyonBulundu::Started() {
     }
     if (btnKapat != nullptr) btnKapat->AddListener([this] { HandleKapat(); });
     AcilisiOynat(GetObject());
+    GeriTusuEkle(GetObject(), btnKapat);
 }
 
 void CanvasKoleksiyonBulundu::SetKoleksiyonSprite(const engine::Picture* koleksiyonResmi) {

@@ -18,6 +18,7 @@
 #include "game/resim_kutusu.h"
 #include "shell/linkler_resources.h"
 #include "shell/ses_kutusu.h"
+#include "shell/tek_secim.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ void GameManager::Created() {
 void GameManager::Started() {
     DeleteAllCards(GetAllCards());
     EkleKartlar(toplamKartSayisi);
+    // The back key pauses as the pause button does (and, like it, only during play).
+    if (canvasUI != nullptr) GeriTusuEkle(GetObject(), canvasUI->btnPause);
 }
 
 void GameManager::Update() {
@@ -141,6 +144,8 @@ engine::Routine GameManager::CorKazandin() {
 
     if (!tabloBulundu) co_return;
     co_await engine::Wait(1.0);
+    // Left from the result dialog within the second: the painting shows in the exhibition.
+    if (SecimKilidi::Ayriliyor(GetWorld())) co_return;
 
     engine::Object* diyalog = DiyalogAc(PrefabsUyariKutulari::CanvasKoleksiyonBulundu);
     auto* bulundu = diyalog ? diyalog->GetComponentInChildren<CanvasKoleksiyonBulundu>() : nullptr;
@@ -225,6 +230,8 @@ void GameManager::Baslangic5Saniye() {
     ZamanAyarlari();
     canvasUI->SetButtonPause(true);
     calisiyorSureKontrol = true;
+    // The window went away during the preview: the clock must not run out unseen.
+    if (!GetWorld().HasFocus()) Duraklat();
 }
 
 bool GameManager::CheckOyunBitti() const {

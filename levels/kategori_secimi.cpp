@@ -15,6 +15,7 @@
 #include "shell/gorunum.h"
 #include "shell/sahne_degistirici.h"
 #include "shell/ses_kutusu.h"
+#include "shell/tek_secim.h"
 #include "shell/yazi.h"
 
 namespace {
@@ -77,6 +78,7 @@ void CanvasKategoriSec::Started() {
     KayitUI::SetKategoriAcikMi(true);
     AtaButtonlaraHandle();
     AtaYazilar();
+    GeriTusuEkle(GetObject(), btnGeri);
 }
 
 // ---------------------------------------------------------------- handlers
@@ -88,7 +90,10 @@ void CanvasKategoriSec::HandleHayvan() { KategoriSec(Kategori::HAYVAN); }
 void CanvasKategoriSec::HandlePortre() { KategoriSec(Kategori::PORTRE); }
 void CanvasKategoriSec::HandleDiger() { KategoriSec(Kategori::KARISIK); }
 
+// One choice per dialog: once back has started the closing no category is taken, and once a
+// category has started the scene change the dialog cannot close (its routine would go with it).
 void CanvasKategoriSec::HandleGeri() {
+    if (!SecimKilidi::Al(GetWorld(), &GetObject())) return;
     if (sesKutusu != nullptr) sesKutusu->PlaySesOver(SES_GERI);
     StartRoutine(CorKapat(SURE_KAPAT));
 }
@@ -163,6 +168,7 @@ void CanvasKategoriSec::SetCanvasCikis(bool deger) {
 }
 
 void CanvasKategoriSec::KategoriSec(Kategori kategori) {
+    if (!SecimKilidi::Ayril(GetWorld())) return;
     KayitOyun::SetOyunKategori(kategori);
     if (sesKutusu != nullptr) sesKutusu->PlaySesOver(SES_KATEGORI);
     StartRoutine(CorSahneyeGit(sureGecis));

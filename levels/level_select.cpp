@@ -19,6 +19,7 @@
 #include "shell/gorunum.h"
 #include "shell/sahne_degistirici.h"
 #include "shell/ses_kutusu.h"
+#include "shell/tek_secim.h"
 #include "shell/yazi.h"
 
 namespace {
@@ -91,6 +92,7 @@ void CanvasBolumSecimYoneticisi::Started() {
     DilleriAta(_mevcutZorluk);
     SekmeyiIsaretle(_mevcutZorluk);
     SetTablolar(_kacinciSayfa, _mevcutKategori, _mevcutZorluk);
+    GeriTusuEkle(GetObject(), btnAnaMenu);
 }
 
 void CanvasBolumSecimYoneticisi::Update() {
@@ -117,7 +119,8 @@ void CanvasBolumSecimYoneticisi::Update() {
         const bool sayfaCevir = kaydiriyor && std::fabs(dx) > KAYDIRMA_ESIGI;
         kaydirmaDokunusu = -1;
         kaydiriyor = false;
-        if (!sayfaCevir) continue;
+        // A screen on its way out turns no page.
+        if (!sayfaCevir || SecimKilidi::VarMi(GetWorld())) continue;
         // Only where the matching button could be pressed: the ends of the set stay put.
         if (dx < 0.0f && btnIleri != nullptr && btnIleri->IsInteractable()) HandleIleri();
         if (dx > 0.0f && btnGeri != nullptr && btnGeri->IsInteractable()) HandleGeri();
@@ -148,24 +151,30 @@ void CanvasBolumSecimYoneticisi::HandleIleri() {
     if (sayfaKaydirma != nullptr) sayfaKaydirma->Kaydir(1);
 }
 
+// Leaving is the screen's one choice: the first of the main-menu button, a difficulty tab or a tile
+// wins, and the screen takes no other press (so no tile opens a level of another difficulty).
 void CanvasBolumSecimYoneticisi::HandleAnaMenu() {
+    if (!SecimKilidi::Ayril(GetWorld())) return;
     SesCal(SES_SAYFA);
     StartRoutine(CoroutineSahneGecis(_sureGecisAnaMenu, SahneDegistirici::GetSahneAdi(Sahne::AnaMenu)));
 }
 
 void CanvasBolumSecimYoneticisi::HandleKolay() {
+    if (!SecimKilidi::Ayril(GetWorld())) return;
     SesCal(SES_ZORLUK);
     KayitOyun::SetOyunZorluk(Zorluk::KOLAY);
     StartRoutine(CoroutineSahneGecis(_sureGecisKolay, SahneDegistirici::GetSahneAdi(Sahne::MenuKolay)));
 }
 
 void CanvasBolumSecimYoneticisi::HandleNormal() {
+    if (!SecimKilidi::Ayril(GetWorld())) return;
     SesCal(SES_ZORLUK);
     KayitOyun::SetOyunZorluk(Zorluk::NORMAL);
     StartRoutine(CoroutineSahneGecis(_sureGecisNormal, SahneDegistirici::GetSahneAdi(Sahne::MenuNormal)));
 }
 
 void CanvasBolumSecimYoneticisi::HandleZor() {
+    if (!SecimKilidi::Ayril(GetWorld())) return;
     SesCal(SES_ZORLUK);
     KayitOyun::SetOyunZorluk(Zorluk::ZOR);
     StartRoutine(CoroutineSahneGecis(_sureGecisZor, SahneDegistirici::GetSahneAdi(Sahne::MenuZor)));

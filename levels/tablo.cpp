@@ -11,6 +11,7 @@
 #include "shell/gorunum.h"
 #include "shell/sahne_degistirici.h"
 #include "shell/ses_kutusu.h"
+#include "shell/tek_secim.h"
 #include "shell/yazi.h"
 
 namespace {
@@ -136,7 +137,11 @@ void Tablo::SetTablo(int numSira, bool varKoleksiyon, const engine::Picture* spt
 
 void Tablo::DestroyTablo() { GetObject().Remove(); }
 
+// A tile opens its level only while the level is unlocked in the stored difficulty and category,
+// and only as the screen's one choice.
 void Tablo::HandleSahneyeGit() {
+    if (bolum > KayitOyun::GetKacinciBolum(KayitOyun::GetOyunZorluk(), KayitOyun::GetOyunKategori())) return;
+    if (!SecimKilidi::Ayril(GetWorld())) return;
     if (SesKutusu* ses = GetWorld().FindObjectOfType<SesKutusu>()) ses->PlaySesOver(SES_TABLO);
     StartRoutine(CorSahneyeGit(gecikmeSuresi));
 }

@@ -9,6 +9,7 @@
 #include "core/kayit.h"
 #include "engine/animator.h"
 #include "engine/log.h"
+#include "engine/store.h"
 #include "engine/world.h"
 #include "shell/canvas_gecis.h"
 #include "shell/cikis_uyari.h"
@@ -17,6 +18,7 @@
 #include "shell/nasil_oynanir.h"
 #include "shell/sahne_degistirici.h"
 #include "shell/ses_kutusu.h"
+#include "shell/tek_secim.h"
 #include "shell/yazi.h"
 
 namespace {
@@ -133,52 +135,54 @@ void CanvasAnaMenuYoneticisi::Started() {
     StartRoutine(CorGiris(SURE_GIRIS));
     KategoriAcikMi();
     AtaButtonlaraHandle();
+    GeriTusuEkle(GetObject(), [this] { EscyeBasilinceYapilacaklar(); });
 }
 
-void CanvasAnaMenuYoneticisi::Update() { EscyeBasilinceYapilacaklar(); }
-
+// One choice at a time: a press while another button's routine waits (or the menu is being left)
+// is ignored, so the first choice happens whole.
 void CanvasAnaMenuYoneticisi::HandlePlay() {
-    if (bekleyenPlay) return;
-    bekleyenPlay = true;
+    if (!SecimKilidi::Al(GetWorld())) return;
     StartRoutine(enumeratorPlay(gecikmeSuresiPlay));
 }
 
 void CanvasAnaMenuYoneticisi::HandleSergi() {
-    if (bekleyenSergi) return;
-    bekleyenSergi = true;
+    if (!SecimKilidi::Ayril(GetWorld())) return;
     StartRoutine(enumeratorSergi(gecikmeSuresiSergi));
 }
 
 void CanvasAnaMenuYoneticisi::HandleAyarlar() {
-    if (bekleyenAyarlar) return;
-    bekleyenAyarlar = true;
+    if (!SecimKilidi::Ayril(GetWorld())) return;
     StartRoutine(enumeratorAyarlar(gecikmeSuresiAyarlar));
 }
 
 void CanvasAnaMenuYoneticisi::HandleCikis() {
-    if (bekleyenCikis) return;
-    bekleyenCikis = true;
+    if (!SecimKilidi::Al(GetWorld())) return;
     StartRoutine(enumeratorCikis(gecikmeSuresiCikis));
 }
 
-void CanvasAnaMenuYoneticisi::HandleNasilOynanir() { UretNasilOynanir(); }
+void CanvasAnaMenuYoneticisi::HandleNasilOynanir() {
+    if (SecimKilidi::VarMi(GetWorld())) return;
+    UretNasilOynanir();
+}
 
 engine::Routine CanvasAnaMenuYoneticisi::CorGiris(double sure) {
     co_await engine::Wait(sure);
-    SetCanvasCikis(false);
+    // Left before the curtain opened: it stays closed for the next scene.
+    if (!SecimKilidi::Ayriliyor(GetWorld())) SetCanvasCikis(false);
 }
 
 engine::Routine CanvasAnaMenuYoneticisi::CorIlkAcilisNasilOynanir() {
     co_await engine::Wait(SURE_ILK_NASIL);
-    // The player may have opened it already with its button.
-    if (GetWorld().FindObjectOfType<CanvasNasilOynanir>() == nullptr) UretNasilOynanir();
+    // A menu that is being left shows nothing more; the mark stays unset for the next visit.
+    if (SecimKilidi::Ayriliyor(GetWorld())) co_return;
+    UretNasilOynanir();
 }
 
 engine::Routine CanvasAnaMenuYoneticisi::enumeratorPlay(float sure) {
     SesCal(SES_PLAY);
     co_await engine::Wait(sure);
     UretKategoriSecimi();
-    bekleyenPlay = false;
+    SecimKilidi::Birak(GetWorld());
 }
 
 engine::Routine CanvasAnaMenuYoneticisi::enumeratorSergi(float sure) {
@@ -186,24 +190,24 @@ engine::Routine CanvasAnaMenuYoneticisi::enumeratorSergi(float sure) {
     SetCanvasCikis(true);
     co_await engine::Wait(sure);
     SahneDegistirici::HangiSahneye(Sahne::Sergi);
-    bekleyenSergi = false;
 }
 
 engine::Routine CanvasAnaMenuYoneticisi::enumeratorAyarlar(float sure) {
     SesCal(SES_AYARLAR);
     co_await engine::Wait(sure);
     SahneDegistirici::HangiSahneye(Sahne::Ayarlar);
-    bekleyenAyarlar = false;
 }
 
 engine::Routine CanvasAnaMenuYoneticisi::enumeratorCikis(float sure) {
     co_await engine::Wait(sure);
     if (UretCikisUyarisi()) SesCal(SES_CIKIS);
-    bekleyenCikis = false;
+    SecimKilidi::Birak(GetWorld());
 }
 
+// The first showing is marked only when the how-to-play dialog is actually shown (UretNasilOynanir),
+// so a player who leaves the menu within the delay sees it on the next visit.
 void CanvasAnaMenuYoneticisi::OyunIlkAcilis() {
-    if (KayitOyun::IsIlkAcilis2()) StartRoutine(CorIlkAcilisNasilOynanir());
+    if (!engine::GameStore().HasKey(KayitOyun::ILK_ACILIS2)) StartRoutine(CorIlkAcilisNasilOynanir());
 }
 
 void CanvasAnaMenuYoneticisi::KategoriAcikMi() {
@@ -218,21 +222,24 @@ void CanvasAnaMenuYoneticisi::AtaButtonlaraHandle() {
     if (btnNasilOynanir != nullptr) btnNasilOynanir->AddListener([this] { HandleNasilOynanir(); });
 }
 
-// The back key opens the quit dialog at once, without a sound; while one is open it adds none.
+// The back key, when the menu itself is the topmost screen (an open dialog takes the key first):
+// the quit dialog at once, without a sound; while one is open it adds none.
 void CanvasAnaMenuYoneticisi::EscyeBasilinceYapilacaklar() {
-    if (!escAktif || !GetWorld().GetInput().BackPressed()) return;
+    if (!escAktif) return;
     if (GetObject().ChildCount() != 0) return;
     UretCikisUyarisi();
 }
 
 // At the menu object's position, unrotated, as a root of its own (not under the menu's object).
+// One at a time; showing it marks the first showing done.
 void CanvasAnaMenuYoneticisi::UretNasilOynanir() {
+    if (GetWorld().FindObjectOfType<CanvasNasilOynanir>() != nullptr) return;
     const engine::Prefab* sablon = GetGameObj::Hangi(PrefabsUyariKutulari::CanvasNasilOynanir);
     if (sablon == nullptr) {
         engine::Log("Main menu: no how-to-play template is registered; nothing opened");
         return;
     }
-    GetWorld().Instantiate(*sablon, GetObject().WorldPosition());
+    if (GetWorld().Instantiate(*sablon, GetObject().WorldPosition()) != nullptr) KayitOyun::IsIlkAcilis2();
 }
 
 // At the template's own position.

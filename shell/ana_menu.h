@@ -42,19 +42,12 @@ public:
 
     // Finds the effect player and every transition curtain.
     void Created() override;
-    // First-launch how-to-play, the curtain, the remembered chooser, the button handlers.
+    // First-launch how-to-play, the curtain, the remembered chooser, the button handlers, the back key.
     void Started() override;
-    // The back key.
-    void Update() override;
 
 private:
     engine::Ref<SesKutusu> sesKutusu;
     std::vector<engine::Ref<CanvasGecis>> canvasGecis;
-    // A button pressed again while its routine still waits is ignored.
-    bool bekleyenPlay = false;
-    bool bekleyenSergi = false;
-    bool bekleyenAyarlar = false;
-    bool bekleyenCikis = false;
 
     void HandlePlay();
     void HandleSergi();

@@ -16,6 +16,7 @@
 #include "shell/linkler_resources.h"
 #include "shell/sahne_degistirici.h"
 #include "shell/ses_kutusu.h"
+#include "shell/tek_secim.h"
 #include "shell/uyari_sil.h"
 #include "shell/yazi.h"
 
@@ -153,6 +154,7 @@ void CanvasAyarlar::Started() {
     SliderAyariCek();
     ButtonaraHadlerAta();
     DilButtonlariIlkAcilis();
+    GeriTusuEkle(GetObject(), btnAnaMenu);
 }
 
 void CanvasAyarlar::HandleSliderSes() { SeviyeDegisti(sldSes, txtSesDerece, KayitAyarlar::SetSesDerecesi); }
@@ -174,6 +176,7 @@ void CanvasAyarlar::HandleUkr() { DilSecildi(btnUkr, Diller::ua); }
 void CanvasAyarlar::HandleRu() { DilSecildi(btnRu, Diller::ru); }
 
 void CanvasAyarlar::HandlerSil() {
+    if (SecimKilidi::VarMi(GetWorld()) || GetWorld().FindObjectOfType<CanvasUyariKutusuSil>() != nullptr) return;
     SesCal(EFEKT_SIL);
     const engine::Prefab* sablon = GetGameObj::Hangi(PrefabsUyariKutulari::CanvasUyariKutusuSil);
     if (sablon == nullptr) {
@@ -183,12 +186,16 @@ void CanvasAyarlar::HandlerSil() {
     GetWorld().Instantiate(*sablon);
 }
 
+// One press opens one about screen: the screen takes no other press until it has opened.
 void CanvasAyarlar::HandleHakkimizda() {
+    if (GetWorld().FindObjectOfType<CanvasHakkimizda>() != nullptr) return;
+    if (!SecimKilidi::Al(GetWorld())) return;
     SesCal(EFEKT_HAKKIMIZDA);
     StartRoutine(CoroutineHakkimizda(sureGecikmeHakkimizda));
 }
 
 void CanvasAyarlar::HandleAnaMenu() {
+    if (!SecimKilidi::Ayril(GetWorld())) return;
     SesCal(EFEKT_ANAMENU);
     StartRoutine(CoroutineAnamenu(sureGecikmeAnamenu));
 }
@@ -203,9 +210,10 @@ engine::Routine CanvasAyarlar::CoroutineHakkimizda(float sure) {
     const engine::Prefab* sablon = GetGameObj::Hangi(PrefabsUyariKutulari::CanvasHakkimizda);
     if (sablon == nullptr) {
         engine::Log("CanvasAyarlar: the about screen template is missing");
-        co_return;
+    } else {
+        GetWorld().Instantiate(*sablon, GetObject().WorldPosition());
     }
-    GetWorld().Instantiate(*sablon, GetObject().WorldPosition());
+    SecimKilidi::Birak(GetWorld());
 }
 
 void CanvasAyarlar::SliderAyariCek() {

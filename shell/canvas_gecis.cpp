@@ -9,6 +9,7 @@
 
 #include "engine/resources.h"
 #include "engine/world.h"
+#include "shell/tek_secim.h"
 #include "shell/yazi.h"
 
 namespace {
@@ -87,6 +88,15 @@ engine::Object* PerdeKur(engine::World& world) {
 void CanvasGecis::Created() {
     SetUpSigleton();
     anim = GetObject().GetComponent<engine::Animator>();
+}
+
+void CanvasGecis::Update() {
+    if (anim == nullptr || anim->GetBool(GIRIS) || SecimKilidi::Ayriliyor(GetWorld())) {
+        kapaliBekleme = 0.0f;
+        return;
+    }
+    kapaliBekleme += GetWorld().DeltaTime();
+    if (kapaliBekleme >= KENDILIGINDEN_ACILMA) SetCikis(false);
 }
 
 void CanvasGecis::SetCikis(bool deger) {

@@ -23,12 +23,17 @@ public:
     static constexpr int SORT_ORDER = 1000;
     // Seconds each of the two animations takes.
     static constexpr float ANIMASYON_SURESI = 0.45f;
+    // A scene that arrives under the closed curtain and does not open it itself within this many
+    // seconds gets it opened: only a screen that is leaving keeps it closed.
+    static constexpr float KENDILIGINDEN_ACILMA = 0.5f;
 
     // The loading label on the curtain, set in the scene.
     engine::Label* txtLoading = nullptr;
 
     // Keeps the first curtain alive across scene loads and removes later copies; fetches anim.
     void Created() override;
+    // Opens a curtain left closed over a scene that is not being left.
+    void Update() override;
 
     // Closes the curtain when deger is true, opens it when false; refreshes the loading label in
     // the current language and font either way.
@@ -36,6 +41,7 @@ public:
 
 private:
     engine::Animator* anim = nullptr;
+    float kapaliBekleme = 0.0f;  // seconds closed over a scene that is not being left
 
     void SetUpSigleton();
 };

@@ -5,6 +5,7 @@
 #include "engine/world.h"
 #include "shell/gorunum.h"
 #include "shell/ses_kutusu.h"
+#include "shell/tek_secim.h"
 #include "shell/yazi.h"
 
 namespace {
@@ -32,6 +33,7 @@ void CanvasUyariKutusuCikis::Created() {
 void CanvasUyariKutusuCikis::Started() {
     if (btnIptal != nullptr) btnIptal->AddListener([this] { HandleIptal(); });
     if (btnOnay != nullptr) btnOnay->AddListener([this] { HandleOnay(); });
+    GeriTusuEkle(GetObject(), btnIptal);
 }
 
 void CanvasUyariKutusuCikis::HandleOnay() {

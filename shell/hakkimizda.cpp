@@ -13,6 +13,7 @@
 #include "engine/world.h"
 #include "shell/gorunum.h"
 #include "shell/ses_kutusu.h"
+#include "shell/tek_secim.h"
 #include "shell/yazi.h"
 
 std::function<bool(const std::string&)> CanvasHakkimizda::adresAcici = engine::OpenAddress;
@@ -97,9 +98,12 @@ void CanvasHakkimizda::Created() {
 void CanvasHakkimizda::Started() {
     AtaButtonlaraHandle();
     DilleriCek();
+    GeriTusuEkle(GetObject(), btnCikis);
 }
 
+// Closing is the screen's one choice: a second press (or the back key) during the fade does nothing.
 void CanvasHakkimizda::HandleBtnCikis() {
+    if (!SecimKilidi::Al(GetWorld(), &GetObject())) return;
     SesCal(EFEKT_CIKIS);
     if (animator != nullptr) {
         animator->SetBool(GECIS_TO_ARTIST, false);

@@ -11,6 +11,7 @@
 #include "engine/world.h"
 #include "shell/gorunum.h"
 #include "shell/ses_kutusu.h"
+#include "shell/tek_secim.h"
 #include "shell/yazi.h"
 
 namespace {
@@ -118,6 +119,7 @@ void CanvasNasilOynanir::Started() {
     SesCal(SES_ACILIS);
     AtaTextlereYazi();
     ButtonlaraHadlerAta();
+    GeriTusuEkle(GetObject(), btnAnladim);
 }
 
 void CanvasNasilOynanir::HandleSol() {

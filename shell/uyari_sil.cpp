@@ -9,6 +9,7 @@
 #include "shell/gorunum.h"
 #include "shell/sahne_degistirici.h"
 #include "shell/ses_kutusu.h"
+#include "shell/tek_secim.h"
 #include "shell/yazi.h"
 
 namespace {
@@ -43,11 +44,20 @@ void CanvasUyariKutusuSil::Created() {
 void CanvasUyariKutusuSil::Started() {
     if (btnIptal != nullptr) btnIptal->AddListener([this] { HandleIptal(); });
     if (btnOnay != nullptr) btnOnay->AddListener([this] { HandleOnay(); });
+    GeriTusuEkle(GetObject(), btnIptal);
 }
 
-void CanvasUyariKutusuSil::HandleOnay() { StartRoutine(RutinOnay(SURE_ONAY)); }
+// One choice: confirming leaves for the intro, cancelling closes the dialog; whichever comes
+// first, the other is ignored.
+void CanvasUyariKutusuSil::HandleOnay() {
+    if (!SecimKilidi::Ayril(GetWorld())) return;
+    StartRoutine(RutinOnay(SURE_ONAY));
+}
 
-void CanvasUyariKutusuSil::HandleIptal() { StartRoutine(IptalButton(gecikmeSuresiIptal)); }
+void CanvasUyariKutusuSil::HandleIptal() {
+    if (!SecimKilidi::Al(GetWorld(), &GetObject())) return;
+    StartRoutine(IptalButton(gecikmeSuresiIptal));
+}
 
 engine::Routine CanvasUyariKutusuSil::RutinOnay(float sure) {
     SesCal(EFEKT_ONAY);

@@ -85,17 +85,21 @@ INSTANTIATE_TEST_SUITE_P(Buttons, KategoriButonuTest,
                                            Secim{"btnKarisik", -1, 3, SahneDegistirici::MenuKolay}),
                          [](const ::testing::TestParamInfo<Secim>& info) { return std::string(info.param.buton); });
 
-TEST_F(KategoriSecimiTest, SecondPressWithinTheDelayWinsTheCategory) {
+// One choice: a second category pressed while the first one's scene change waits is ignored.
+TEST_F(KategoriSecimiTest, FirstPressWithinTheDelayWinsTheCategory) {
     CanvasKategoriSec* secici = Ac();
     ASSERT_NE(secici, nullptr);
+    device.ClearHistory();
     Dokun(secici->btnHayvan->GetObject());
     Kareler(0.5);
     // The closing curtain covers the dialog by now, so the second press comes from code.
     secici->btnPortre->Click();
+    EXPECT_EQ(KayitOyun::GetOyunKategori(), Kategori::HAYVAN);
     Kareler(secici->sureGecis + 0.1);
     world->Step(KARE);
     ASSERT_NE(Ekran(), nullptr);
-    EXPECT_EQ(Ekran()->_mevcutKategori, Kategori::PORTRE);
+    EXPECT_EQ(Ekran()->_mevcutKategori, Kategori::HAYVAN);
+    EXPECT_EQ(Efektler(), std::vector<int>{3});
 }
 
 TEST_F(KategoriSecimiTest, BackClosesTheDialogAndClearsTheFlag) {

@@ -15,6 +15,7 @@
 #include "engine/world.h"
 #include "shell/canvas_gecis.h"
 #include "shell/linkler_resources.h"
+#include "shell/tek_secim.h"
 #include "shell/yazi.h"
 #include "support/scene_fixture.h"
 
@@ -77,6 +78,7 @@ TEST_F(CanvasGecisTest, OneCurtainSurvivesSceneLoadsAndKeepsItsState) {
     ASSERT_EQ(Perdeler().size(), 1u);
     CanvasGecis* ilk = Perdeler()[0];
     EXPECT_TRUE(ilk->GetObject().KeptAcrossScenes());
+    ASSERT_TRUE(SecimKilidi::Ayril(*world));  // a screen closes the curtain as it leaves
     ilk->SetCikis(true);
     Kareler(CanvasGecis::ANIMASYON_SURESI + 0.1);
     const std::string yazi = ilk->txtLoading->text;
@@ -129,6 +131,7 @@ TEST_F(CanvasGecisTest, ClosingSlidesTheHalvesInAndOpeningSlidesThemOut) {
     EXPECT_GE(Alan(perde, CanvasGecis::PERDE_SAG).x, w);
     EXPECT_FALSE(PerdeDokunuyor(perde));
 
+    ASSERT_TRUE(SecimKilidi::Ayril(*world));
     perde->SetCikis(true);
     Kareler(CanvasGecis::ANIMASYON_SURESI * 0.5);
     const engine::Rect yarida = Alan(perde, CanvasGecis::PERDE_SOL);
@@ -165,6 +168,28 @@ TEST_F(CanvasGecisTest, ClosingSlidesTheHalvesInAndOpeningSlidesThemOut) {
     EXPECT_LE(Alan(perde, CanvasGecis::PERDE_SOL).x + Alan(perde, CanvasGecis::PERDE_SOL).w, 0.0f);
     EXPECT_GE(Alan(perde, CanvasGecis::PERDE_SAG).x, w);
     EXPECT_FLOAT_EQ(Parca(perde, CanvasGecis::TXT_LOADING)->EffectiveOpacity(), 0.0f);
+    EXPECT_FALSE(PerdeDokunuyor(perde));
+}
+
+// Only a screen that is leaving keeps the curtain closed: a scene that arrives under it and does not
+// open it itself gets it opened, so no scene stays covered for good.
+TEST_F(CanvasGecisTest, AClosedCurtainOverASceneThatIsNotBeingLeftOpensItself) {
+    world->LoadSceneNow(0);
+    world->Step(KARE);
+    CanvasGecis* perde = Perdeler().at(0);
+    ASSERT_TRUE(SecimKilidi::Ayril(*world));
+    perde->SetCikis(true);
+    Kareler(2.0);
+    EXPECT_FALSE(Anim(perde)->GetBool(CanvasGecis::GIRIS)) << "closed for as long as the scene is being left";
+
+    Yukle(2);  // C neither carries a curtain nor opens one
+    EXPECT_FALSE(SecimKilidi::VarMi(*world)) << "the leave ended with its scene";
+    EXPECT_FALSE(Anim(perde)->GetBool(CanvasGecis::GIRIS));
+    Kareler(CanvasGecis::KENDILIGINDEN_ACILMA - 0.1);
+    EXPECT_FALSE(Anim(perde)->GetBool(CanvasGecis::GIRIS)) << "a scene of its own may open it a moment later";
+    Kareler(0.2);
+    EXPECT_TRUE(Anim(perde)->GetBool(CanvasGecis::GIRIS));
+    Kareler(CanvasGecis::ANIMASYON_SURESI + 0.05);
     EXPECT_FALSE(PerdeDokunuyor(perde));
 }
 

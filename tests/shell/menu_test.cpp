@@ -130,6 +130,23 @@ TEST_F(MenuTest, TheFirstLaunchDialogIsNotDoubledWhenThePlayerOpenedItAlready) {
     EXPECT_EQ(Kac("CanvasNasilOynanir"), 1);
 }
 
+// The first showing counts only once the how-to-play dialog has been shown: a player who leaves
+// the menu within its delay gets it on the next showing.
+TEST_F(MenuTest, LeavingBeforeTheFirstLaunchDialogKeepsItForTheNextShowing) {
+    MenuyuAc();
+    Bekle(0.5);
+    Buton("btnAyarlar")->Click();
+    Bekle(CanvasAnaMenuYoneticisi::SURE_ILK_NASIL + PAY);
+    EXPECT_EQ(world->ActiveSceneName(), SahneDegistirici::Ayarlar);
+    EXPECT_EQ(Kac("CanvasNasilOynanir"), 0);
+    EXPECT_FALSE(store->HasKey(KayitOyun::ILK_ACILIS2));
+
+    MenuyuAc();
+    Bekle(CanvasAnaMenuYoneticisi::SURE_ILK_NASIL + PAY);
+    EXPECT_EQ(Kac("CanvasNasilOynanir"), 1);
+    EXPECT_TRUE(store->HasKey(KayitOyun::ILK_ACILIS2));
+}
+
 TEST_F(MenuTest, TheRememberedChooserFlagReopensTheChooserBeforeTheCurtainOpens) {
     for (bool bayrak : {true, false}) {
         SCOPED_TRACE(bayrak);
@@ -264,17 +281,19 @@ TEST_F(MenuTest, BackKeyOpensOneQuitDialogAtOnceAndSilently) {
     EXPECT_EQ(Kac("CanvasUyariKutusuCikis"), 1);
 }
 
-TEST_F(MenuTest, QuitButtonWaitingWhileTheBackKeyOpensTheDialogAddsNoSecondOne) {
+// The quit button's choice is under way: the back key pressed meanwhile adds nothing, and the one
+// dialog comes with the button's sound after its delay.
+TEST_F(MenuTest, QuitButtonWaitingTakesNoBackKeyAndOpensOneDialog) {
     MenuyuTekrarAc();
     Bekle(1.0);
     device.ClearHistory();
     Buton("btnCikis")->Click();
     world->GetInput().PushBack();
     world->Step(KARE);
-    ASSERT_EQ(Kac("CanvasUyariKutusuCikis"), 1);
+    EXPECT_EQ(Kac("CanvasUyariKutusuCikis"), 0);
     Bekle(Menu()->gecikmeSuresiCikis + PAY);
     EXPECT_EQ(Kac("CanvasUyariKutusuCikis"), 1);
-    EXPECT_TRUE(Efektler().empty());
+    EXPECT_EQ(Efektler(), std::vector<int>{CanvasAnaMenuYoneticisi::SES_CIKIS});
 }
 
 TEST_F(MenuTest, BackKeyDoesNothingWhenDisabledOrWhenTheMenuObjectHasChildren) {
