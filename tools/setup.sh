@@ -6,7 +6,7 @@ PACKAGES=(
   cmake g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfribidi-dev libsqlite3-dev libcairo2-dev libpng-dev libjpeg-dev
-  libvorbis-dev python3-fonttools
+  libvorbis-dev libwebp-dev python3-fonttools
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   fonts-lato fonts-noto-core fonts-ipafont-gothic fonts-ipafont-mincho

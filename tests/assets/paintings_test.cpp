@@ -61,6 +61,18 @@ struct Pixels {
     uint8_t* at(int x, int y) { return &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4]; }
 };
 
+// The file a resource path (relative to the root, without extension) stands for, found the way
+// the game's lookup finds it: .png, .jpg, .jpeg, .webp, then a .link file naming another path.
+fs::path resolve(std::string path) {
+    for (int step = 0; step < 4; ++step) {
+        for (const char* ext : {".png", ".jpg", ".jpeg", ".webp"})
+            if (fs::is_regular_file(RES / (path + ext))) return RES / (path + ext);
+        std::ifstream link(RES / (path + ".link"));
+        if (!link || !std::getline(link, path)) break;
+    }
+    return RES / (path + ".missing");
+}
+
 Pixels load(const fs::path& file) {
     Pixels p;
     if (!fs::exists(file)) {
@@ -393,7 +405,7 @@ struct Card {
 class Paintings : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
         if (!cards_.empty()) return;
         for (const Room& r : ROOMS)
             for (int n = 1; n <= r.count; ++n) {
@@ -401,7 +413,7 @@ protected:
                 c.name = picture_name(r, n);
                 c.room = &r;
                 c.number = n;
-                c.px = load(IMG / "Resimler" / r.folder / (c.name + ".png"));
+                c.px = load(IMG / "Resimler" / r.folder / (c.name + ".jpg"));
                 if (c.px.error.empty()) {
                     c.look = look(c.px);
                     c.sig = signature(c.px);
@@ -441,6 +453,9 @@ TEST_F(Paintings, ManifestListsEveryBoxInOrderWithUniqueNamesAndTitles) {
     EXPECT_EQ(titles.size(), rows.size()) << "titles repeat";
 }
 
+// True when box picture `number` hangs in one of the room's slots.
+bool on_a_wall(const Room& r, int number) { return std::find(r.slots.begin(), r.slots.end(), number) != r.slots.end(); }
+
 TEST_F(Paintings, EveryPictureExistsAtBothSizesFromOnePainting) {
     for (const Card& c : cards_) {
         SCOPED_TRACE(c.name);
@@ -448,13 +463,19 @@ TEST_F(Paintings, EveryPictureExistsAtBothSizesFromOnePainting) {
         EXPECT_EQ(c.px.w, CARD_W);
         EXPECT_EQ(c.px.h, CARD_H);
         EXPECT_TRUE(opaque(c.px));
-        const fs::path big = IMG / "ResimlerBuyuk" / c.room->folder;
-        const Pixels full = load(big / (c.name + ".jpg"));
+        // The loader tries .png first: a stray one beside the card's JPEG would win.
+        EXPECT_EQ(resolve("img/Resimler/" + c.room->folder + "/" + c.name), IMG / "Resimler" / c.room->folder / (c.name + ".jpg"));
+        // Only a painting that hangs in the exhibition is shown full size: it alone has the file.
+        const fs::path big = resolve("img/ResimlerBuyuk/" + c.room->folder + "/" + c.name);
+        if (!on_a_wall(*c.room, c.number)) {
+            EXPECT_FALSE(fs::exists(big)) << big << ": a full-size picture nothing shows";
+            continue;
+        }
+        EXPECT_EQ(big.extension(), ".jpg");
+        const Pixels full = load(big);
         ASSERT_TRUE(full.error.empty()) << full.error;
         EXPECT_EQ(full.w, FULL_W);
         EXPECT_EQ(full.h, FULL_H);
-        // The loader tries .png first: a stray one beside the full-size picture would win.
-        EXPECT_FALSE(fs::exists(big / (c.name + ".png")));
         EXPECT_LT(mean_abs_diff(grid(c.px, 30, 40), grid(full, 30, 40)), 0.02) << "card and full size differ";
     }
 }
@@ -481,24 +502,24 @@ TEST_F(Paintings, EveryCardCarriesAComposition) {
 TEST_F(Paintings, ExhibitionSlotsShowTheAwardedPainting) {
     for (const Room& r : ROOMS) {
         std::vector<Grid> box;
-        for (int n = 1; n <= r.count; ++n) {
-            const Pixels full = load(IMG / "ResimlerBuyuk" / r.folder / (picture_name(r, n) + ".jpg"));
-            ASSERT_TRUE(full.error.empty()) << full.error;
-            box.push_back(grid(full, 24, 32));
-        }
+        for (int n = 1; n <= r.count; ++n) box.push_back(grid(card(r, n).px, 24, 32));
         for (size_t s = 1; s <= r.slots.size(); ++s) {
             const int level = r.slots[s - 1];
             SCOPED_TRACE(r.folder + " slot " + std::to_string(s) + " = " + picture_name(r, level));
-            const Pixels shown = load(IMG / "_SERGI" / "Gosteri" / r.folder / (std::to_string(s) + ".jpg"));
+            const std::string slot = "img/_SERGI/Gosteri/" + r.folder + "/" + std::to_string(s);
+            // The slot links to the painting's one full-size file instead of holding a copy.
+            EXPECT_TRUE(fs::is_regular_file(RES / (slot + ".link")));
+            EXPECT_EQ(resolve(slot), resolve("img/ResimlerBuyuk/" + r.folder + "/" + picture_name(r, level)));
+            const Pixels shown = load(resolve(slot));
             ASSERT_TRUE(shown.error.empty()) << shown.error;
             EXPECT_EQ(shown.w, FULL_W);
             EXPECT_EQ(shown.h, FULL_H);
             const Grid g = grid(shown, 24, 32);
-            EXPECT_LT(mean_abs_diff(g, box[size_t(level - 1)]), 0.01);
+            EXPECT_LT(mean_abs_diff(g, box[size_t(level - 1)]), 0.02);
             EXPECT_EQ(closest(g, box), size_t(level - 1)) << "looks more like " << picture_name(r, int(closest(g, box)) + 1);
         }
-        EXPECT_FALSE(fs::exists(IMG / "_SERGI" / "Gosteri" / r.folder / (std::to_string(r.slots.size() + 1) + ".jpg")))
-            << "a slot beyond the room";
+        const fs::path beyond = resolve("img/_SERGI/Gosteri/" + r.folder + "/" + std::to_string(r.slots.size() + 1));
+        EXPECT_FALSE(fs::exists(beyond)) << "a slot beyond the room: " << beyond;
     }
 }
 
@@ -525,7 +546,7 @@ TEST_F(Paintings, FramedPicturesHangTheAwardedPainting) {
         for (size_t s = 1; s <= r.slots.size(); ++s) {
             const int level = r.slots[s - 1];
             SCOPED_TRACE(r.folder + " frame " + std::to_string(s));
-            const Pixels framed = load(IMG / "_SERGI" / "Cerceve" / r.folder / (std::to_string(s) + ".png"));
+            const Pixels framed = load(IMG / "_SERGI" / "Cerceve" / r.folder / (std::to_string(s) + ".webp"));
             ASSERT_TRUE(framed.error.empty()) << framed.error;
             expect_frame_shape(framed);
             if (framed.w != FRAME_W || framed.h != FRAME_H) continue;
@@ -542,7 +563,7 @@ TEST_F(Paintings, ClosedFramesMatchTheFramesAndDifferFromEachOther) {
     std::vector<Grid> openings;
     for (int v = 0; v < CLOSED_FRAMES; ++v) {
         SCOPED_TRACE("closed frame " + std::to_string(v));
-        const Pixels p = load(IMG / "_SERGI" / "Kapali" / (std::to_string(v) + ".png"));
+        const Pixels p = load(IMG / "_SERGI" / "Kapali" / (std::to_string(v) + ".webp"));
         ASSERT_TRUE(p.error.empty()) << p.error;
         expect_frame_shape(p);
         if (p.w == FRAME_W && p.h == FRAME_H) openings.push_back(grid(p, 15, 20, FRAME_BORDER, FRAME_BORDER, iw, ih));
@@ -550,7 +571,7 @@ TEST_F(Paintings, ClosedFramesMatchTheFramesAndDifferFromEachOther) {
     for (size_t a = 0; a < openings.size(); ++a)
         for (size_t b = a + 1; b < openings.size(); ++b)
             EXPECT_GT(mean_abs_diff(openings[a], openings[b]), 0.02) << "closed frames " << a << " and " << b << " look alike";
-    EXPECT_FALSE(fs::exists(IMG / "_SERGI" / "Kapali" / (std::to_string(CLOSED_FRAMES) + ".png")));
+    EXPECT_FALSE(fs::exists(resolve("img/_SERGI/Kapali/" + std::to_string(CLOSED_FRAMES))));
 }
 
 // Variants of a card that are still the same painting.
@@ -571,9 +592,9 @@ Pixels lightened(const Pixels& p, double k) {
 }
 
 TEST_F(Paintings, LookAlikeMeasureCatchesRepaintsOfOnePainting) {
-    // The first picture of every box against three repaints of itself.
+    // The first exhibition painting of every box against three repaints of itself.
     for (const Room& r : ROOMS) {
-        const Card& c = card(r, 1);
+        const Card& c = card(r, r.slots.front());
         ASSERT_TRUE(c.px.error.empty()) << c.px.error;
         Pixels reencoded = load(IMG / "ResimlerBuyuk" / r.folder / (c.name + ".jpg"));
         ASSERT_TRUE(reencoded.error.empty()) << reencoded.error;

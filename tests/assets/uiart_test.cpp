@@ -2,6 +2,8 @@
 // load exists at its size, board backdrops match assets/backdrops.tsv exactly, nine-slice
 // sidecars parse and fit, frames leave their window clear, and the pictures that tell states or
 // difficulties apart still differ when seen in greyscale.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -31,12 +33,47 @@ struct Pixels {
     float alpha(int x, int y) const { return at(x, y, 3); }
 };
 
-Pixels load(const fs::path& file) {
+// The pictures are named below as they are drawn, "<name>.png"; the file on disk is the one the
+// game's lookup finds for "<name>": .png, .jpg or .webp (the large opaque screens are JPEG, the
+// large framed pictures WebP).
+fs::path stored_file(const fs::path& drawn) {
+    for (const char* ext : {".png", ".jpg", ".jpeg", ".webp"}) {
+        fs::path f = drawn;
+        f.replace_extension(ext);
+        if (fs::is_regular_file(f)) return f;
+    }
+    return drawn;
+}
+
+// A JPEG or WebP file through SDL_image (the game's decoder).
+Pixels load_compressed(const fs::path& file) {
     Pixels p;
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    SDL_Surface* s = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    if (s == nullptr) {
+        p.error = "cannot decode " + file.string() + ": " + IMG_GetError();
+        return p;
+    }
+    p.w = s->w;
+    p.h = s->h;
+    p.rgba.resize(size_t(p.w) * size_t(p.h) * 4);
+    for (int y = 0; y < p.h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
+        for (size_t i = 0; i < size_t(p.w) * 4; ++i) p.rgba[size_t(y) * size_t(p.w) * 4 + i] = float(row[i]) / 255.0f;
+    }
+    SDL_FreeSurface(s);
+    return p;
+}
+
+Pixels load(const fs::path& drawn) {
+    Pixels p;
+    const fs::path file = stored_file(drawn);
     if (!fs::exists(file)) {
         p.error = "missing: " + file.string();
         return p;
     }
+    if (file.extension() != ".png") return load_compressed(file);
     cairo_surface_t* s = cairo_image_surface_create_from_png(file.string().c_str());
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         p.error = std::string("unreadable PNG: ") + cairo_status_to_string(cairo_surface_status(s));

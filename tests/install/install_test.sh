@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 cmake --install "$build" --prefix "$work/prefix" > "$work/install.log" || { cat "$work/install.log"; fail "install"; }
 
 id="$(basename "$(ls "$work"/prefix/share/applications/*.desktop)" .desktop)"
-for f in bin/marvessa share/marvessa-memory/levels.tsv share/marvessa-memory/img/UI/intro.png \
+for f in bin/marvessa share/marvessa-memory/levels.tsv share/marvessa-memory/img/UI/intro.jpg \
          "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" share/man/man6/marvessa.6.gz; do
   [ -e "$work/prefix/$f" ] || fail "not installed: $f"
 done
@@ -42,11 +42,11 @@ play "$work/moved/bin/marvessa" moved
 
 # The installed tree is the one read, not the build tree's (which is still there): a picture taken
 # out of it goes missing.
-mv "$work/moved/share/marvessa-memory/img/UI/intro.png" "$work/intro.png"
+mv "$work/moved/share/marvessa-memory/img/UI/intro.jpg" "$work/intro.png"
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$work/moved/bin/marvessa" --headless --data-dir "$work/data-y" \
   --seconds 0.1 > "$work/y.log" 2>&1 || true
 grep -q "Missing picture: img/UI/intro" "$work/y.log" || { cat "$work/y.log"; fail "the installed resources were not used"; }
-mv "$work/intro.png" "$work/moved/share/marvessa-memory/img/UI/intro.png"
+mv "$work/intro.png" "$work/moved/share/marvessa-memory/img/UI/intro.jpg"
 
 # --resources wins over the installed tree.
 if "$work/moved/bin/marvessa" --headless --data-dir "$work/data-x" --resources "$work/none" --seconds 0.1 \

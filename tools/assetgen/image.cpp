@@ -1,7 +1,7 @@
-// Pictures of the generator: surface ownership, resampling and the PNG/JPEG writers.
+// Pictures of the generator: surface ownership, resampling and the PNG writer (JPEG and WebP in
+// tools/common/encode.h).
 #include "image.h"
 
-#include <jpeglib.h>
 #include <png.h>
 
 #include <algorithm>
@@ -149,53 +149,6 @@ void write_png(const Image& img, const std::filesystem::path& file, bool alpha, 
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-}
-
-namespace {
-// libjpeg reports errors by calling error_exit, which must not return: jump back to the writer.
-struct JpegError {
-    jpeg_error_mgr mgr{};
-    jmp_buf back{};
-};
-void jpeg_fail(j_common_ptr c) { longjmp(reinterpret_cast<JpegError*>(c->err)->back, 1); }
-}  // namespace
-
-void write_jpeg(const Image& img, const std::filesystem::path& file, int quality) {
-    img.flush();
-    std::vector<unsigned char> line(size_t(img.width()) * 3);   // before setjmp: nothing is skipped
-    FILE* f = open_out(file);
-    jpeg_compress_struct cinfo{};
-    JpegError jerr;
-    cinfo.err = jpeg_std_error(&jerr.mgr);
-    jerr.mgr.error_exit = jpeg_fail;
-    if (setjmp(jerr.back)) {
-        jpeg_destroy_compress(&cinfo);
-        std::fclose(f);
-        throw std::runtime_error("jpeg error " + file.string());
-    }
-    jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, f);
-    cinfo.image_width = JDIMENSION(img.width());
-    cinfo.image_height = JDIMENSION(img.height());
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, quality, TRUE);
-    cinfo.dct_method = JDCT_ISLOW;
-    jpeg_start_compress(&cinfo, TRUE);
-    for (int y = 0; y < img.height(); ++y) {
-        const uint32_t* r = img.row(y);
-        for (int x = 0; x < img.width(); ++x) {
-            line[size_t(x) * 3 + 0] = (unsigned char)((r[x] >> 16) & 255);
-            line[size_t(x) * 3 + 1] = (unsigned char)((r[x] >> 8) & 255);
-            line[size_t(x) * 3 + 2] = (unsigned char)(r[x] & 255);
-        }
-        JSAMPROW rows[1] = {line.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
     std::fclose(f);
 }
 

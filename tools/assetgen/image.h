@@ -1,5 +1,5 @@
 // Pictures of the generator: an owned Cairo ARGB32 surface, area-average resampling and the
-// PNG (libpng) and JPEG (libjpeg) writers.
+// PNG (libpng) writer of the contact sheets.
 #pragma once
 
 #include <cairo.h>
@@ -40,8 +40,7 @@ private:
 // Area-average resampling (box filter with fractional coverage) to w x h.
 Image resample(const Image& src, int w, int h);
 
-// Writers; each creates parent folders. `alpha` false writes RGB (the image must be opaque).
+// Writer; creates parent folders. `alpha` false writes RGB (the image must be opaque).
 void write_png(const Image& img, const std::filesystem::path& file, bool alpha, int level = 3);
-void write_jpeg(const Image& img, const std::filesystem::path& file, int quality = 90);
 
 }  // namespace gen

@@ -6,6 +6,7 @@
 #include "image.h"
 #include "painter.h"
 #include "scene.h"
+#include "tools/common/encode.h"
 
 #include <algorithm>
 #include <atomic>
@@ -31,7 +32,11 @@ constexpr int CARD_W = 300, CARD_H = 400;
 constexpr int FULL_W = 1050, FULL_H = 1400;
 constexpr int THUMB_W = 150, THUMB_H = 200;
 constexpr int PNG_LEVEL = 2;
-constexpr int JPEG_QUALITY = 90;
+// Cards and full-size paintings are opaque: JPEG. The framed and closed gallery frames have
+// transparent rounded corners: WebP with a lossless alpha plane.
+constexpr int CARD_QUALITY = 90;
+constexpr int FULL_QUALITY = 88;
+constexpr float FRAME_QUALITY = 90.0f;
 constexpr unsigned MAX_THREADS = 8;
 constexpr double PALETTE_PULL = 0.15;   // strokes lean this far towards the nearest pigment
 
@@ -106,6 +111,25 @@ Image render(const Painting& p) {
     return paint(under, hash_str(p.name), style);
 }
 
+enc::Pixels pixels(const Image& img) {
+    img.flush();
+    return {cairo_image_surface_get_data(img.surface()), img.width(), img.height(), img.stride()};
+}
+
+void check(bool ok, const std::string& error) {
+    if (!ok) throw std::runtime_error(error);
+}
+
+void write_jpeg(const Image& img, const fs::path& file, int quality) {
+    std::string error;
+    check(enc::write_jpeg(pixels(img), file, quality, &error), error);
+}
+
+void write_webp(const Image& img, const fs::path& file, float quality) {
+    std::string error;
+    check(enc::write_webp(pixels(img), file, quality, &error), error);
+}
+
 void write_manifest(const std::vector<Painting>& all, const fs::path& file) {
     std::ofstream out(file, std::ios::binary);
     out << "name\tfolder\tindex\ttitle\n";
@@ -168,24 +192,31 @@ int main(int argc, char** argv) {
     const bool ok = run_pool(all.size() + closedJobs, threads, [&](size_t i) {
         if (i >= all.size()) {   // the closed frames of the gallery
             const int v = int(i - all.size());
-            write_png(closed_frame(v), img / "_SERGI" / "Kapali" / (std::to_string(v) + ".png"), true, PNG_LEVEL);
+            write_webp(closed_frame(v), img / "_SERGI" / "Kapali" / (std::to_string(v) + ".webp"), FRAME_QUALITY);
             return;
         }
         const Painting& p = all[i];
         const char* folder = box_info(p.box).folder;
         const Image full = render(p);
-        const fs::path big = img / "ResimlerBuyuk" / folder / (p.name + ".jpg");
-        write_jpeg(full, big, JPEG_QUALITY);
         const Image card = resample(full, CARD_W, CARD_H);
-        write_png(card, img / "Resimler" / folder / (p.name + ".png"), false, PNG_LEVEL);
+        write_jpeg(card, img / "Resimler" / folder / (p.name + ".jpg"), CARD_QUALITY);
+        // Only an exhibition painting is ever shown full size (in the viewer and the painting-found
+        // dialog): one file, which each of its gallery slots links to.
+        const fs::path big = img / "ResimlerBuyuk" / folder / (p.name + ".jpg");
         auto it = slotsOf.find(p.name);
-        if (it != slotsOf.end()) {
+        if (it == slotsOf.end()) {
+            enc::remove_other_formats(big);
+            std::error_code ec;
+            fs::remove(big, ec);
+        } else {
+            write_jpeg(full, big, FULL_QUALITY);
+            const std::string target = std::string("img/ResimlerBuyuk/") + folder + "/" + p.name;
             const Image framed = framed_painting(card, hash_str(p.name));   // the card is the opening's size
             for (int s : it->second) {
-                const fs::path show = img / "_SERGI" / "Gosteri" / folder / (std::to_string(s) + ".jpg");
-                fs::create_directories(show.parent_path());
-                fs::copy_file(big, show, fs::copy_options::overwrite_existing);
-                write_png(framed, img / "_SERGI" / "Cerceve" / folder / (std::to_string(s) + ".png"), true, PNG_LEVEL);
+                std::string error;
+                const fs::path show = img / "_SERGI" / "Gosteri" / folder / (std::to_string(s) + ".link");
+                check(enc::write_link(show, target, &error), error);
+                write_webp(framed, img / "_SERGI" / "Cerceve" / folder / (std::to_string(s) + ".webp"), FRAME_QUALITY);
             }
         }
         thumbs[i] = resample(card, THUMB_W, THUMB_H);

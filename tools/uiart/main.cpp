@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/common/encode.h"
 #include "tools/uiart/pictures.h"
 #include "tools/uiart/theme.h"
 
@@ -30,6 +31,58 @@ struct Options {
     int icon_size = 0;      // --icon SIZE FILE: draw only the application icon at that size
     fs::path icon_file;
 };
+
+// The file format of each picture. The lists draw every picture under a ".png" name; the
+// full-screen opaque pictures are stored as JPEG (a fraction of the bytes, a faster decode), the
+// large pictures with rounded transparent corners as WebP with a lossless alpha plane; the rest,
+// small and with soft transparent edges, stay PNG.
+enum class Format { Png, Jpeg, Webp };
+struct FormatRule {
+    const char* prefix;
+    Format format;
+};
+constexpr FormatRule FORMATS[] = {
+    {"img/_OYUN/ArkaPlan/", Format::Jpeg}, {"img/UI/duvar.", Format::Jpeg}, {"img/UI/perde.", Format::Jpeg},
+    {"img/UI/intro.", Format::Jpeg},       {"img/_OYUN/TabloArkasi/", Format::Webp}, {"img/UI/Nasil/", Format::Webp},
+};
+constexpr int JPEG_QUALITY = 90;
+constexpr float WEBP_QUALITY = 90.0f;
+
+Format format_of(const std::string& path) {
+    for (const FormatRule& r : FORMATS)
+        if (path.compare(0, std::strlen(r.prefix), r.prefix) == 0) return r.format;
+    return Format::Png;
+}
+
+// Writes the picture in its format; returns the file written (empty on failure).
+fs::path write_picture(const ui::Image& img, fs::path file, Format format) {
+    img.flush();
+    const enc::Pixels px{cairo_image_surface_get_data(img.surface()), img.width(), img.height(),
+                         cairo_image_surface_get_stride(img.surface())};
+    std::string error;
+    bool ok = true;
+    switch (format) {
+    case Format::Png:
+        ok = ui::write_png(img, file);
+        if (ok) enc::remove_other_formats(file);
+        break;
+    case Format::Jpeg:
+        file.replace_extension(".jpg");
+        if (!enc::opaque(px)) {
+            error = file.string() + " is meant to be opaque but has transparent pixels";
+            ok = false;
+        } else {
+            ok = enc::write_jpeg(px, file, JPEG_QUALITY, &error);
+        }
+        break;
+    case Format::Webp:
+        file.replace_extension(".webp");
+        ok = enc::write_webp(px, file, WEBP_QUALITY, &error);
+        break;
+    }
+    if (!ok && !error.empty()) std::fprintf(stderr, "uiart: %s\n", error.c_str());
+    return ok ? file : fs::path();
+}
 
 int usage() {
     std::fprintf(stderr,
@@ -235,9 +288,9 @@ int main(int argc, char** argv) {
         for (size_t i = next++; i < pics.size(); i = next++) {
             const ui::Picture& p = pics[i];
             const ui::Image img = p.draw();
-            const fs::path file = opt.out / p.path;
-            if (!ui::write_png(img, file)) ok = false;
-            if (p.sliced && !ui::write_slice(file, p.slice[0], p.slice[1], p.slice[2], p.slice[3])) ok = false;
+            const fs::path file = write_picture(img, opt.out / p.path, format_of(p.path));
+            if (file.empty()) ok = false;
+            else if (p.sliced && !ui::write_slice(file, p.slice[0], p.slice[1], p.slice[2], p.slice[3])) ok = false;
             if (!opt.contact.empty()) {
                 const SheetLayout* layout = &sheets()[0];
                 for (const SheetLayout& s : sheets())
