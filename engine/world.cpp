@@ -464,7 +464,25 @@ void World::Step(double seconds) {
         pendingScene_ = -1;
         BuildScene(index);
     }
-    dirty_ = true;
+    if (wakeAt_ >= 0.0 && time_ + DUE_EPSILON >= wakeAt_) wakeAt_ = -1.0;
+}
+
+void World::WakeAt(double time) {
+    if (!(time >= 0.0)) return;
+    if (wakeAt_ < 0.0 || time < wakeAt_) wakeAt_ = time;
+}
+
+double World::NextDueTime() const {
+    if (pendingScene_ >= 0 || !pendingStarts_.empty()) return time_;
+    double due = wakeAt_ >= 0.0 ? wakeAt_ : INFINITY;
+    for (const auto& r : routines_) {
+        if (r->stopped || r->routine.Done() || !r->owner) continue;
+        due = std::min(due, r->dueAt);
+    }
+    for (const auto& [ref, at] : removals_) {
+        if (ref) due = std::min(due, std::max(at, time_));
+    }
+    return due;
 }
 
 void World::RunStarts() {
@@ -587,6 +605,79 @@ void World::Draw(Renderer& renderer) {
     for (Object* root : Roots()) DrawObject(renderer, *root, 1.0f);
     renderer.EndFrame();
     dirty_ = false;
+    drawnSignature_ = VisualSignature();
+}
+
+namespace {
+
+// FNV-1a over the bytes of each value, in order.
+struct Digest {
+    uint64_t h = 1469598103934665603ull;
+    void Bytes(const void* data, size_t n) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    }
+    template <class T> void Add(const T& v) { Bytes(&v, sizeof(v)); }
+    void Add(const std::string& s) {
+        Add(s.size());
+        Bytes(s.data(), s.size());
+    }
+    void Add(Color c) {
+        Add(c.r);
+        Add(c.g);
+        Add(c.b);
+        Add(c.a);
+    }
+};
+
+}  // namespace
+
+uint64_t World::VisualSignature() const {
+    Digest d;
+    d.Add(background);
+    uint64_t h = d.h;
+    for (Object* root : Roots()) HashObject(h, *root, 1.0f);
+    return h;
+}
+
+void World::HashObject(uint64_t& h, const Object& object, float parentOpacity) const {
+    // Mirrors DrawObject's culling: what is not drawn does not count.
+    if (object.removed_ || !object.active_) return;
+    const float opacity = parentOpacity * object.opacity;
+    if (opacity <= 0.001f) return;
+    Digest d{h};
+    d.Add(&object);
+    d.Add(opacity);
+    d.Add(object.localPosition.x);
+    d.Add(object.localPosition.y);
+    d.Add(object.localScale.x);
+    d.Add(object.localScale.y);
+    d.Add(object.size.x);
+    d.Add(object.size.y);
+    for (const auto& c : object.components_) {
+        if (c->removed_) continue;
+        if (auto* image = dynamic_cast<const Image*>(c.get())) {
+            d.Add(image);
+            d.Add(image->picture);
+            d.Add(image->color);
+            d.Add(image->preserveAspect);
+        } else if (auto* label = dynamic_cast<const Label*>(c.get())) {
+            d.Add(label);
+            d.Add(label->text);
+            d.Add(label->font);
+            d.Add(label->fontSize);
+            d.Add(label->color);
+            d.Add(label->alignment);
+            d.Add(label->wrap);
+            d.Add(label->bestFit);
+            d.Add(label->lineSpacing);
+        } else if (dynamic_cast<const Mask*>(c.get())) {
+            d.Add(c.get());
+        }
+    }
+    d.Add(object.children_.size());
+    h = d.h;
+    for (const auto& child : object.children_) HashObject(h, *child, opacity);
 }
 
 namespace {

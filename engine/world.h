@@ -97,9 +97,23 @@ public:
     // How a label's text is laid out in canvas pixels (its block's shared size, best fit, lines),
     // as it is drawn; offsets are relative to the top-left of CanvasRect of the label's object.
     TextLayout LabelLayout(const Label& label) const;
-    // True when something changed since the last Draw (the window backend may skip frames).
-    bool NeedsRedraw() const { return dirty_; }
+    // True when something visible changed since the last Draw: an object shown, hidden, added,
+    // removed, moved, scaled, resized or faded, a picture, tint or text set (everything Draw reads
+    // is compared with what it last drew), or a backend asked for it (window resized or exposed).
+    // Backends skip the draw otherwise.
+    bool NeedsRedraw() const { return dirty_ || VisualSignature() != drawnSignature_; }
     void SetNeedsRedraw() { dirty_ = true; }
+    // A digest of everything Draw would draw (same culling as Draw).
+    uint64_t VisualSignature() const;
+
+    // The game time at which something is due without any input: a routine's next step, a delayed
+    // removal, a pending start or scene load (now), or a wake-up asked for; infinity when none.
+    // A backend that has nothing to draw may sleep until then (stepping at least every
+    // MAX_FRAME_SECONDS keeps game time exact for components that watch the clock).
+    double NextDueTime() const;
+    // Asks for a step at a game time even when nothing else is due (an animation running at a
+    // low rate asks for its next tick). Cleared by the step that reaches it.
+    void WakeAt(double time);
 
     // The window gained or lost focus; every active component hears it.
     void SetFocus(bool hasFocus);
@@ -148,6 +162,7 @@ private:
     void FlushRemovals();
     void DestroyRoot(Object* root);
     void DrawObject(Renderer& renderer, const Object& object, float parentOpacity);
+    void HashObject(uint64_t& h, const Object& object, float parentOpacity) const;
     void SweepNewRoots();
     void MarkRemoved(Object& object);
     void CallRemoved(Object& object);
@@ -177,6 +192,8 @@ private:
     uint64_t frame_ = 0;
     uint64_t serial_ = 0;
     bool dirty_ = true;
+    uint64_t drawnSignature_ = 0;
+    double wakeAt_ = -1.0;  // negative: none
     bool hasFocus_ = true;
     bool quitRequested_ = false;
 };

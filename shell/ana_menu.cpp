@@ -45,6 +45,8 @@ public:
     // Seconds of one breath of the halo, and the part of it the halo grows.
     static constexpr float HALE_PERIYODU = 2.6f;
     static constexpr float HALE_BUYUME = 1.5f;
+    // Looks a second the halo shows while it breathes.
+    static constexpr float HALE_HIZI = 15.0f;
 
 private:
     std::vector<Parca> parcalar;
@@ -64,14 +66,28 @@ public:
             const float olcek = engine::Lerp(p.ilkOlcek, p.sonOlcek, e);
             p.hedef->localScale = {olcek, olcek, 1.0f};
         }
-        if (hale != nullptr) {
-            const float u = gecen < bitis ? 0.0f : std::fmod(gecen - bitis, HALE_PERIYODU) / HALE_BUYUME;
-            const float b = std::fmin(1.0f, u);
-            const float olcek = 1.0f + 0.3f * engine::ApplyEase(engine::Ease::OutCubic, b);
-            hale->localScale = {olcek, olcek, 1.0f};
-            hale->opacity = gecen < bitis ? 0.0f : 0.55f * (1.0f - b);
+        if (hale != nullptr) Nefes();
+    }
+
+    // The halo's breath, at a low rate: a new look HALE_HIZI times a second while it grows and
+    // fades, nothing between breaths, and none at all while the window has no focus (the window
+    // sleeps between the wake-ups asked for here).
+    void Nefes() {
+        engine::World& world = GetWorld();
+        if (gecen < bitis || !world.HasFocus()) {
+            hale->opacity = 0.0f;
+            return;
         }
-        GetWorld().SetNeedsRedraw();
+        const float adim = 1.0f / HALE_HIZI;
+        const float nefes = std::fmod(gecen - bitis, HALE_PERIYODU);
+        const float an = std::floor(nefes / adim) * adim;  // the tick this frame belongs to
+        const float b = std::fmin(1.0f, an / HALE_BUYUME);
+        const float olcek = 1.0f + 0.3f * engine::ApplyEase(engine::Ease::OutCubic, b);
+        hale->localScale = {olcek, olcek, 1.0f};
+        hale->opacity = 0.55f * (1.0f - b);
+        // The next tick, or the start of the next breath once this one has faded out.
+        const float sonraki = an < HALE_BUYUME ? an + adim : HALE_PERIYODU;
+        world.WakeAt(world.Time() + (sonraki - nefes));
     }
 
     // Puts a part at its starting look.

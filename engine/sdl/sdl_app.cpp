@@ -22,6 +22,10 @@ constexpr double FRAME_SECONDS_WITHOUT_VSYNC = 1.0 / 60.0;
 constexpr double FRAME_SECONDS_WITH_VSYNC = 1.0 / 250.0;
 // How long a minimised window sleeps waiting for events.
 constexpr int MINIMISED_WAIT_MS = 250;
+// The longest sleep of a window with nothing to draw: under the world's longest step, so that
+// components watching the clock (a counting timer's label) lose no game time and show each new
+// second within a tenth of a second.
+constexpr double IDLE_WAIT_SECONDS = 0.09;
 
 }  // namespace
 
@@ -328,7 +332,8 @@ bool WindowSession::Frame() {
     world_.Step(static_cast<double>(frameStart_ - last_) / frequency_);
     last_ = frameStart_;
     if (world_.QuitRequested()) return false;
-    if (world_.NeedsRedraw()) {
+    drew_ = world_.NeedsRedraw();
+    if (drew_) {
         world_.Draw(*renderer_);
         SDL_RenderPresent(sdl_);
         if (options_.onFirstFrame && !firstFrameReported_) {
@@ -343,8 +348,14 @@ double WindowSession::SecondsUntilDue() const {
     if (!renderer_) return 0.0;
     if (input_->minimised) return MINIMISED_WAIT_MS / 1000.0;
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / frequency_;
-    return std::max(0.0, shortestFrame_ - spent);
+    // Something moved: the next frame follows at the display's pace.
+    if (drew_ || world_.NeedsRedraw()) return std::max(0.0, shortestFrame_ - spent);
+    // Nothing to draw: sleep until the next routine, delayed removal or wake-up is due.
+    const double due = std::min(world_.NextDueTime() - world_.Time(), IDLE_WAIT_SECONDS);
+    return std::max(0.0, due - spent);
 }
+
+bool WindowSession::Idle() const { return renderer_ && !drew_ && !world_.NeedsRedraw(); }
 
 void WindowSession::Wait() {
     if (!renderer_) return;
@@ -353,7 +364,13 @@ void WindowSession::Wait() {
         return;
     }
     const double due = SecondsUntilDue();
-    if (due > 0.0) SDL_Delay(static_cast<Uint32>(due * 1000.0));
+    if (due <= 0.0) return;
+    if (Idle()) {
+        // Any event (a touch, a key, the window shown again) ends the sleep early.
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(due * 1000.0)));
+    } else {
+        SDL_Delay(static_cast<Uint32>(due * 1000.0));
+    }
 }
 
 int RunWindow(engine::World& world, engine::Resources& resources, const WindowOptions& options) {

@@ -42,8 +42,11 @@ public:
     // Handles the pending events, steps the world by the real time since the last pass and draws
     // when something changed. False once the window was closed or the world asked to quit.
     bool Frame();
-    // Seconds from now until the next pass is due (0: at once).
+    // Seconds from now until the next pass is due (0: at once): the display's pace while something
+    // moves, else the time until the world has something due (at most a tenth of a second).
     double SecondsUntilDue() const;
+    // True when the last pass drew nothing and nothing waits to be drawn.
+    bool Idle() const;
     // Sleeps until the next pass is due or an event arrives (desktop loop only).
     void Wait();
 
@@ -62,6 +65,7 @@ private:
     bool videoStarted_ = false;
     bool open_ = true;
     bool firstFrameReported_ = false;
+    bool drew_ = true;
     double shortestFrame_ = 0.0;
     double frequency_ = 1.0;
     uint64_t last_ = 0;        // performance counter at the last step
