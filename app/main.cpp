@@ -104,8 +104,17 @@ int main(int argc, char** argv) {
     RegisterExhibitionTemplates(resources);
     RegisterPlaceholderTemplates(resources);
 
-    std::unique_ptr<engine::AudioDevice> audio =
-        options.headless ? std::make_unique<engine::SilentAudioDevice>() : MixerAudioDevice::Create();
+    // The window's sound opens after its first frame, on a thread of its own (opening a mixer, or
+    // failing to, takes longer than the first frame).
+    LateAudioDevice* lateAudio = nullptr;
+    std::unique_ptr<engine::AudioDevice> audio;
+    if (options.headless) {
+        audio = std::make_unique<engine::SilentAudioDevice>();
+    } else {
+        auto late = std::make_unique<LateAudioDevice>();
+        lateAudio = late.get();
+        audio = std::move(late);
+    }
     engine::World world(resources, *audio);
     SceneBuilders builders;
     builders.intro = BuildIntroScene;
@@ -131,7 +140,10 @@ int main(int argc, char** argv) {
         window.fullscreen = options.fullscreen;
         window.iconPng = (resources.Root() / "img/UI/ikon_uygulama.png").string();
         window.fallbackFont = resources.LoadFont(FALLBACK_FONT);
-        if (options.timing) window.onFirstFrame = reportFirstFrame;
+        window.onFirstFrame = [&] {
+            if (options.timing) reportFirstFrame();
+            lateAudio->Open();
+        };
         return RunWindow(world, resources, window);
     }
 

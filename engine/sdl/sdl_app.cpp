@@ -278,7 +278,6 @@ WindowSession::WindowSession(engine::World& world, engine::Resources& resources,
         return;
     }
     SDL_SetWindowMinimumSize(window_, 108, 192);
-    SetIcon(window_, options.iconPng);
     sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (sdl_ == nullptr) {
         engine::Log(std::string("Window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
@@ -336,9 +335,10 @@ bool WindowSession::Frame() {
     if (drew_) {
         world_.Draw(*renderer_);
         SDL_RenderPresent(sdl_);
-        if (options_.onFirstFrame && !firstFrameReported_) {
-            options_.onFirstFrame();
+        if (!firstFrameReported_) {
             firstFrameReported_ = true;
+            if (options_.onFirstFrame) options_.onFirstFrame();
+            SetIcon(window_, options_.iconPng);  // decoding it is no part of the first frame
         }
     }
     return true;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "engine/log.h"
 
@@ -45,6 +46,14 @@ bool MixerAudioDevice::OpenMixer(Driver driver, std::string* driverName, std::st
 }
 
 std::unique_ptr<engine::AudioDevice> MixerAudioDevice::Create() {
+    std::string message;
+    std::unique_ptr<engine::AudioDevice> device = Create(&message);
+    if (!message.empty()) engine::Log(message);
+    return device;
+}
+
+std::unique_ptr<engine::AudioDevice> MixerAudioDevice::Create(std::string* message) {
+    message->clear();
     std::string name;
     std::string systemError;
     if (OpenMixer(Driver::System, &name, &systemError)) {
@@ -52,11 +61,11 @@ std::unique_ptr<engine::AudioDevice> MixerAudioDevice::Create() {
     }
     std::string dummyError;
     if (OpenMixer(Driver::Dummy, &name, &dummyError)) {
-        engine::Log("Sound: no audio output (" + systemError + "); mixing on the dummy driver, nothing is heard");
+        *message = "Sound: no audio output (" + systemError + "); mixing on the dummy driver, nothing is heard";
         return std::unique_ptr<engine::AudioDevice>(new MixerAudioDevice(name, false));
     }
-    engine::Log("Sound: no mixer could be opened (" + systemError + "; dummy driver: " + dummyError +
-                "); playing silently");
+    *message = "Sound: no mixer could be opened (" + systemError + "; dummy driver: " + dummyError +
+               "); playing silently";
     return std::make_unique<engine::SilentAudioDevice>();
 }
 
@@ -203,4 +212,117 @@ void MixerAudioDevice::ReleaseAll(engine::Resources& resources) {
 
 int MixerAudioDevice::VoiceChannel(uint64_t voice) {
     return static_cast<int>(voice & CHANNEL_MASK);
+}
+
+// ---------------------------------------------------------------- LateAudioDevice
+
+struct LateAudioDevice::Worker {
+    std::thread thread;
+    std::atomic<bool> done{false};
+    std::unique_ptr<engine::AudioDevice> device;  // written by the thread before done
+    std::string message;
+};
+
+LateAudioDevice::LateAudioDevice() = default;
+
+LateAudioDevice::~LateAudioDevice() {
+    if (worker_ && worker_->thread.joinable()) worker_->thread.join();
+}
+
+void LateAudioDevice::Open(bool onThread) {
+    if (worker_ || device_) return;
+    worker_ = std::make_unique<Worker>();
+    Worker* w = worker_.get();
+    auto open = [w] {
+        w->device = MixerAudioDevice::Create(&w->message);
+        w->done.store(true, std::memory_order_release);
+    };
+    if (onThread) {
+        w->thread = std::thread(open);
+    } else {
+        open();
+        TakeOver();
+    }
+}
+
+void LateAudioDevice::TakeOver() {
+    if (!worker_ || !worker_->done.load(std::memory_order_acquire)) return;
+    if (worker_->thread.joinable()) worker_->thread.join();
+    if (!worker_->message.empty()) engine::Log(worker_->message);
+    device_ = std::move(worker_->device);
+    worker_.reset();
+    if (!device_) return;
+    // What still sounds on the silent device starts again where it can be heard.
+    for (Early& e : early_) {
+        if (silent_.IsPlaying(e.voice)) e.late = device_->Play(*e.clip, e.volume);
+    }
+    std::erase_if(early_, [](const Early& e) { return e.late == 0; });
+}
+
+LateAudioDevice::Early* LateAudioDevice::EarlyOf(uint64_t voice) {
+    if ((voice & EARLY_BIT) == 0) return nullptr;
+    for (Early& e : early_) {
+        if (e.voice == (voice & ~EARLY_BIT)) return &e;
+    }
+    return nullptr;
+}
+
+const LateAudioDevice::Early* LateAudioDevice::EarlyOf(uint64_t voice) const {
+    return const_cast<LateAudioDevice*>(this)->EarlyOf(voice);
+}
+
+uint64_t LateAudioDevice::Play(const engine::AudioClip& clip, float volume) {
+    if (device_) return device_->Play(clip, volume);
+    const uint64_t voice = silent_.Play(clip, volume);
+    if (voice == 0) return 0;
+    early_.push_back({&clip, voice, volume});
+    return voice | EARLY_BIT;
+}
+
+bool LateAudioDevice::IsPlaying(uint64_t voice) const {
+    if ((voice & EARLY_BIT) == 0) return device_ && device_->IsPlaying(voice);
+    const Early* e = EarlyOf(voice);
+    if (!e) return false;
+    return device_ ? device_->IsPlaying(e->late) : silent_.IsPlaying(e->voice);
+}
+
+void LateAudioDevice::SetVolume(uint64_t voice, float volume) {
+    if ((voice & EARLY_BIT) == 0) {
+        if (device_) device_->SetVolume(voice, volume);
+        return;
+    }
+    if (Early* e = EarlyOf(voice)) {
+        e->volume = volume;
+        if (device_) device_->SetVolume(e->late, volume);
+        else silent_.SetVolume(e->voice, volume);
+    }
+}
+
+void LateAudioDevice::Stop(uint64_t voice) {
+    if ((voice & EARLY_BIT) == 0) {
+        if (device_) device_->Stop(voice);
+        return;
+    }
+    if (Early* e = EarlyOf(voice)) {
+        if (device_) device_->Stop(e->late);
+        else silent_.Stop(e->voice);
+        const uint64_t id = e->voice;
+        std::erase_if(early_, [id](const Early& x) { return x.voice == id; });
+    }
+}
+
+void LateAudioDevice::Advance(double seconds) {
+    silent_.Advance(seconds);
+    if (device_) {
+        device_->Advance(seconds);
+        // Hand-over voices that ended are forgotten.
+        std::erase_if(early_, [this](const Early& e) { return !device_->IsPlaying(e.late); });
+        return;
+    }
+    std::erase_if(early_, [this](const Early& e) { return !silent_.IsPlaying(e.voice); });
+    TakeOver();
+}
+
+void LateAudioDevice::ReleaseAll(engine::Resources& resources) {
+    if (auto* mixer = dynamic_cast<MixerAudioDevice*>(device_.get())) mixer->ReleaseAll(resources);
 }

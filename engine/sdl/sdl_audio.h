@@ -17,6 +17,8 @@ public:
     // A mixer device on the system driver, else the dummy driver; a SilentAudioDevice when no mixer
     // opens at all (one logged line).
     static std::unique_ptr<engine::AudioDevice> Create();
+    // The same, with the line to log given back instead of logged (for a worker thread); "" when none.
+    static std::unique_ptr<engine::AudioDevice> Create(std::string* message);
     // A mixer device on the dummy driver (headless runs, tests); null when even that cannot open.
     static std::unique_ptr<MixerAudioDevice> CreateHeadless();
     ~MixerAudioDevice() override;
@@ -73,4 +75,50 @@ private:
     std::vector<uint64_t> generations_;  // per channel: the generation of its latest voice
     std::vector<ClipSlot*> slots_;
     std::map<const engine::AudioClip*, ClipSlot> foreign_;  // clips another live device caches
+};
+
+// A device that opens the mixer late, off the frame path: silent (and recording, as the silent
+// device does) until Open's worker thread has opened the mixer, or failed and fallen back, which
+// is where the time goes on a machine without a sound card. Voices still sounding at the hand-over
+// start again on the mixer; later ones play on it directly.
+class LateAudioDevice : public engine::AudioDevice {
+public:
+    LateAudioDevice();
+    ~LateAudioDevice() override;  // waits for the worker
+    LateAudioDevice(const LateAudioDevice&) = delete;
+    LateAudioDevice& operator=(const LateAudioDevice&) = delete;
+
+    // Starts opening the mixer: on a worker thread, or at once when threads are not to be used.
+    void Open(bool onThread = true);
+    // True once the mixer (or its fallback) is in use.
+    bool Opened() const { return device_ != nullptr; }
+    // Frees the clips' sound data of the mixer device, when there is one.
+    void ReleaseAll(engine::Resources& resources);
+
+    // ---- engine::AudioDevice ----
+    uint64_t Play(const engine::AudioClip& clip, float volume) override;
+    bool IsPlaying(uint64_t voice) const override;
+    void SetVolume(uint64_t voice, float volume) override;
+    void Stop(uint64_t voice) override;
+    // Also takes the opened device over when the worker is done.
+    void Advance(double seconds) override;
+    bool HasSound() const override { return device_ ? device_->HasSound() : false; }
+
+private:
+    struct Early {
+        const engine::AudioClip* clip;
+        uint64_t voice;   // id on the silent device
+        float volume;
+        uint64_t late = 0;  // id on the opened device, once started there
+    };
+    void TakeOver();
+    Early* EarlyOf(uint64_t voice);
+    const Early* EarlyOf(uint64_t voice) const;
+    static constexpr uint64_t EARLY_BIT = uint64_t{1} << 63;  // ids of voices started before the hand-over
+
+    engine::SilentAudioDevice silent_;
+    std::vector<Early> early_;
+    std::unique_ptr<engine::AudioDevice> device_;
+    struct Worker;
+    std::unique_ptr<Worker> worker_;
 };

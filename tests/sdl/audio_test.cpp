@@ -155,3 +155,48 @@ TEST(MixerCreate, FallsBackToADeviceThatRunsVoices) {
 }
 
 }  // namespace
+
+// The window's device: silent until the mixer opens off the frame path, then the voices that still
+// sound go on there and later ones play there directly.
+TEST(LateAudio, VoicesBeforeTheMixerOpensCarryOverAndLaterOnesPlayOnIt) {
+    sdltest::TempFolder folder;
+    ASSERT_TRUE(sdltest::WriteWav(folder / "tone.wav", 2.0));
+    ASSERT_TRUE(sdltest::WriteWav(folder / "blip.wav", 0.05));
+    engine::Resources resources{folder.Path()};
+    const engine::AudioClip* tone = resources.LoadClip("tone");
+    const engine::AudioClip* blip = resources.LoadClip("blip");
+    ASSERT_TRUE(tone && blip);
+    for (const bool onThread : {false, true}) {
+        SCOPED_TRACE(onThread ? "on a thread" : "at once");
+        LateAudioDevice device;
+        const uint64_t early = device.Play(*tone, 0.5f);
+        const uint64_t ended = device.Play(*blip, 1.0f);
+        const uint64_t stopped = device.Play(*tone, 1.0f);
+        ASSERT_NE(early, 0u);
+        EXPECT_TRUE(device.IsPlaying(early));
+        device.Stop(stopped);
+        EXPECT_FALSE(device.IsPlaying(stopped));
+        device.Advance(0.1);  // the blip has run its length
+        EXPECT_FALSE(device.IsPlaying(ended));
+        EXPECT_FALSE(device.Opened());
+
+        device.Open(onThread);
+        for (int i = 0; i < 400 && !device.Opened(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            device.Advance(0.0);
+        }
+        ASSERT_TRUE(device.Opened());
+        EXPECT_TRUE(device.IsPlaying(early));  // carried over to the mixer
+        EXPECT_FALSE(device.IsPlaying(ended));
+        EXPECT_FALSE(device.IsPlaying(stopped));
+        const uint64_t late = device.Play(*tone, 1.0f);
+        ASSERT_NE(late, 0u);
+        EXPECT_TRUE(device.IsPlaying(late));
+        device.Stop(early);
+        EXPECT_FALSE(device.IsPlaying(early));
+        EXPECT_TRUE(device.IsPlaying(late));
+        device.Stop(late);
+        EXPECT_FALSE(device.IsPlaying(late));
+        device.ReleaseAll(resources);
+    }
+}
