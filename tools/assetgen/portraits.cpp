@@ -1,7 +1,11 @@
-// The portrait box: sixty sitters, each built from one parametric head-and-shoulders figure
-// (age, turn of the head, hair, hat, collar, accessories) in front of its own background.
+// The portrait box: sixty sitters built from one parametric figure whose face follows age and
+// gender (a child's round face and large eyes, a man's jaw and brow, a woman's narrower chin), seen
+// frontally or in three-quarter view, as a head-and-shoulders bust or a half-length figure whose
+// hands hold the sign of the sitter's trade, in front of its own background.
 #include "catalog.h"
 #include "scene.h"
+
+#include <tuple>
 
 namespace gen {
 namespace {
@@ -13,9 +17,12 @@ enum class Hat { None, WideBrim, Turban, SailorCap, Beret, Bonnet, TopHat, Straw
                  Feathered, Veil, Captain, WhiteCap, KnitCap, Ribbon, Tiara };
 enum class Collar { Plain, White, Ruff, Lace, Sailor, Coat, Shawl, VNeck, HighNeck, Bare, Apron, Smock, Uniform };
 enum class Bg { Dark, Warm, Green, Landscape, Curtain, Sea, Window, Sky, Garden, Red, Studio };
+enum class Pose { Bust, Half };
+// What a half-length sitter holds, or what the picture shows of the sitter's trade.
+enum class Prop { None, Lute, Quill, Crook, Clock, Dance, Tankard, Bread, Hammer, Jug, Book, Telescope, Plant, Fan, Palette };
 enum Extra : unsigned {
     NONE = 0, PIPE = 1, PEARL = 2, NECKLACE = 4, GLASSES = 8, BEARD = 16, MOUSTACHE = 32, EARRING = 64,
-    FRECKLES = 128, ROSE = 256, CHAIN = 512, BLUSH = 1024, CRAVAT = 2048, SIDEBURNS = 4096
+    FRECKLES = 128, ROSE = 256, CHAIN = 512, BLUSH = 1024, CRAVAT = 2048, SIDEBURNS = 4096, SCARF = 8192, SHAWLDRAPE = 16384
 };
 
 struct Sitter {
@@ -35,6 +42,8 @@ struct Sitter {
     unsigned extras;
     double dx = 0;        // head offset from the centre line
     double scale = 1.0;   // head size
+    Pose pose = Pose::Bust;
+    Prop prop = Prop::None;
 };
 
 // Skin and hair colours.
@@ -132,15 +141,17 @@ void background(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
 
 void torso(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
     const Col cloth = rgb(s.cloth), skin = rgb(s.skin);
-    const double x = g.hx, y = g.shoulderY, sw = (s.age == 0 ? 100 : (s.female ? 118 : 132)) * g.hw / 46;
+    const double x = g.hx, y = g.shoulderY, sw = (s.age == 0 ? 96 : (s.female ? 112 : 136)) * g.hw / 46;
     const double lean = g.turn * 12;
-    const double nb = g.hw * (s.female ? 0.5 : 0.6);   // half width of the neck base
-    Pts body = {{x - sw - 12, H + 10}, {x - sw + lean, y + 95}, {x - sw * 0.93 + lean, y + 42},
-                {x - sw * 0.7 + lean, y + 16}, {x - nb * 1.6, y + 2}, {x - nb, y - 10}, {x + nb, y - 10},
-                {x + nb * 1.6, y + 2}, {x + sw * 0.7 + lean, y + 16}, {x + sw * 0.93 + lean, y + 42},
-                {x + sw + lean, y + 95}, {x + sw + 12, H + 10}};
+    const double nb = g.hw * (s.age == 0 ? 0.42 : (s.female ? 0.48 : 0.64));   // half width of the neck base
+    // In three-quarter view the far shoulder turns away and looks narrower.
+    const double swL = sw * (1 - 0.32 * std::max(0.0, -g.turn)), swR = sw * (1 - 0.32 * std::max(0.0, g.turn));
+    Pts body = {{x - swL - 12, H + 10}, {x - swL + lean, y + 95}, {x - swL * 0.93 + lean, y + 42},
+                {x - swL * 0.7 + lean, y + 16}, {x - nb * 1.6, y + 2}, {x - nb, y - 10}, {x + nb, y - 10},
+                {x + nb * 1.6, y + 2}, {x + swR * 0.7 + lean, y + 16}, {x + swR * 0.93 + lean, y + 42},
+                {x + swR + lean, y + 95}, {x + swR + 12, H + 10}};
     // Neck first, the clothes cover its base.
-    const double nw = g.hw * (s.female ? 0.4 : 0.5);
+    const double nw = g.hw * (s.age == 0 ? 0.36 : (s.female ? 0.38 : 0.54));
     const double neckTop = g.hy + g.hh * 0.55;
     smooth_closed(cr, {{g.fx - nw * 0.95, neckTop}, {g.fx + nw * 0.95, neckTop}, {x + nw * 1.1, y + 10},
                        {x - nw * 1.1, y + 10}});
@@ -166,13 +177,13 @@ void torso(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
         cairo_pattern_destroy(sg);
         if (s.collar == Collar::Bare) {
             const double dy = y + 48;
-            smooth_closed(cr, {{x - sw - 12, H + 10}, {x - sw + lean, dy + 20}, {x - sw * 0.5, dy - 4}, {x, dy + 10},
-                               {x + sw * 0.5, dy - 4}, {x + sw + lean, dy + 20}, {x + sw + 12, H + 10}});
+            smooth_closed(cr, {{x - swL - 12, H + 10}, {x - swL + lean, dy + 20}, {x - swL * 0.5, dy - 4}, {x, dy + 10},
+                               {x + swR * 0.5, dy - 4}, {x + swR + lean, dy + 20}, {x + swR + 12, H + 10}});
         } else {
-            smooth_closed(cr, {{x - sw - 12, H + 10}, {x - sw + lean, y + 95}, {x - sw * 0.93 + lean, y + 42},
-                               {x - sw * 0.7 + lean, y + 16}, {x - g.hw * 0.8, y}, {x, y + 70}, {x + g.hw * 0.8, y},
-                               {x + sw * 0.7 + lean, y + 16}, {x + sw * 0.93 + lean, y + 42}, {x + sw + lean, y + 95},
-                               {x + sw + 12, H + 10}});
+            smooth_closed(cr, {{x - swL - 12, H + 10}, {x - swL + lean, y + 95}, {x - swL * 0.93 + lean, y + 42},
+                               {x - swL * 0.7 + lean, y + 16}, {x - g.hw * 0.8, y}, {x, y + 70}, {x + g.hw * 0.8, y},
+                               {x + swR * 0.7 + lean, y + 16}, {x + swR * 0.93 + lean, y + 42}, {x + swR + lean, y + 95},
+                               {x + swR + 12, H + 10}});
         }
     } else {
         smooth_closed(cr, body);
@@ -290,9 +301,9 @@ void torso(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
         }
         case Collar::Shawl: {
             // One shawl over both shoulders, closed in a V on the chest with a brooch.
-            Pts shawl = {{x - sw - 6, y + 70}, {x - sw * 0.85 + lean, y + 10}, {x - nb * 1.3, y - 6}, {x, y + 22},
-                         {x + nb * 1.3, y - 6}, {x + sw * 0.85 + lean, y + 10}, {x + sw + 6, y + 70},
-                         {x + sw * 0.55, y + 105}, {x, y + 128}, {x - sw * 0.55, y + 105}};
+            Pts shawl = {{x - swL - 6, y + 70}, {x - swL * 0.85 + lean, y + 10}, {x - nb * 1.3, y - 6}, {x, y + 22},
+                         {x + nb * 1.3, y - 6}, {x + swR * 0.85 + lean, y + 10}, {x + swR + 6, y + 70},
+                         {x + swR * 0.55, y + 105}, {x, y + 128}, {x - swL * 0.55, y + 105}};
             smooth_closed(cr, shawl);
             fill_shaded(cr, darker(cloth, 0.05), x - sw * 0.4, y + 20, sw * 1.4, 0.25, 0.5);
             src(cr, darker(cloth, 0.35), 0.6);
@@ -325,13 +336,14 @@ void torso(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
             // Linen for the women, the baker and the innkeeper; leather for the workshop.
             const bool linen = s.female || s.hat == Hat::WhiteCap || (s.extras & BLUSH);
             const Col apron = linen ? white : rgb(0x6a4a30);
-            smooth_closed(cr, {{x - 36, y + 30}, {x + 36, y + 30}, {x + 44, H + 10}, {x - 44, H + 10}});
+            const double a = g.hw / 54;   // the apron is as wide as the figure is drawn
+            smooth_closed(cr, {{x - 36 * a, y + 30 * a}, {x + 36 * a, y + 30 * a}, {x + 44 * a, H + 10}, {x - 44 * a, H + 10}});
             fill_shaded(cr, apron, x - 10, y + 50, 60, 0.15, 0.35);
             for (int sd : {-1, 1}) {
                 src(cr, apron);
-                cairo_set_line_width(cr, 6);
-                cairo_move_to(cr, x + sd * 34, y + 32);
-                cairo_line_to(cr, x + sd * 50, y - 4);
+                cairo_set_line_width(cr, 6 * a);
+                cairo_move_to(cr, x + sd * 34 * a, y + 32 * a);
+                cairo_line_to(cr, x + sd * 50 * a, y - 4 * a);
                 cairo_stroke(cr);
             }
             break;
@@ -354,17 +366,19 @@ void torso(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
 }
 
 // Points of the face outline (egg shape, the far cheek narrowed by the turn).
-Pts face_outline(const Geo& g, int age) {
+Pts face_outline(const Geo& g, int age, bool female) {
     const double t = g.turn, hw = g.hw, hh = g.hh;
-    const double jaw = age == 0 ? 0.82 : 0.7;
+    // A child's face is round to the chin, a man's jaw square, a woman's narrowing to a small chin.
+    const double jaw = age == 0 ? 0.86 : (female ? 0.62 : 0.8);
+    const double chin = age == 0 ? 0.34 : (female ? 0.2 : 0.32);
     const double L = 1 - std::max(0.0, t) * 0.12, R = 1 + std::min(0.0, t) * 0.12;
     return {{g.hx + t * 6, g.hy - hh},
             {g.hx + hw * 0.75 * R, g.hy - hh * 0.82},
             {g.hx + hw * 1.0 * R, g.hy - hh * 0.3},
             {g.hx + hw * 0.96 * R, g.hy + hh * 0.2},
             {g.hx + hw * jaw * R + t * 4, g.hy + hh * 0.68},
-            {g.fx + hw * 0.28, g.hy + hh * 0.96},
-            {g.fx - hw * 0.28 + t * 4, g.hy + hh * 0.96},
+            {g.fx + hw * chin, g.hy + hh * 0.96},
+            {g.fx - hw * chin + t * 4, g.hy + hh * 0.96},
             {g.hx - hw * jaw * L + t * 4, g.hy + hh * 0.68},
             {g.hx - hw * 0.96 * L, g.hy + hh * 0.2},
             {g.hx - hw * 1.0 * L, g.hy - hh * 0.3},
@@ -438,7 +452,7 @@ void face(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
         ellipse(cr, ex, g.eyeY + hh * 0.2, hw * 0.14, hh * 0.2, sd * 0.15);
         fill_shaded(cr, skin, ex - 2, g.eyeY + hh * 0.15, hw * 0.2, 0.1, 0.4);
     }
-    smooth_closed(cr, face_outline(g, s.age));
+    smooth_closed(cr, face_outline(g, s.age, s.female));
     cairo_pattern_t* fg = cairo_pattern_create_radial(g.hx - hw * 0.35 + t * hw * 0.2, g.hy - hh * 0.35, hw * 0.1,
                                                       g.hx + hw * 0.1, g.hy, hh * 1.35);
     const Col lit = lighter(skin, 0.12);
@@ -450,7 +464,7 @@ void face(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
     cairo_pattern_destroy(fg);
 
     cairo_save(cr);
-    smooth_closed(cr, face_outline(g, s.age));
+    smooth_closed(cr, face_outline(g, s.age, s.female));
     cairo_clip(cr);
     // Shadow side of the face, away from the light.
     cairo_pattern_t* side = cairo_pattern_create_linear(g.fx + hw * 0.2, 0, g.hx + hw * 1.05, 0);
@@ -468,9 +482,9 @@ void face(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
     for (int sd : {-1, 1})
         glow(cr, g.fx + sd * hw * 0.5, g.noseY, hw * 0.35, mix(skin, pig::VERMILION, 0.5), blush ? 0.35 : 0.15);
     if (s.extras & FRECKLES)
-        for (int i = 0; i < 30; ++i) {
-            cairo_arc(cr, g.fx + rng.sym(hw * 0.6), g.noseY + rng.sym(hh * 0.12), 0.9, 0, 2 * PI);
-            src(cr, darker(skin, 0.3), 0.7);
+        for (int i = 0; i < 40; ++i) {   // big enough to show on a card
+            cairo_arc(cr, g.fx + rng.sym(hw * 0.65), g.noseY + rng.sym(hh * 0.16), rng.range(1.4, 2.2), 0, 2 * PI);
+            src(cr, mix(darker(skin, 0.35), pig::BURNT, 0.5), 0.85);
             cairo_fill(cr);
         }
     cairo_restore(cr);
@@ -478,7 +492,7 @@ void face(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
 
     // Eyes and brows.
     const Col iris = s.age == 3 ? rgb(0x5a6a78) : (s.skin <= FAIR && rng.chance(0.5) ? rgb(0x4a6a8a) : rgb(0x4a2e1c));
-    const double eyeW = hw * (s.age == 0 ? 0.25 : 0.23), sep = hw * 0.42;
+    const double eyeW = hw * (s.age == 0 ? 0.3 : (s.female ? 0.24 : 0.21)), sep = hw * (s.age == 0 ? 0.45 : 0.42);
     const Col brow = darker(s.hairCol == WHITEH || s.hairCol == GREYH ? rgb(0x8a8478) : rgb(s.hairCol), 0.2);
     for (int sd : {-1, 1}) {
         const double k = 1 - 0.3 * std::max(0.0, sd * t);   // the far eye is foreshortened
@@ -512,7 +526,7 @@ void face(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
         cairo_stroke(cr);
         // Brow.
         src(cr, brow);
-        cairo_set_line_width(cr, s.female ? 2.2 : 3.4);
+        cairo_set_line_width(cr, s.age == 0 ? 1.8 : (s.female ? 2.0 : 4.2));
         cairo_move_to(cr, ex - ew * 1.1, ey - ew * 0.75);
         cairo_curve_to(cr, ex - ew * 0.4, ey - ew * 1.25, ex + ew * 0.4, ey - ew * 1.25, ex + ew * 1.15, ey - ew * 0.85);
         cairo_stroke(cr);
@@ -788,11 +802,22 @@ void hat(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
                 cairo_stroke(cr);
             }
             if (s.hat == Hat::Bonnet) {
-                src(cr, rgb(0x8a9ac8));
-                cairo_set_line_width(cr, 5);
-                cairo_move_to(cr, g.hx - hw * 1.0, g.hy + hh * 0.3);
-                cairo_curve_to(cr, g.hx - hw * 0.6, g.hy + hh * 1.0, g.hx + hw * 0.2, g.hy + hh * 1.1, g.fx, g.hy + hh * 1.05);
-                cairo_stroke(cr);
+                // Ties from the bonnet's edges, outside the cheeks and jaw, to a bow below the chin.
+                src(cr, darker(c, 0.25));
+                cairo_set_line_width(cr, 4);
+                for (int sd : {-1, 1}) {
+                    cairo_move_to(cr, g.hx + sd * hw * 1.18, g.hy + hh * 0.3);
+                    cairo_curve_to(cr, g.hx + sd * hw * 1.1, g.hy + hh * 0.95, g.fx + sd * hw * 0.6, g.hy + hh * 1.18,
+                                   g.fx, g.hy + hh * 1.16);
+                    cairo_stroke(cr);
+                }
+                for (int sd : {-1, 1}) {
+                    cairo_move_to(cr, g.fx, g.hy + hh * 1.16);
+                    cairo_line_to(cr, g.fx + sd * hw * 0.3, g.hy + hh * 1.05);
+                    cairo_line_to(cr, g.fx + sd * hw * 0.3, g.hy + hh * 1.3);
+                    cairo_close_path(cr);
+                    cairo_fill(cr);
+                }
             }
             break;
         case Hat::TopHat:
@@ -884,7 +909,38 @@ void hat(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
 
 void extras(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
     const double hw = g.hw, hh = g.hh, t = g.turn;
-    if (s.extras & GLASSES) {
+    if (s.prop == Prop::Clock) {
+        // The watchmaker's loupe screwed into the near eye.
+        const double lx = g.fx - hw * 0.42 * (1 - 0.3 * std::max(0.0, -t)), ly = g.eyeY;
+        cairo_arc(cr, lx, ly, hw * 0.3, 0, 2 * PI);
+        fill_shaded(cr, rgb(0x1e1a18), lx - 2, ly - 2, hw * 0.34, 0.3, 0.5);
+        cairo_arc(cr, lx, ly, hw * 0.2, 0, 2 * PI);
+        src(cr, rgb(0x8a9aa8));
+        cairo_fill(cr);
+        glow(cr, lx - 3, ly - 3, hw * 0.1, pig::WHITE, 0.8);
+    }
+    if (s.extras & SCARF) {
+        // A knitted scarf wound round the neck, both ends hanging on the chest.
+        const Col sc = rgb(0xb8241c);
+        const double y = g.shoulderY;
+        smooth_closed(cr, {{g.hx - hw * 0.95, y - 16}, {g.hx, y - 4}, {g.hx + hw * 0.95, y - 16}, {g.hx + hw * 1.05, y + 6},
+                           {g.hx, y + 18}, {g.hx - hw * 1.05, y + 6}});
+        fill_shaded(cr, sc, g.hx - 20, y - 10, hw * 1.6, 0.3, 0.5);
+        for (int e = 0; e < 2; ++e) {
+            const double ex = g.hx + (e ? hw * 0.35 : hw * 0.05);
+            smooth_closed(cr, {{ex - 12, y + 4}, {ex + 12, y + 4}, {ex + 16 + e * 6, y + 92 - e * 14}, {ex - 8 + e * 6, y + 94 - e * 14}});
+            fill_shaded(cr, darker(sc, e * 0.1), ex - 4, y + 30, 50, 0.3, 0.5);
+            src(cr, lighter(sc, 0.4), 0.8);
+            cairo_set_line_width(cr, 3);
+            for (int i = 0; i < 3; ++i) {   // stripes
+                const double yy = y + 40 + i * 14 - e * 12;
+                cairo_move_to(cr, ex - 10 + e * 4, yy);
+                cairo_line_to(cr, ex + 14 + e * 4, yy);
+            }
+            cairo_stroke(cr);
+        }
+    }
+    if ((s.extras & GLASSES) && s.prop != Prop::Clock) {
         src(cr, rgb(0x4a3a22));
         cairo_set_line_width(cr, 1.6);
         for (int sd : {-1, 1}) {
@@ -987,20 +1043,643 @@ void hat_back(cairo_t* cr, const Sitter& s, const Geo& g) {
     }
 }
 
+// A hand seen from the back: palm, thumb and the knuckle lines of the fingers, pointing along `ang`.
+void hand(cairo_t* cr, double x, double y, double ang, double size, Col skin) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, ang);
+    smooth_closed(cr, {{-size * 0.55, -size * 0.45}, {size * 0.35, -size * 0.5}, {size * 0.95, -size * 0.3},
+                       {size * 1.05, size * 0.1}, {size * 0.8, size * 0.45}, {-size * 0.1, size * 0.5},
+                       {-size * 0.6, size * 0.35}});
+    fill_shaded(cr, skin, -size * 0.1, -size * 0.3, size * 1.3, 0.2, 0.45);
+    ellipse(cr, size * 0.1, -size * 0.62, size * 0.42, size * 0.17, -0.3);   // thumb
+    fill_shaded(cr, skin, 0, -size * 0.7, size * 0.5, 0.2, 0.4);
+    src(cr, skin_shadow(skin), 0.7);
+    cairo_set_line_width(cr, size * 0.07);
+    for (int i = 0; i < 3; ++i) {
+        const double fy = -size * 0.22 + i * size * 0.24;
+        cairo_move_to(cr, size * 0.45, fy);
+        cairo_line_to(cr, size * 0.98, fy + size * 0.04);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+// A sleeve from the shoulder over the elbow to the wrist, in the sitter's cloth (bare for skin).
+void arm(cairo_t* cr, double sx, double sy, double ex, double ey, double wx, double wy, double width, Col c) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+        cairo_move_to(cr, sx, sy);
+        cairo_curve_to(cr, ex, ey, ex, ey, wx, wy);
+        src(cr, pass == 0 ? darker(c, 0.45) : c);
+        cairo_set_line_width(cr, pass == 0 ? width + 4 : width);
+        cairo_stroke(cr);
+    }
+    cairo_move_to(cr, sx - width * 0.15, sy);
+    cairo_curve_to(cr, ex - width * 0.2, ey, ex - width * 0.2, ey, wx - width * 0.15, wy);
+    src(cr, lighter(c, 0.25), 0.45);
+    cairo_set_line_width(cr, width * 0.3);
+    cairo_stroke(cr);
+}
+
+void sheep(cairo_t* cr, Rng& rng, double x, double y, double sz, bool faceRight) {
+    const double d = faceRight ? 1 : -1;
+    src(cr, rgb(0x2a2420));
+    cairo_set_line_width(cr, sz * 0.12);
+    for (double lx : {-0.45, -0.2, 0.2, 0.45}) {
+        cairo_move_to(cr, x + lx * sz, y + sz * 0.2);
+        cairo_line_to(cr, x + lx * sz, y + sz * 0.55);
+        cairo_stroke(cr);
+    }
+    for (int i = 0; i < 9; ++i) {
+        const double px = x + rng.sym(sz * 0.5), py = y + rng.sym(sz * 0.18);
+        cairo_arc(cr, px, py, sz * rng.range(0.22, 0.3), 0, 2 * PI);
+        fill_shaded(cr, rgb(0xece6d8), px - sz * 0.1, py - sz * 0.1, sz * 0.35, 0.3, 0.35);
+    }
+    ellipse(cr, x + d * sz * 0.72, y - sz * 0.05, sz * 0.2, sz * 0.14, d * 0.4);
+    src(cr, rgb(0x2a2420));
+    cairo_fill(cr);
+}
+
+// What the half-length sitters hold, drawn over the body with the hands. Some trades also put
+// something into the background (sheep, an inn sign, a stage) before the figure is drawn.
+void trade_background(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
+    switch (s.prop) {
+        case Prop::Crook:
+            for (int i = 0; i < 5; ++i)
+                sheep(cr, rng, rng.chance(0.5) ? rng.range(12, 60) : rng.range(240, 290), rng.range(300, 345),
+                      rng.range(16, 24), rng.chance(0.5));
+            break;
+        case Prop::Tankard: {
+            // Beams of the inn and its sign hanging from an iron bracket.
+            src(cr, rgb(0x3a2414));
+            cairo_rectangle(cr, 0, 18, W, 16);
+            cairo_fill(cr);
+            cairo_rectangle(cr, 0, 0, 14, H);
+            cairo_rectangle(cr, W - 14, 0, 14, H);
+            cairo_fill(cr);
+            const double sx = g.hx < 150 ? 208 : 22;
+            src(cr, pig::BLACK);
+            cairo_set_line_width(cr, 3);
+            cairo_move_to(cr, sx - 6, 48);
+            cairo_line_to(cr, sx + 74, 48);
+            cairo_stroke(cr);
+            for (double hx : {sx + 6, sx + 62}) {
+                cairo_move_to(cr, hx, 48);
+                cairo_line_to(cr, hx, 60);
+                cairo_stroke(cr);
+            }
+            round_rect(cr, sx, 60, 70, 52, 4);
+            fill_shaded(cr, rgb(0x7a2a1c), sx + 20, 70, 60, 0.25, 0.45);
+            src(cr, rgb(0xd8a838));
+            cairo_set_line_width(cr, 2);
+            round_rect(cr, sx + 4, 64, 62, 44, 3);
+            cairo_stroke(cr);
+            // a golden tankard painted on the sign
+            round_rect(cr, sx + 24, 72, 20, 28, 3);
+            src(cr, rgb(0xd8a838));
+            cairo_fill(cr);
+            cairo_arc(cr, sx + 46, 86, 6, -PI / 2, PI / 2);
+            cairo_stroke(cr);
+            break;
+        }
+        case Prop::Dance:
+            // A dark stage, the spotlight on the dancer, footlights along the bottom.
+            glow(cr, g.hx, g.shoulderY + 40, 170, rgb(0xf0d8a8), 0.55);
+            drape(cr, rng, -10, 60, -5, H + 5, rgb(0x8a1a22), 3);
+            drape(cr, rng, 240, 310, -5, H + 5, rgb(0x8a1a22), 3);
+            break;
+        case Prop::Clock:
+            // The clockmaker's wall of clocks behind him.
+            for (auto [cx, cy, r] : {std::tuple{40.0, 60.0, 24.0}, {258.0, 80.0, 20.0}, {262.0, 200.0, 16.0}, {34.0, 190.0, 18.0}}) {
+                cairo_arc(cr, cx, cy, r + 4, 0, 2 * PI);
+                fill_shaded(cr, rgb(0x6a4020), cx - 4, cy - 4, r + 6, 0.25, 0.45);
+                cairo_arc(cr, cx, cy, r, 0, 2 * PI);
+                fill_shaded(cr, rgb(0xeee4cc), cx - 4, cy - 4, r, 0.15, 0.3);
+                src(cr, pig::BLACK);
+                cairo_set_line_width(cr, 2);
+                cairo_move_to(cr, cx, cy);
+                cairo_line_to(cr, cx + r * 0.1, cy - r * 0.75);
+                cairo_move_to(cr, cx, cy);
+                cairo_line_to(cr, cx + r * 0.55, cy + r * 0.2);
+                cairo_stroke(cr);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void gear(cairo_t* cr, double x, double y, double r, int teeth, Col c) {
+    cairo_new_path(cr);
+    for (int i = 0; i < teeth * 2; ++i) {
+        const double a0 = PI * i / teeth, a1 = PI * (i + 1) / teeth, rr = i % 2 ? r * 0.8 : r;
+        cairo_arc(cr, x, y, rr, a0, a1);
+    }
+    cairo_close_path(cr);
+    fill_shaded(cr, c, x - r * 0.3, y - r * 0.3, r * 1.2, 0.35, 0.45);
+    cairo_arc(cr, x, y, r * 0.3, 0, 2 * PI);
+    src(cr, darker(c, 0.5));
+    cairo_fill(cr);
+}
+
+void trade(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
+    if (s.pose != Pose::Half) return;
+    const Col cloth = rgb(s.cloth), skin = rgb(s.skin);
+    const double x = g.hx, y = g.shoulderY, hw = g.hw;
+    const double sw = (s.age == 0 ? 96 : (s.female ? 112 : 136)) * hw / 46;
+    const double aw = hw * 0.9;                       // sleeve width
+    const double lsx = x - sw * 0.8, rsx = x + sw * 0.8, ssy = y + 34;   // shoulder joints
+    const double hs = hw * 0.42;                      // hand size
+    auto sleeve = [&](double sx, double ex, double ey, double wx, double wy) { arm(cr, sx, ssy, ex, ey, wx, wy, aw, cloth); };
+    switch (s.prop) {
+        case Prop::Lute: {
+            // A lute across the body, the neck rising to the upper left.
+            sleeve(rsx, rsx + 10, y + 150, x + 52, y + 140);
+            const double bx = x + 26, by = y + 148;
+            cairo_save(cr);
+            cairo_translate(cr, bx, by);
+            cairo_rotate(cr, 0.55);
+            cairo_rectangle(cr, -150, -7, 110, 14);   // neck
+            fill_shaded(cr, rgb(0x4a2a14), -120, -6, 60, 0.3, 0.5);
+            cairo_move_to(cr, -150, -8);
+            cairo_line_to(cr, -176, -16);
+            cairo_line_to(cr, -176, 4);
+            cairo_line_to(cr, -150, 8);
+            cairo_close_path(cr);
+            src(cr, rgb(0x3a2010));
+            cairo_fill(cr);
+            smooth_closed(cr, {{-60, 0}, {-30, -40}, {20, -52}, {62, -30}, {70, 10}, {50, 44}, {0, 52}, {-40, 36}});
+            fill_shaded(cr, rgb(0xb87a3a), -10, -30, 80, 0.35, 0.55);
+            cairo_arc(cr, -14, 0, 13, 0, 2 * PI);
+            src(cr, rgb(0x1e120a));
+            cairo_fill(cr);
+            src(cr, rgb(0xe8dcc0), 0.8);
+            cairo_set_line_width(cr, 0.8);
+            for (int i = -2; i <= 2; ++i) {
+                cairo_move_to(cr, -172, i * 2.5);
+                cairo_line_to(cr, 40, i * 2.5);
+            }
+            cairo_stroke(cr);
+            cairo_restore(cr);
+            sleeve(lsx, lsx - 10, y + 110, x - 88, y + 68);
+            hand(cr, x - 92, y + 72, -1.2, hs, skin);
+            hand(cr, x + 40, y + 150, -2.2, hs, skin);
+            break;
+        }
+        case Prop::Quill: {
+            // A writing desk: the page, the inkwell, the quill in the hand.
+            src(cr, rgb(0x4a2c18));
+            cairo_rectangle(cr, 0, 330, W, 80);
+            cairo_fill(cr);
+            src(cr, rgb(0x6a4026));
+            cairo_rectangle(cr, 0, 326, W, 8);
+            cairo_fill(cr);
+            cairo_save(cr);
+            cairo_translate(cr, x - 10, 356);
+            cairo_rotate(cr, -0.12);
+            cairo_rectangle(cr, -70, -30, 120, 70);
+            fill_shaded(cr, rgb(0xf2ead6), -40, -20, 110, 0.1, 0.2);
+            src(cr, rgb(0x6a5a48), 0.7);
+            cairo_set_line_width(cr, 1.2);
+            for (int i = 0; i < 6; ++i) {
+                cairo_move_to(cr, -60, -20 + i * 9);
+                cairo_line_to(cr, i == 5 ? -10 : 38, -20 + i * 9);
+            }
+            cairo_stroke(cr);
+            cairo_restore(cr);
+            ellipse(cr, x + 100, 338, 16, 6);
+            src(cr, rgb(0x1a1a22));
+            cairo_fill(cr);
+            round_rect(cr, x + 86, 318, 28, 22, 5);
+            fill_shaded(cr, rgb(0x2a2a3a), x + 94, 322, 20, 0.4, 0.5);
+            sleeve(lsx, lsx + 4, y + 140, x - 50, 344);
+            hand(cr, x - 50, 346, 0.2, hs, skin);
+            sleeve(rsx, rsx + 6, y + 140, x + 28, 330);
+            // The quill: a long white feather from the hand up past the shoulder.
+            const double qx = x + 34, qy = 330, tx = x + 96, ty = y + 40;
+            smooth_closed(cr, {{qx, qy}, {qx + 24, qy - 40}, {tx + 8, ty + 6}, {tx, ty}, {qx + 10, qy - 46}});
+            fill_shaded(cr, rgb(0xf4f0e6), qx + 20, qy - 50, 60, 0.1, 0.25);
+            src(cr, rgb(0x8a8070));
+            cairo_set_line_width(cr, 1.4);
+            cairo_move_to(cr, qx - 4, qy + 8);
+            cairo_line_to(cr, tx + 2, ty + 2);
+            cairo_stroke(cr);
+            hand(cr, x + 30, 332, -0.6, hs, skin);
+            break;
+        }
+        case Prop::Crook: {
+            // The crook stands beside the shepherd, its hook above his head.
+            const double cx = x - sw * 0.95;
+            src(cr, rgb(0x5a3a1e));
+            cairo_set_line_width(cr, 7);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_move_to(cr, cx, H + 10);
+            cairo_line_to(cr, cx + 4, g.hy - g.hh * 1.2);
+            cairo_arc(cr, cx + 22, g.hy - g.hh * 1.2, 18, PI, 2 * PI);
+            cairo_line_to(cr, cx + 40, g.hy - g.hh * 1.05);
+            cairo_stroke(cr);
+            sleeve(lsx, lsx - 6, y + 90, cx + 2, y + 70);
+            hand(cr, cx + 2, y + 70, -1.57, hs, skin);
+            sleeve(rsx, rsx + 4, y + 150, x + 40, y + 190);
+            break;
+        }
+        case Prop::Clock: {
+            // The bench: a clock movement, wheels, a watch; tweezers in the hand.
+            src(cr, rgb(0x3a2416));
+            cairo_rectangle(cr, 0, 335, W, 70);
+            cairo_fill(cr);
+            src(cr, rgb(0x5a3a22));
+            cairo_rectangle(cr, 0, 331, W, 7);
+            cairo_fill(cr);
+            cairo_arc(cr, x + 70, 360, 30, 0, 2 * PI);
+            fill_shaded(cr, rgb(0xd8a838), x + 60, 350, 32, 0.4, 0.45);
+            cairo_arc(cr, x + 70, 360, 24, 0, 2 * PI);
+            fill_shaded(cr, rgb(0xf0e8d4), x + 64, 354, 24, 0.15, 0.3);
+            src(cr, pig::BLACK);
+            cairo_set_line_width(cr, 1.5);
+            for (int i = 0; i < 12; ++i) {
+                const double a = i * PI / 6;
+                cairo_move_to(cr, x + 70 + std::cos(a) * 19, 360 + std::sin(a) * 19);
+                cairo_line_to(cr, x + 70 + std::cos(a) * 23, 360 + std::sin(a) * 23);
+            }
+            cairo_move_to(cr, x + 70, 360);
+            cairo_line_to(cr, x + 76, 344);
+            cairo_move_to(cr, x + 70, 360);
+            cairo_line_to(cr, x + 84, 364);
+            cairo_stroke(cr);
+            gear(cr, x - 60, 362, 20, 12, rgb(0xc89a3a));
+            gear(cr, x - 28, 374, 12, 9, rgb(0xb8b0a0));
+            gear(cr, x - 90, 380, 10, 8, rgb(0xd8a838));
+            sleeve(lsx, lsx + 6, y + 130, x - 40, 338);
+            hand(cr, x - 40, 340, 0.1, hs, skin);
+            sleeve(rsx, rsx + 4, y + 130, x + 28, 326);
+            src(cr, rgb(0xb8b8c0));
+            cairo_set_line_width(cr, 2);
+            cairo_move_to(cr, x + 30, 328);
+            cairo_line_to(cr, x + 48, 350);
+            cairo_stroke(cr);
+            hand(cr, x + 26, 326, 0.9, hs, skin);
+            break;
+        }
+        case Prop::Dance: {
+            // Arms raised in a round above the head, bare; a white tutu below.
+            const double top = g.hy - g.hh * 1.75;
+            for (int sd : {-1, 1}) {
+                const double sx = x + sd * sw * 0.72;
+                arm(cr, sx, y + 20, x + sd * sw * 1.05, g.hy - g.hh * 0.6, x + sd * 14, top, hw * 0.36, skin);
+            }
+            hand(cr, x - 12, top, -0.4, hs * 0.8, skin);
+            hand(cr, x + 12, top, PI + 0.4, hs * 0.8, skin);
+            for (int layer = 0; layer < 3; ++layer) {
+                const double ty = 352 + layer * 8;
+                smooth_closed(cr, {{x - 150, ty + 10}, {x - 60, ty - 28}, {x + 60, ty - 28}, {x + 150, ty + 10},
+                                   {x + 70, ty + 34}, {x - 70, ty + 34}});
+                fill_shaded(cr, layer % 2 ? rgb(0xf4dce0) : rgb(0xf6f0ee), x - 40, ty - 20, 160, 0.15, 0.35);
+            }
+            break;
+        }
+        case Prop::Tankard: {
+            sleeve(rsx, rsx + 30, y + 120, x + 80, y + 80);
+            const double tx = x + 86, ty = y + 58;
+            round_rect(cr, tx - 20, ty - 26, 40, 56, 5);
+            fill_shaded(cr, rgb(0x9a9a98), tx - 10, ty - 16, 40, 0.45, 0.5);
+            src(cr, rgb(0x5a5a5a));
+            cairo_set_line_width(cr, 3);
+            for (double by : {ty - 16.0, ty + 20.0}) {
+                cairo_move_to(cr, tx - 20, by);
+                cairo_line_to(cr, tx + 20, by);
+            }
+            cairo_stroke(cr);
+            cairo_set_line_width(cr, 6);
+            cairo_arc(cr, tx + 22, ty + 2, 12, -PI / 2, PI / 2);
+            cairo_stroke(cr);
+            smooth_closed(cr, {{tx - 23, ty - 24}, {tx - 14, ty - 36}, {tx, ty - 32}, {tx + 14, ty - 38}, {tx + 23, ty - 24}});
+            fill_shaded(cr, rgb(0xf6f2e8), tx - 6, ty - 34, 24, 0.1, 0.25);
+            hand(cr, tx - 14, ty + 6, 0, hs, skin);
+            sleeve(lsx, lsx - 8, y + 130, x - 60, y + 150);
+            hand(cr, x - 60, y + 150, 0.4, hs, skin);
+            break;
+        }
+        case Prop::Bread: {
+            sleeve(lsx, lsx - 4, y + 140, x - 60, y + 150);
+            sleeve(rsx, rsx + 4, y + 140, x + 60, y + 150);
+            // A board of round loaves held against the chest.
+            round_rect(cr, x - 90, y + 140, 180, 16, 4);
+            fill_shaded(cr, rgb(0x8a5a30), x - 40, y + 140, 120, 0.3, 0.45);
+            for (auto [lx, ly, r] : {std::tuple{-50.0, 118.0, 30.0}, {8.0, 112.0, 34.0}, {62.0, 122.0, 26.0}}) {
+                ellipse(cr, x + lx, y + ly, r, r * 0.7);
+                fill_shaded(cr, rgb(0xb8742e), x + lx - r * 0.3, y + ly - r * 0.4, r * 1.3, 0.4, 0.5);
+                src(cr, rgb(0xe8c888), 0.8);
+                cairo_set_line_width(cr, 2);
+                for (int i = -1; i <= 1; ++i) {
+                    cairo_move_to(cr, x + lx + i * r * 0.35 - 5, y + ly - r * 0.35);
+                    cairo_line_to(cr, x + lx + i * r * 0.35 + 5, y + ly + r * 0.2);
+                }
+                cairo_stroke(cr);
+            }
+            hand(cr, x - 70, y + 150, 0, hs, skin);
+            hand(cr, x + 70, y + 150, PI, hs, skin);
+            break;
+        }
+        case Prop::Hammer: {
+            sleeve(rsx, rsx + 20, y + 140, x + 70, y + 110);
+            src(cr, rgb(0x6a4a2a));
+            cairo_set_line_width(cr, 8);
+            cairo_move_to(cr, x + 64, y + 130);
+            cairo_line_to(cr, x + 110, y - 30);
+            cairo_stroke(cr);
+            cairo_save(cr);
+            cairo_translate(cr, x + 112, y - 36);
+            cairo_rotate(cr, 0.28);
+            cairo_rectangle(cr, -30, -14, 60, 28);
+            fill_shaded(cr, rgb(0x4a4a50), -10, -8, 40, 0.4, 0.5);
+            cairo_restore(cr);
+            hand(cr, x + 70, y + 110, -1.3, hs, skin);
+            sleeve(lsx, lsx - 6, y + 140, x - 50, y + 175);
+            glow(cr, x - 80, H - 20, 90, rgb(0xe86a1a), 0.5);   // the forge's glow
+            break;
+        }
+        case Prop::Jug: {
+            sleeve(lsx, lsx + 4, y + 130, x - 30, y + 150);
+            sleeve(rsx, rsx - 4, y + 130, x + 40, y + 130);
+            const double jx = x + 6, jy = y + 140;
+            smooth_closed(cr, {{jx - 20, jy - 46}, {jx + 20, jy - 46}, {jx + 26, jy - 20}, {jx + 38, jy + 20},
+                               {jx + 28, jy + 44}, {jx - 28, jy + 44}, {jx - 38, jy + 20}, {jx - 26, jy - 20}});
+            fill_shaded(cr, rgb(0xb86a36), jx - 12, jy - 14, 60, 0.35, 0.5);
+            ellipse(cr, jx, jy - 46, 20, 6);
+            src(cr, rgb(0xf4f0e6));
+            cairo_fill(cr);
+            src(cr, rgb(0x8a4a22));
+            cairo_set_line_width(cr, 6);
+            cairo_arc(cr, jx + 34, jy - 10, 14, -PI / 2, PI / 2);
+            cairo_stroke(cr);
+            hand(cr, x - 34, y + 150, -0.3, hs, skin);
+            hand(cr, x + 44, y + 128, PI + 0.3, hs, skin);
+            break;
+        }
+        case Prop::Book: {
+            sleeve(lsx, lsx - 4, y + 140, x - 64, y + 150);
+            sleeve(rsx, rsx + 4, y + 140, x + 64, y + 150);
+            cairo_save(cr);
+            cairo_translate(cr, x, y + 140);
+            for (int sd : {-1, 1}) {
+                cairo_move_to(cr, 0, 0);
+                cairo_curve_to(cr, sd * 30, -12, sd * 60, -10, sd * 80, -4);
+                cairo_line_to(cr, sd * 80, 44);
+                cairo_curve_to(cr, sd * 60, 38, sd * 30, 36, 0, 48);
+                cairo_close_path(cr);
+                fill_shaded(cr, rgb(0xf0e6cc), sd * 30, 0, 70, 0.1, 0.3);
+                src(cr, rgb(0x5a5040), 0.7);
+                cairo_set_line_width(cr, 1.1);
+                for (int i = 0; i < 5; ++i) {
+                    cairo_move_to(cr, sd * 12, 6 + i * 7);
+                    cairo_line_to(cr, sd * 70, 4 + i * 7);
+                }
+                cairo_stroke(cr);
+            }
+            src(cr, rgb(0x6a1a1a));
+            cairo_rectangle(cr, -84, 44, 168, 6);
+            cairo_fill(cr);
+            cairo_restore(cr);
+            hand(cr, x - 84, y + 166, -0.2, hs, skin);
+            hand(cr, x + 84, y + 166, PI + 0.2, hs, skin);
+            break;
+        }
+        case Prop::Telescope: {
+            sleeve(rsx, rsx + 10, y + 140, x + 50, y + 130);
+            sleeve(lsx, lsx - 4, y + 130, x - 50, y + 120);
+            cairo_save(cr);
+            cairo_translate(cr, x - 70, y + 140);
+            cairo_rotate(cr, -0.42);
+            for (int i = 0; i < 3; ++i) {
+                cairo_rectangle(cr, i * 62, -11 + i * 2, 64, 22 - i * 4);
+                fill_shaded(cr, i == 0 ? rgb(0x3a2a1e) : rgb(0xc8a040), i * 62 + 20, -8, 50, 0.45, 0.5);
+            }
+            cairo_restore(cr);
+            hand(cr, x - 50, y + 120, -0.4, hs, skin);
+            hand(cr, x + 48, y + 128, PI - 0.4, hs, skin);
+            break;
+        }
+        case Prop::Plant: {
+            sleeve(lsx, lsx - 4, y + 140, x - 44, y + 160);
+            sleeve(rsx, rsx + 4, y + 140, x + 44, y + 160);
+            const double px = x, py = y + 150;
+            smooth_closed(cr, {{px - 36, py - 30}, {px + 36, py - 30}, {px + 26, py + 40}, {px - 26, py + 40}});
+            fill_shaded(cr, rgb(0xb05a30), px - 12, py - 16, 50, 0.35, 0.5);
+            for (int i = 0; i < 9; ++i) {
+                const double a = -PI / 2 + rng.sym(1.1);
+                leaf(cr, px + rng.sym(10), py - 30, a, rng.range(30, 46), 8, pig::SAP);
+            }
+            for (int i = 0; i < 6; ++i) {
+                const double fx = px + rng.sym(36), fy = py - rng.range(50, 80);
+                for (int k = 0; k < 5; ++k) {
+                    cairo_arc(cr, fx + std::cos(k * 1.26) * 5, fy + std::sin(k * 1.26) * 5, 5, 0, 2 * PI);
+                    src(cr, pig::VERMILION);
+                    cairo_fill(cr);
+                }
+                cairo_arc(cr, fx, fy, 3, 0, 2 * PI);
+                src(cr, pig::NAPLES);
+                cairo_fill(cr);
+            }
+            hand(cr, x - 44, y + 160, 0, hs, skin);
+            hand(cr, x + 44, y + 160, PI, hs, skin);
+            break;
+        }
+        case Prop::Fan: {
+            sleeve(rsx, rsx + 10, y + 120, x + 40, y + 90);
+            const double fx = x + 40, fy = y + 96;
+            cairo_move_to(cr, fx, fy);
+            cairo_arc(cr, fx, fy, 70, -PI * 0.95, -PI * 0.35);
+            cairo_close_path(cr);
+            fill_shaded(cr, rgb(0xe8d0a8), fx - 30, fy - 50, 70, 0.2, 0.4);
+            src(cr, rgb(0x8a3a2a), 0.8);
+            cairo_set_line_width(cr, 1.2);
+            for (int i = 0; i <= 8; ++i) {
+                const double a = -PI * 0.95 + PI * 0.6 * i / 8;
+                cairo_move_to(cr, fx, fy);
+                cairo_line_to(cr, fx + std::cos(a) * 70, fy + std::sin(a) * 70);
+            }
+            cairo_stroke(cr);
+            hand(cr, fx, fy + 4, -1.9, hs, skin);
+            sleeve(lsx, lsx - 6, y + 140, x - 40, y + 175);
+            break;
+        }
+        case Prop::Palette: {
+            // The painter's palette on the forearm, daubs of colour, a brush in the other hand.
+            sleeve(lsx, lsx - 6, y + 130, x - 40, y + 150);
+            const double px = x - 50, py = y + 150;
+            smooth_closed(cr, {{px - 60, py - 20}, {px - 10, py - 42}, {px + 50, py - 30}, {px + 64, py + 6}, {px + 30, py + 34},
+                               {px - 40, py + 30}});
+            fill_shaded(cr, rgb(0xc89a5a), px - 20, py - 20, 80, 0.35, 0.45);
+            const Col daubs[] = {pig::VERMILION, pig::NAPLES, pig::ULTRA, pig::VIRIDIAN, pig::WHITE, pig::MADDER};
+            for (int i = 0; i < 6; ++i) {
+                const double a = PI * (1.1 + 0.16 * i);
+                cairo_arc(cr, px + 6 - std::cos(a) * 44, py + 2 + std::sin(a) * 22, 7, 0, 2 * PI);
+                src(cr, daubs[i]);
+                cairo_fill(cr);
+            }
+            hand(cr, x - 40, y + 150, 0.3, hs, skin);
+            sleeve(rsx, rsx + 8, y + 120, x + 60, y + 100);
+            src(cr, rgb(0x6a4a2a));
+            cairo_set_line_width(cr, 4);
+            cairo_move_to(cr, x + 60, y + 110);
+            cairo_line_to(cr, x + 110, y + 20);
+            cairo_stroke(cr);
+            ellipse(cr, x + 112, y + 16, 4, 9, 0.5);
+            src(cr, pig::VERMILION);
+            cairo_fill(cr);
+            hand(cr, x + 60, y + 104, -1.0, hs, skin);
+            break;
+        }
+        case Prop::None:
+            // Hands folded in front.
+
+            sleeve(lsx, lsx - 6, y + 140, x - 16, y + 170);
+            sleeve(rsx, rsx + 6, y + 140, x + 16, y + 176);
+            hand(cr, x - 14, y + 168, 0.2, hs, skin);
+            hand(cr, x + 16, y + 176, PI - 0.2, hs, skin);
+            break;
+    }
+}
+
+// A baby in a lace bonnet and christening gown, propped on a cushion: a large round head with a
+// high forehead, the eyes below the middle, a button nose, full cheeks, no neck, and small fists.
+void baby(cairo_t* cr, Rng& rng, const Sitter& s) {
+    const Col skin = rgb(s.skin), sh = skin_shadow(skin), lace = rgb(0xf6f1e8), bg = rgb(s.bgCol);
+    rect_v(cr, 0, 0, W, H, lighter(bg, 0.05), darker(bg, 0.45));
+    glow(cr, 110, 120, 180, lighter(bg, 0.3), 0.5);
+    // The cushion and the gown.
+    smooth_closed(cr, {{-20, 300}, {60, 262}, {240, 262}, {320, 300}, {320, 420}, {-20, 420}});
+    fill_shaded(cr, rgb(0x8a3a4a), 100, 280, 220, 0.25, 0.5);
+    const double x = 150 + s.dx, hy = 190, r = 74;
+    smooth_closed(cr, {{x - 104, H + 10}, {x - 100, hy + 110}, {x - 60, hy + 62}, {x + 60, hy + 62}, {x + 100, hy + 110},
+                       {x + 104, H + 10}});
+    fill_shaded(cr, lace, x - 30, hy + 90, 160, 0.1, 0.3);
+    src(cr, darker(lace, 0.2), 0.7);
+    cairo_set_line_width(cr, 2);
+    for (int i = 0; i < 6; ++i) {
+        cairo_move_to(cr, x - 70 + i * 28, hy + 90);
+        cairo_curve_to(cr, x - 72 + i * 29, hy + 150, x - 76 + i * 30, hy + 190, x - 80 + i * 32, H + 5);
+        cairo_stroke(cr);
+    }
+    src(cr, rgb(0x8aa0c8));   // the gown's ribbon
+    cairo_rectangle(cr, x - 96, hy + 100, 192, 10);
+    cairo_fill(cr);
+    // The bonnet behind the head, with its frill.
+    for (int i = 0; i < 22; ++i) {
+        const double a = PI * (0.78 + 1.44 * i / 21.0);
+        const double px = x + std::cos(a) * r * 1.12, py = hy - 4 + std::sin(a) * r * 1.1;
+        cairo_arc(cr, px, py, 13, 0, 2 * PI);
+        fill_shaded(cr, lace, px - 3, py - 3, 14, 0.15, 0.3);
+    }
+    cairo_arc(cr, x, hy - 6, r * 1.06, 0, 2 * PI);
+    fill_shaded(cr, lace, x - 30, hy - 50, r * 1.5, 0.1, 0.35);
+    // The face: a near circle, fuller at the cheeks.
+    smooth_closed(cr, {{x, hy - r * 0.86}, {x + r * 0.74, hy - r * 0.5}, {x + r * 0.9, hy + r * 0.1}, {x + r * 0.76, hy + r * 0.6},
+                       {x, hy + r * 0.86}, {x - r * 0.76, hy + r * 0.6}, {x - r * 0.9, hy + r * 0.1}, {x - r * 0.74, hy - r * 0.5}});
+    cairo_pattern_t* fg = cairo_pattern_create_radial(x - r * 0.3, hy - r * 0.3, r * 0.1, x, hy, r * 1.1);
+    const Col lit = lighter(skin, 0.1);
+    cairo_pattern_add_color_stop_rgb(fg, 0, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(fg, 0.6, skin.r, skin.g, skin.b);
+    cairo_pattern_add_color_stop_rgb(fg, 1, sh.r, sh.g, sh.b);
+    cairo_set_source(cr, fg);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fg);
+    for (int sd : {-1, 1}) glow(cr, x + sd * r * 0.48, hy + r * 0.3, r * 0.3, mix(skin, pig::VERMILION, 0.55), 0.55);
+    // Eyes low on the face, large and dark.
+    for (int sd : {-1, 1}) {
+        const double ex = x + sd * r * 0.36, ey = hy + r * 0.06, ew = r * 0.17;
+        ellipse(cr, ex, ey, ew, ew * 0.8);
+        src(cr, rgb(0xece4da));
+        cairo_fill(cr);
+        cairo_arc(cr, ex, ey, ew * 0.62, 0, 2 * PI);
+        src(cr, rgb(0x3a4a6a));
+        cairo_fill(cr);
+        cairo_arc(cr, ex, ey, ew * 0.3, 0, 2 * PI);
+        src(cr, pig::BLACK);
+        cairo_fill(cr);
+        cairo_arc(cr, ex - ew * 0.25, ey - ew * 0.25, ew * 0.14, 0, 2 * PI);
+        src(cr, pig::WHITE);
+        cairo_fill(cr);
+        src(cr, darker(sh, 0.3));
+        cairo_set_line_width(cr, 1.6);
+        cairo_move_to(cr, ex - ew * 1.05, ey - ew * 0.1);
+        cairo_curve_to(cr, ex - ew * 0.5, ey - ew * 0.95, ex + ew * 0.5, ey - ew * 0.95, ex + ew * 1.05, ey - ew * 0.1);
+        cairo_stroke(cr);
+        src(cr, rgb(0xc8a878), 0.6);   // faint brows
+        cairo_set_line_width(cr, 1.2);
+        cairo_move_to(cr, ex - ew, ey - ew * 1.5);
+        cairo_curve_to(cr, ex - ew * 0.4, ey - ew * 1.8, ex + ew * 0.4, ey - ew * 1.8, ex + ew, ey - ew * 1.5);
+        cairo_stroke(cr);
+    }
+    glow(cr, x, hy + r * 0.32, r * 0.12, sh, 0.55);   // button nose
+    glow(cr, x - 3, hy + r * 0.28, r * 0.06, lighter(skin, 0.4), 0.6);
+    ellipse(cr, x, hy + r * 0.55, r * 0.12, r * 0.07);   // a small round mouth
+    src(cr, mix(skin, rgb(0xc04050), 0.6));
+    cairo_fill(cr);
+    // Bonnet ties running down outside the cheeks to a bow under the chin.
+    src(cr, rgb(0x8aa0c8));
+    cairo_set_line_width(cr, 6);
+    for (int sd : {-1, 1}) {
+        cairo_move_to(cr, x + sd * r * 0.98, hy + r * 0.15);
+        cairo_curve_to(cr, x + sd * r * 1.02, hy + r * 0.7, x + sd * r * 0.5, hy + r * 0.98, x, hy + r * 0.98);
+        cairo_stroke(cr);
+    }
+    for (int sd : {-1, 1}) {
+        cairo_move_to(cr, x, hy + r * 0.98);
+        cairo_line_to(cr, x + sd * 20, hy + r * 0.85);
+        cairo_line_to(cr, x + sd * 20, hy + r * 1.12);
+        cairo_close_path(cr);
+        src(cr, rgb(0x7a90ba));
+        cairo_fill(cr);
+    }
+    // Small fists by the chin, a rattle in one.
+    for (int sd : {-1, 1}) {
+        const double fx = x + sd * 70, fy = hy + 120;
+        cairo_arc(cr, fx, fy, 15, 0, 2 * PI);
+        fill_shaded(cr, skin, fx - 4, fy - 5, 17, 0.2, 0.4);
+        src(cr, sh, 0.8);
+        cairo_set_line_width(cr, 1.2);
+        for (int k = 0; k < 3; ++k) {
+            cairo_move_to(cr, fx - 6 + k * 5, fy - 10);
+            cairo_line_to(cr, fx - 6 + k * 5, fy - 4);
+        }
+        cairo_stroke(cr);
+    }
+    src(cr, rgb(0xd8a838));
+    cairo_set_line_width(cr, 4);
+    cairo_move_to(cr, x + 72, hy + 112);
+    cairo_line_to(cr, x + 96, hy + 60);
+    cairo_stroke(cr);
+    cairo_arc(cr, x + 100, hy + 50, 13, 0, 2 * PI);
+    fill_shaded(cr, rgb(0xe8c060), x + 96, hy + 46, 14, 0.5, 0.4);
+    (void)rng;
+}
+
 void sitter(cairo_t* cr, Rng& rng, const Sitter& s) {
+    if (s.prop == Prop::None && s.age == 0 && s.hat == Hat::Bonnet) {
+        baby(cr, rng, s);
+        return;
+    }
     Geo g{};
-    const double k = s.scale * (s.age == 0 ? 0.92 : 1.0);
+    const bool half = s.pose == Pose::Half;
+    double k = s.scale * (s.age == 0 ? 0.9 : 1.0) * (half ? 0.66 : 1.0);
     g.hw = 54 * k;
-    g.hh = (s.age == 0 ? 63 : (s.female ? 69 : 73)) * k;
+    // A child's head is nearly as wide as it is high; an adult's longer, a man's longest.
+    g.hh = (s.age == 0 ? 60 : (s.female ? 70 : 76)) * k;
     g.hx = 150 + s.dx;
-    g.hy = (s.age == 0 ? 178 : 165) + (s.scale - 1) * 10;
+    g.hy = half ? (s.prop == Prop::Dance ? 165 : 112) : (s.age == 0 ? 182 : 165) + (s.scale - 1) * 10;
     g.turn = s.turn;
-    g.fx = g.hx + s.turn * g.hw * 0.32;
-    g.eyeY = g.hy + g.hh * (s.age == 0 ? 0.08 : -0.02);
-    g.noseY = g.hy + g.hh * (s.age == 0 ? 0.38 : 0.36);
-    g.mouthY = g.hy + g.hh * (s.age == 0 ? 0.6 : 0.6);
-    g.shoulderY = g.hy + g.hh * (s.age == 0 ? 1.25 : 1.32);
+    g.fx = g.hx + s.turn * g.hw * 0.36;
+    // A child's eyes sit below the middle of the head, under a high forehead.
+    g.eyeY = g.hy + g.hh * (s.age == 0 ? 0.14 : -0.02);
+    g.noseY = g.hy + g.hh * (s.age == 0 ? 0.4 : 0.36);
+    g.mouthY = g.hy + g.hh * (s.age == 0 ? 0.62 : 0.6);
+    g.shoulderY = g.hy + g.hh * (s.age == 0 ? 1.18 : (s.female ? 1.36 : 1.3));
     background(cr, rng, s, g);
+    trade_background(cr, rng, s, g);
     hat_back(cr, s, g);
     hair_back(cr, rng, s, g);
     torso(cr, rng, s, g);
@@ -1008,72 +1687,73 @@ void sitter(cairo_t* cr, Rng& rng, const Sitter& s) {
     hair_front(cr, rng, s, g);
     hat(cr, rng, s, g);
     extras(cr, rng, s, g);
+    trade(cr, rng, s, g);
 }
 
 // The sixty sitters. Backgrounds, clothes and poses are spread so that no two look alike.
 const std::vector<Sitter>& sitters() {
     using enum Hair;
     static const std::vector<Sitter> all = {
-        {"Woman in a red hat", true, 1, Long, AUBURN, Hat::WideBrim, 0xb8241c, Collar::VNeck, 0x2a3a5a, Bg::Dark, 0x3a3a2a, FAIR, -0.25, EARRING, -6, 1.0},
-        {"Old man with a pipe", false, 3, Bald, GREYH, Hat::None, 0, Collar::Coat, 0x4a3a2a, Bg::Warm, 0x8a6a3a, WARM, 0.3, PIPE | MOUSTACHE, -14, 1.0},
+        {"Woman in a red hat", true, 1, Long, AUBURN, Hat::WideBrim, 0xb8241c, Collar::VNeck, 0x2a3a5a, Bg::Dark, 0x3a3a2a, FAIR, -0.5, EARRING, 12, 1.0},
+        {"Old man with a pipe", false, 3, Bald, GREYH, Hat::None, 0, Collar::Coat, 0x4a3a2a, Bg::Warm, 0x8a6a3a, WARM, 0.5, PIPE | MOUSTACHE, -18, 1.0},
         {"Girl with a pearl pendant", true, 1, Bun, DKBROWN, Hat::Turban, 0x2a4a8a, Collar::Plain, 0x8a6a3a, Bg::Dark, 0x1a1a18, PALE, -0.45, PEARL, 10, 1.05},
-        {"The sailor", false, 1, Short, DKBROWN, Hat::SailorCap, 0, Collar::Sailor, 0xf0ece4, Bg::Sea, 0x3a6a7a, TAN, 0.15, NONE, 0, 0.95},
-        {"Child with a straw hat", false, 0, Cropped, BLONDE, Hat::Straw, 0xd8b46a, Collar::White, 0x6a8ab0, Bg::Landscape, 0x6a8a4a, PALE, 0.1, BLUSH, 0, 1.0},
+        {"The sailor", false, 1, Short, DKBROWN, Hat::SailorCap, 0, Collar::Sailor, 0xf0ece4, Bg::Sea, 0x3a6a7a, TAN, 0.55, NONE, -18, 0.95},
+        {"Child with a straw hat", false, 0, Cropped, BLONDE, Hat::Straw, 0xd8b46a, Collar::White, 0x6a8ab0, Bg::Sky, 0x6a8ab0, WARM, 0.1, BLUSH, 0, 1.0},
         {"Lady in blue", true, 2, Bun, BRN, Hat::None, 0, Collar::Bare, 0x2a4a9a, Bg::Curtain, 0x7a2a2a, FAIR, 0.2, NECKLACE, 6, 0.95},
-        {"The scholar with spectacles", false, 3, Short, WHITEH, Hat::None, 0, Collar::Coat, 0x1e1e22, Bg::Green, 0x3a4a3a, FAIR, -0.2, GLASSES | BEARD, 8, 1.0},
-        {"Young man in a beret", false, 1, Wavy, BLACK, Hat::Beret, 0x2a2a30, Collar::Smock, 0x8a9aa8, Bg::Studio, 0x8a7a5a, OLIVE, 0.35, NONE, -10, 1.0},
-        {"Grandmother in a white bonnet", true, 3, Bun, GREYH, Hat::Bonnet, 0xf0ebe0, Collar::Shawl, 0x3a2a3a, Bg::Dark, 0x4a3a2a, FAIR, 0.15, GLASSES, 0, 1.0},
-        {"Boy in a sailor collar", false, 0, Short, BRN, Hat::None, 0, Collar::Sailor, 0xf0ece4, Bg::Sky, 0x6a8ab0, FAIR, -0.15, BLUSH, 4, 1.05},
+        {"The scholar with spectacles", false, 3, Short, WHITEH, Hat::None, 0, Collar::Coat, 0x1e1e22, Bg::Green, 0x3a4a3a, FAIR, -0.2, GLASSES | BEARD, 8, 1.0, Pose::Half, Prop::Book},
+        {"Young man in a beret", false, 1, Short, BLACK, Hat::Beret, 0x2a2a30, Collar::Smock, 0x8a9aa8, Bg::Window, 0x6a5a48, OLIVE, 0.55, MOUSTACHE | SIDEBURNS, -18, 1.0},
+        {"Grandmother in a white bonnet", true, 3, Bun, GREYH, Hat::Bonnet, 0xf0ebe0, Collar::Shawl, 0x3a2a3a, Bg::Window, 0x7a6a4a, FAIR, 0.15, GLASSES, 0, 1.0},
+        {"Boy in a sailor collar", false, 0, Short, BRN, Hat::None, 0, Collar::Sailor, 0xf0ece4, Bg::Garden, 0x4a7a3a, FAIR, -0.15, BLUSH, 4, 1.05},
         {"Gentleman in a top hat", false, 2, Short, DKBROWN, Hat::TopHat, 0x1a1818, Collar::Coat, 0x2a2a30, Bg::Red, 0x8a3a2a, FAIR, 0.2, MOUSTACHE | CRAVAT, 0, 0.9},
-        {"Woman with a green headscarf", true, 2, Short, BRN, Hat::Scarf, 0x3a7a4a, Collar::Plain, 0x8a5a2a, Bg::Warm, 0xb8945a, WARM, -0.3, EARRING, 6, 1.0},
+        {"Woman with a green headscarf", true, 2, Short, BRN, Hat::Scarf, 0x3a7a4a, Collar::Plain, 0x8a5a2a, Bg::Green, 0x2a3a2a, WARM, -0.5, EARRING, 14, 1.0},
         {"Fisherman with a grey beard", false, 3, Short, GREYH, Hat::KnitCap, 0x3a4a6a, Collar::Plain, 0x5a4a3a, Bg::Sea, 0x2a4a5a, TAN, 0.25, BEARD, -6, 1.0},
         {"Girl with braids", true, 0, Braids, GINGER, Hat::None, 0, Collar::White, 0x3a6a4a, Bg::Garden, 0x5a8a4a, PALE, 0.2, FRECKLES, 0, 1.05},
         {"Man with a red cap", false, 2, Short, BLACK, Hat::KnitCap, 0xa8281c, Collar::Plain, 0x3a4a5a, Bg::Studio, 0x5a6a6a, BROWN, -0.3, MOUSTACHE, 8, 1.0},
         {"Lady with a lace collar", true, 2, Tied, DKBROWN, Hat::None, 0, Collar::Lace, 0x1e1a18, Bg::Dark, 0x2a2a22, PALE, 0.3, PEARL, -4, 0.95},
-        {"The young officer", false, 1, Short, BRN, Hat::None, 0, Collar::Uniform, 0xa02a22, Bg::Landscape, 0x5a6a3a, FAIR, -0.2, SIDEBURNS, 0, 0.92},
+        {"The young officer", false, 1, Short, BRN, Hat::None, 0, Collar::Uniform, 0xa02a22, Bg::Studio, 0x8a9aa0, FAIR, -0.2, SIDEBURNS, 0, 0.92},
         {"Woman with a flower wreath", true, 1, Wavy, BLONDE, Hat::Wreath, 0, Collar::VNeck, 0xe8dcc8, Bg::Garden, 0x6a9a5a, PALE, 0.1, NONE, 0, 1.0},
-        {"Old woman in a shawl", true, 3, Bun, WHITEH, Hat::None, 0, Collar::Shawl, 0x6a2a2a, Bg::Window, 0x7a6a4a, WARM, -0.35, NONE, 10, 1.0},
+        {"Old woman in a shawl", true, 3, Bun, WHITEH, Hat::None, 0, Collar::Shawl, 0x6a2a2a, Bg::Green, 0x4a5a3a, WARM, -0.5, NONE, 14, 1.0},
         {"Red-haired girl in green", true, 1, Curly, GINGER, Hat::None, 0, Collar::HighNeck, 0x2a6a3a, Bg::Warm, 0xc8a46a, PALE, 0.25, FRECKLES, -4, 0.95},
-        {"The baker in a white cap", false, 2, Short, BRN, Hat::WhiteCap, 0xf2ede4, Collar::Apron, 0xe8e0d0, Bg::Warm, 0xa87a4a, WARM, 0.0, MOUSTACHE | BLUSH, 0, 1.0},
+        {"The baker in a white cap", false, 2, Short, BRN, Hat::WhiteCap, 0xf2ede4, Collar::Apron, 0xe8e0d0, Bg::Warm, 0xa87a4a, WARM, 0.0, MOUSTACHE | BLUSH, 0, 1.0, Pose::Half, Prop::Bread},
         {"Man in a bowler hat", false, 2, Short, DKBROWN, Hat::Bowler, 0x2a2420, Collar::Coat, 0x5a4a3a, Bg::Green, 0x5a6a4a, OLIVE, -0.15, MOUSTACHE, -8, 1.0},
-        {"Musician in a green coat", false, 1, Curly, DKBROWN, Hat::None, 0, Collar::Coat, 0x2a5a3a, Bg::Red, 0x6a2a2a, WARM, 0.3, CRAVAT, 6, 0.95},
+        {"Musician in a green coat", false, 1, Curly, DKBROWN, Hat::None, 0, Collar::Coat, 0x2a5a3a, Bg::Red, 0x6a2a2a, WARM, 0.3, CRAVAT, 6, 0.95, Pose::Half, Prop::Lute},
         {"Woman by the window", true, 2, Bun, BRN, Hat::None, 0, Collar::White, 0x5a6a8a, Bg::Window, 0x8a7a5a, FAIR, 0.4, NONE, -20, 0.95},
-        {"Boy with a red scarf", false, 0, Curly, BLACK, Hat::None, 0, Collar::HighNeck, 0xb02a20, Bg::Sky, 0x7a9ab8, BROWN, 0.1, NONE, 0, 1.05},
-        {"Widow in a black veil", true, 2, Bun, BLACK, Hat::Veil, 0x1a1618, Collar::HighNeck, 0x1e1a1c, Bg::Warm, 0x9a8a6a, PALE, -0.1, PEARL, 0, 1.0},
-        {"The shepherd", false, 2, Curly, BRN, Hat::Straw, 0xc8a45a, Collar::Plain, 0x8a6a4a, Bg::Landscape, 0x6a8a3a, TAN, 0.2, BEARD, 0, 0.9},
+        {"Boy with a red scarf", false, 0, Short, BLACK, Hat::None, 0, Collar::Plain, 0x2a3a6a, Bg::Sky, 0x7a9ab8, BROWN, -0.5, SCARF, 14, 1.05},
+        {"Widow in a black veil", true, 2, Bun, BLACK, Hat::Veil, 0x1a1618, Collar::HighNeck, 0x1e1a1c, Bg::Window, 0x9a8a6a, PALE, -0.1, PEARL, 0, 1.0},
+        {"The shepherd", false, 2, Curly, BRN, Hat::Straw, 0xc8a45a, Collar::Plain, 0x8a6a4a, Bg::Landscape, 0x6a8a3a, TAN, 0.2, BEARD, 0, 0.9, Pose::Half, Prop::Crook},
         {"Lady with pearls", true, 1, Bob, BLACK, Hat::None, 0, Collar::Bare, 0x1e1e24, Bg::Studio, 0xa89a7a, FAIR, -0.2, NECKLACE | EARRING, 0, 0.95},
         {"Young woman in yellow", true, 1, Long, BRN, Hat::Ribbon, 0xd8b030, Collar::VNeck, 0xd8a830, Bg::Sky, 0x6a8ab8, WARM, 0.3, NONE, -6, 1.0},
-        {"The old sea captain", false, 3, Short, WHITEH, Hat::Captain, 0x1e2a4a, Collar::Uniform, 0x1e2a4a, Bg::Sea, 0x3a5a6a, WARM, -0.25, BEARD, 0, 0.95},
-        {"The poet", false, 1, Long, DKBROWN, Hat::None, 0, Collar::Coat, 0x3a2a4a, Bg::Landscape, 0x5a6a5a, PALE, -0.35, CRAVAT, 8, 1.0},
+        {"The old sea captain", false, 3, Short, WHITEH, Hat::Captain, 0x1e2a4a, Collar::Uniform, 0x1e2a4a, Bg::Sea, 0x3a5a6a, WARM, -0.25, BEARD, 0, 0.95, Pose::Half, Prop::Telescope},
+        {"The poet", false, 1, Long, DKBROWN, Hat::None, 0, Collar::Coat, 0x3a2a4a, Bg::Landscape, 0x5a6a5a, PALE, -0.35, CRAVAT, 8, 1.0, Pose::Half, Prop::Quill},
         {"Girl with a blue ribbon", true, 0, Long, BLONDE, Hat::Ribbon, 0x3a5ab0, Collar::White, 0xe0c8c0, Bg::Green, 0x6a7a4a, PALE, -0.1, BLUSH, 0, 1.05},
-        {"Woman in a green turban", true, 2, Bun, BLACK, Hat::Turban, 0x2a6a4a, Collar::Plain, 0xa8542a, Bg::Warm, 0xd0aa70, BROWN, 0.3, EARRING, -8, 1.0},
-        {"Man in a ruff collar", false, 2, Short, AUBURN, Hat::None, 0, Collar::Ruff, 0x1a1a1a, Bg::Curtain, 0x4a2a2a, FAIR, 0.25, BEARD, 0, 0.9},
-        {"Baby in a lace bonnet", true, 0, Cropped, BLONDE, Hat::Bonnet, 0xf4efe6, Collar::White, 0xf0e8dc, Bg::Studio, 0xb0a890, PALE, 0.0, BLUSH, 0, 1.1},
-        {"The blacksmith", false, 2, Bald, BLACK, Hat::None, 0, Collar::Apron, 0x5a4a3a, Bg::Red, 0x5a2a1a, BROWN, -0.2, BEARD, 0, 1.0},
+        {"Woman in a green turban", true, 1, Bun, BLACK, Hat::Turban, 0x2a6a4a, Collar::VNeck, 0xd8a030, Bg::Studio, 0x5a6a78, BROWN, 0.55, EARRING | NECKLACE, -16, 1.0},
+        {"Man in a ruff collar", false, 2, Short, AUBURN, Hat::None, 0, Collar::Ruff, 0x1a1a1a, Bg::Dark, 0x6a5a3a, FAIR, 0.25, BEARD, 0, 0.9},
+        {"Baby in a lace bonnet", true, 0, Cropped, BLONDE, Hat::Bonnet, 0xf4efe6, Collar::White, 0xf0e8dc, Bg::Studio, 0x7a6a8a, FAIR, 0.0, BLUSH, 0, 1.1},
+        {"The blacksmith", false, 2, Bald, BLACK, Hat::None, 0, Collar::Apron, 0x5a4a3a, Bg::Red, 0x5a2a1a, BROWN, -0.2, BEARD, 0, 1.0, Pose::Half, Prop::Hammer},
         {"Lady in a feathered hat", true, 2, Curly, AUBURN, Hat::Feathered, 0x2a2a3a, Collar::HighNeck, 0x4a2a4a, Bg::Studio, 0x8a9aa0, FAIR, -0.3, EARRING, 8, 0.92},
-        {"Woman with dark curls", true, 1, Curly, BLACK, Hat::None, 0, Collar::Bare, 0xb83a2a, Bg::Green, 0x2a4a3a, OLIVE, 0.15, EARRING, 0, 1.0},
-        {"The clockmaker", false, 3, Short, GREYH, Hat::FlatCap, 0x4a4a3a, Collar::Apron, 0x3a3a3a, Bg::Window, 0x6a5a3a, FAIR, 0.3, GLASSES | MOUSTACHE, -10, 1.0},
-        {"Girl in a red dress", true, 0, Bob, DKBROWN, Hat::None, 0, Collar::White, 0xb82a22, Bg::Landscape, 0x7a8a4a, WARM, 0.2, NONE, 0, 1.0},
+        {"Woman with dark curls", true, 1, Curly, BLACK, Hat::None, 0, Collar::Bare, 0xb83a2a, Bg::Sky, 0x7a9ab8, OLIVE, 0.15, EARRING, 0, 1.0},
+        {"The clockmaker", false, 3, Short, GREYH, Hat::FlatCap, 0x4a4a3a, Collar::Apron, 0x3a3a3a, Bg::Window, 0x6a5a3a, FAIR, 0.3, GLASSES | MOUSTACHE, -10, 1.0, Pose::Half, Prop::Clock},
+        {"Girl in a red dress", true, 0, Bob, DKBROWN, Hat::None, 0, Collar::White, 0xb82a22, Bg::Garden, 0x5a8a3a, WARM, 0.2, NONE, 0, 1.0},
         {"The farmer's wife", true, 2, Short, BRN, Hat::Scarf, 0xb8341c, Collar::Apron, 0x3a4a6a, Bg::Landscape, 0x8a8a3a, TAN, 0.1, BLUSH, 4, 1.0},
-        {"Man in a straw boater", false, 1, Short, BLONDE, Hat::Straw, 0xe0c070, Collar::Coat, 0xe8e0d0, Bg::Sea, 0x4a7a8a, FAIR, -0.3, MOUSTACHE, 0, 0.95},
+        {"Man in a straw boater", false, 1, Short, BLONDE, Hat::Straw, 0xe0c070, Collar::Coat, 0x2a3a5a, Bg::Red, 0x7a2a22, WARM, -0.55, MOUSTACHE, 18, 0.95},
         {"The countess", true, 2, Bun, DKBROWN, Hat::Tiara, 0, Collar::Bare, 0x6a2a5a, Bg::Curtain, 0x2a4a3a, PALE, 0.25, NECKLACE | PEARL, -6, 0.92},
-        {"Boy in a flat cap", false, 0, Short, BRN, Hat::FlatCap, 0x6a5a4a, Collar::Plain, 0x4a3a2a, Bg::Warm, 0x9a7a50, WARM, -0.3, FRECKLES, 6, 1.05},
-        {"Old man with a white beard", false, 3, Bald, WHITEH, Hat::None, 0, Collar::Plain, 0x5a2a22, Bg::Dark, 0x3a2a1e, WARM, -0.1, BEARD, 0, 1.05},
-        {"The dancer", true, 1, Bun, BLONDE, Hat::None, 0, Collar::Bare, 0xe8a0a8, Bg::Sky, 0x8ab0c8, PALE, 0.35, NECKLACE, -8, 0.92},
+        {"Boy in a flat cap", false, 0, Short, BRN, Hat::FlatCap, 0x6a5a4a, Collar::Plain, 0x4a3a2a, Bg::Curtain, 0x6a5a2a, WARM, -0.3, FRECKLES, 6, 1.05},
+        {"Old man with a white beard", false, 3, Bald, WHITEH, Hat::None, 0, Collar::Plain, 0x5a2a22, Bg::Sky, 0x7a9ab8, WARM, -0.1, BEARD, 0, 1.05, Pose::Half, Prop::None},
+        {"The dancer", true, 1, Bun, BLONDE, Hat::None, 0, Collar::Bare, 0xe8a0a8, Bg::Dark, 0x2a2226, PALE, 0.35, NECKLACE, -8, 0.92, Pose::Half, Prop::Dance},
         {"Woman in a grey shawl", true, 2, Long, DKBROWN, Hat::None, 0, Collar::Shawl, 0x7a7a78, Bg::Green, 0x4a5a4a, OLIVE, -0.25, NONE, 6, 1.0},
         {"Student in a black coat", false, 1, Short, BLACK, Hat::None, 0, Collar::Coat, 0x1a1a1e, Bg::Warm, 0xb89a6a, DEEP, 0.2, GLASSES, 0, 1.0},
-        {"Girl with freckles", true, 0, Tied, GINGER, Hat::None, 0, Collar::HighNeck, 0x4a6aa0, Bg::Sky, 0xa8c0d0, PALE, -0.3, FRECKLES | BLUSH, 8, 1.08},
-        {"The innkeeper", false, 2, Bald, BRN, Hat::None, 0, Collar::Apron, 0xb89a6a, Bg::Warm, 0x6a4a2a, WARM, 0.15, MOUSTACHE | BLUSH | SIDEBURNS, 0, 1.1},
-        {"Lady in a violet gown", true, 1, Wavy, DKBROWN, Hat::None, 0, Collar::Bare, 0x5a3a8a, Bg::Dark, 0x2a2230, FAIR, -0.2, PEARL, 0, 0.95},
+        {"Girl with freckles", true, 0, Tied, GINGER, Hat::None, 0, Collar::HighNeck, 0x4a6aa0, Bg::Window, 0x8a9a7a, PALE, -0.3, FRECKLES | BLUSH, 8, 1.08},
+        {"The innkeeper", false, 2, Bald, BRN, Hat::None, 0, Collar::Apron, 0x3a5a3a, Bg::Warm, 0x6a4a2a, WARM, 0.15, MOUSTACHE | BLUSH | SIDEBURNS, 0, 1.1, Pose::Half, Prop::Tankard},
+        {"Lady in a violet gown", true, 1, Wavy, DKBROWN, Hat::None, 0, Collar::Bare, 0x5a3a8a, Bg::Landscape, 0x5a6a4a, FAIR, -0.2, PEARL, 0, 0.95},
         {"Banker with a gold chain", false, 2, Short, GREYH, Hat::None, 0, Collar::Coat, 0x2a2420, Bg::Curtain, 0x2a3a6a, FAIR, 0.3, CHAIN | SIDEBURNS, -6, 0.95},
-        {"The milkmaid", true, 1, Tied, BLONDE, Hat::WhiteCap, 0xf2ede4, Collar::VNeck, 0x2a4a8a, Bg::Window, 0x9a8a6a, FAIR, -0.35, BLUSH, 10, 1.0},
-        {"Grandfather in a flat cap", false, 3, Short, WHITEH, Hat::FlatCap, 0x5a5a4a, Collar::Coat, 0x6a5a3a, Bg::Landscape, 0x7a7a4a, TAN, 0.3, MOUSTACHE, 0, 1.0},
+        {"The milkmaid", true, 1, Tied, BLONDE, Hat::WhiteCap, 0xf2ede4, Collar::VNeck, 0x2a4a8a, Bg::Warm, 0xb0946a, FAIR, -0.35, BLUSH, 10, 1.0, Pose::Half, Prop::Jug},
+        {"Grandfather in a flat cap", false, 3, Short, WHITEH, Hat::FlatCap, 0x5a5a4a, Collar::Coat, 0x6a5a3a, Bg::Window, 0x5a4a3a, TAN, 0.3, MOUSTACHE, 0, 1.0},
         {"Woman in a straw hat with ribbons", true, 1, Long, BLONDE, Hat::Straw, 0xe0c278, Collar::VNeck, 0xe8b8c0, Bg::Curtain, 0x6a3a5a, FAIR, 0.2, NONE, 0, 0.95},
-        {"Boy with blond curls", false, 0, Curly, BLONDE, Hat::None, 0, Collar::White, 0x3a3a6a, Bg::Dark, 0x3a3020, PALE, 0.25, BLUSH, -6, 1.05},
-        {"Self-portrait in a painter's smock", true, 2, Long, AUBURN, Hat::Beret, 0xa8281c, Collar::Smock, 0x6a7a8a, Bg::Studio, 0x6a5a4a, FAIR, -0.4, NONE, 12, 0.95},
-        {"The gardener", false, 2, Short, BRN, Hat::Straw, 0xb8944a, Collar::Apron, 0x6a8a4a, Bg::Garden, 0x3a6a2a, TAN, -0.15, MOUSTACHE, 0, 0.95},
-        {"Young man with a cravat", false, 1, Wavy, AUBURN, Hat::None, 0, Collar::Coat, 0x2a3a7a, Bg::Sky, 0x8aa8c0, FAIR, 0.25, CRAVAT | SIDEBURNS, -4, 1.0},
-        {"Woman in an evening gown", true, 2, Bob, AUBURN, Hat::None, 0, Collar::Bare, 0x1a1a1e, Bg::Red, 0xa02a22, PALE, 0.3, NECKLACE | EARRING | ROSE, 8, 0.95},
+        {"Boy with blond curls", false, 0, Curly, BLONDE, Hat::None, 0, Collar::White, 0x3a3a6a, Bg::Red, 0xa84a2a, PALE, 0.25, BLUSH, -6, 1.05},
+        {"Self-portrait in a painter's smock", true, 2, Long, AUBURN, Hat::Beret, 0xa8281c, Collar::Smock, 0x6a7a8a, Bg::Studio, 0x6a5a4a, FAIR, -0.4, NONE, 12, 0.95, Pose::Half, Prop::Palette},
+        {"The gardener", false, 2, Short, BRN, Hat::Straw, 0xb8944a, Collar::Apron, 0x6a8a4a, Bg::Garden, 0x3a6a2a, TAN, -0.15, MOUSTACHE, 0, 0.95, Pose::Half, Prop::Plant},
+        {"Young man with a cravat", false, 1, Short, AUBURN, Hat::None, 0, Collar::Coat, 0x2a3a7a, Bg::Sky, 0x8aa8c0, FAIR, 0.25, CRAVAT | SIDEBURNS, -4, 1.0},
+        {"Woman in an evening gown", true, 2, Bob, AUBURN, Hat::None, 0, Collar::Bare, 0x1a1a1e, Bg::Red, 0xa02a22, PALE, 0.3, NECKLACE | EARRING | ROSE, 8, 0.95, Pose::Half, Prop::Fan},
     };
     return all;
 }
