@@ -277,87 +277,20 @@ Cues cues(const Look& a, const Look& b) {
 double look_distance(const Look& a, const Look& b) { return cues(a, b).sum(); }
 
 // Two bounds on the sum of the cues.
-//  - LOOKALIKE: the pairs players mistook for each other at card size in the first painted set all
-//    measured at most 3.37 (the widest: a portrait with its background colour changed, and two
-//    still lifes of red fruit). That set had about 900 other pairs within it, most of them the same
-//    bust on another background, but also ~300 pairs from different boxes (a portrait and a vase
-//    of flowers); as a bound for every pair it would call unlike pictures alike. The pairs that
-//    were found alike must end up beyond it.
-//  - NEAR: no two cards anywhere may come this close. In the first set the closest pairs under it
-//    were true look-alikes at card size (a vineyard and a meadow under the same sky, two men in caps
-//    before the same fields, two ladies on one dark wall).
-//  A repaint of one painting (re-encoded, moved four card pixels, 4% lighter) stays within 1.5, well inside
-//  NEAR, which the repaint test checks.
+//  - LOOKALIKE: the pairs players mistook for each other at card size in the first painted set
+//    measured 1.6 to 3.37 (the widest: two painted porcelain vases of pink flowers, two still lifes
+//    of round red fruit, one curly-haired bust with its reds and greens swapped). That set had about
+//    1,000 pairs within this bound, nearly half of them from different boxes (a bust and a vase of
+//    flowers, both a dark shape on a dark wall): as a bound for every pair it would call unlike
+//    pictures alike. The pairs that were found alike must end up beyond it.
+//  - NEAR: no two cards anywhere may come this close. The first set had 55 pairs under it, and the
+//    closest of them were true look-alikes at card size (a vineyard and a meadow under the same
+//    sky, two men in caps before the same fields, two ladies on one dark wall).
+//  A repaint of one painting (re-encoded, moved four card pixels, 4% lighter) stays within 1.5, well
+//  inside NEAR, which the repaint test checks.
 constexpr double LOOKALIKE = 3.4;
 constexpr double NEAR = 2.3;
 constexpr double REPAINT = 1.5;
-
-// Perceptual signature of a picture: a DCT hash of its 32 x 32 greyscale (structure) and a
-// 4 x 4 x 4 colour histogram (palette).
-struct Signature {
-    uint64_t hash = 0;
-    std::array<double, 64> hist{};
-};
-
-Signature signature(const Pixels& p) {
-    Signature s;
-    const Grid g = grid(p, 32, 32);
-    double grey[32][32] = {};
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) {
-            const auto& c = g[size_t(y) * 32 + size_t(x)];
-            grey[y][x] = 0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2];
-        }
-    // The lowest 8 x 8 DCT coefficients, without the mean, against their median.
-    std::vector<double> coef;
-    for (int v = 0; v < 8; ++v)
-        for (int u = 0; u < 8; ++u) {
-            if (u == 0 && v == 0) continue;
-            double sum = 0;
-            for (int y = 0; y < 32; ++y)
-                for (int x = 0; x < 32; ++x)
-                    sum += grey[y][x] * std::cos((2 * x + 1) * u * M_PI / 64) * std::cos((2 * y + 1) * v * M_PI / 64);
-            coef.push_back(sum);
-        }
-    std::vector<double> sorted = coef;
-    std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
-    const double median = sorted[sorted.size() / 2];
-    for (size_t i = 0; i < coef.size(); ++i)
-        if (coef[i] > median) s.hash |= uint64_t(1) << i;
-    size_t total = 0;
-    for (int y = 0; y < p.h; y += 2)
-        for (int x = 0; x < p.w; x += 2) {
-            const uint8_t* px = p.at(x, y);
-            ++s.hist[size_t((px[0] >> 6) * 16 + (px[1] >> 6) * 4 + (px[2] >> 6))];
-            ++total;
-        }
-    for (auto& v : s.hist) v /= double(std::max<size_t>(1, total));
-    return s;
-}
-
-int hash_distance(const Signature& a, const Signature& b) { return std::popcount(a.hash ^ b.hash); }
-
-// Share of the picture whose colour would have to change to turn one palette into the other.
-double colour_distance(const Signature& a, const Signature& b) {
-    double d = 0;
-    for (size_t i = 0; i < a.hist.size(); ++i) d += std::fabs(a.hist[i] - b.hist[i]);
-    return d / 2;
-}
-
-// Exact near-duplicates (the same painting twice) by a DCT hash and a palette; the look-alike
-// measure above is the stricter one once the set is redrawn. Two pictures are near-duplicates when both their structure and their palette are close. A
-// repaint of one painting (re-encoded, moved a few pixels, slightly lightened) stays within
-// REPAINT_HASH bits and REPAINT_COLOUR of colour, which the calibration test checks (measured
-// when the limits were set: at most 8 bits and 0.10). The near limits sit above those; distinct
-// paintings then measured at least 14 bits apart where their palettes were close, and at least
-// 0.30 apart in colour where their structure was close.
-constexpr int REPAINT_HASH = 10;
-constexpr double REPAINT_COLOUR = 0.15;
-constexpr int HASH_NEAR = 12;
-constexpr double COLOUR_NEAR = 0.25;
-bool near_duplicate(const Signature& a, const Signature& b) {
-    return hash_distance(a, b) <= HASH_NEAR && colour_distance(a, b) <= COLOUR_NEAR;
-}
 
 struct Entry {
     std::string name, folder, title;
@@ -399,7 +332,6 @@ struct Card {
     int number = 0;
     Pixels px;
     Look look;
-    Signature sig;
 };
 
 class Paintings : public ::testing::Test {
@@ -414,10 +346,7 @@ protected:
                 c.room = &r;
                 c.number = n;
                 c.px = load(IMG / "Resimler" / r.folder / (c.name + ".jpg"));
-                if (c.px.error.empty()) {
-                    c.look = look(c.px);
-                    c.sig = signature(c.px);
-                }
+                if (c.px.error.empty()) c.look = look(c.px);
                 cards_.push_back(std::move(c));
             }
     }
@@ -623,14 +552,14 @@ const Calibration CALIBRATION[] = {
     {"portre04", "portre10", "two sailor collars before the sky"},
     {"portre21", "portre35", "two white caps on white"},
     {"portre28", "portre60", "two dark bobs with bare shoulders"},
-    {"portre19", "portre53", "two white-haired women by a window"},
-    {"cicek11", "cicek27", "two yellow bunches in brown jugs"},
-    {"cicek33", "cicek35", "two vases on a ledge under a window"},
-    {"cicek04", "cicek30", "two white jugs of red and blue flowers"},
-    {"cicek28", "cicek40", "two striped vases of pink flowers"},
+    {"portre19", "portre53", "an old woman and a milkmaid in white by one window"},
+    {"cicek11", "cicek27", "two orange bunches in copper pots"},
+    {"cicek33", "cicek35", "two white jugs of red flowers on a ledge"},
+    {"cicek04", "cicek30", "two painted porcelain vases of pink and red flowers"},
+    {"cicek28", "cicek40", "two cups of small blue and violet flowers"},
     {"cicek24", "cicek34", "two meadows of flowers under the sky"},
-    {"naturmort04", "naturmort15", "two groups of red fruit on a dark wall"},
-    {"manzara01", "manzara13", "two fields of flowers under a cloudy sky"},
+    {"naturmort04", "naturmort15", "two groups of round red fruit before a dark wall"},
+    {"manzara01", "manzara13", "two orange sunsets over the sea with boats"},
 };
 const fs::path CALIBRATION_CARDS = MARVESSA_LOOKALIKE_DIR;
 
@@ -646,24 +575,40 @@ TEST_F(Paintings, LookAlikeMeasureFlagsEveryPairPlayersConfused) {
     }
 }
 
-TEST_F(Paintings, NoTwoCardsAreNearDuplicatesWithinOrAcrossBoxes) {
+TEST_F(Paintings, PairsPlayersConfusedNowLookApart) {
+    for (const Calibration& c : CALIBRATION) {
+        const auto find = [](const char* name) -> const Card* {
+            for (const Card& k : cards_)
+                if (k.name == name) return &k;
+            return nullptr;
+        };
+        const Card *a = find(c.a), *b = find(c.b);
+        ASSERT_TRUE(a && b) << c.a << " / " << c.b;
+        ASSERT_TRUE(a->px.error.empty() && b->px.error.empty()) << c.a << " / " << c.b;
+        const Cues d = cues(a->look, b->look);
+        EXPECT_GT(d.sum(), LOOKALIKE) << c.a << " / " << c.b << " still look alike (once " << c.seen << "): colour "
+                                      << d.colour << ", hue-half " << d.colourHueHalf << ", shape " << d.shape
+                                      << ", centre " << d.centre << ", palette " << d.palette << ", silhouette "
+                                      << d.silhouette;
+    }
+}
+
+TEST_F(Paintings, NoTwoCardsLookAlikeWithinOrAcrossBoxes) {
     // The mixed category deals from all five boxes at once, so every pair counts.
-    int closestHash = 64;
+    double closest = 1e9;
     std::string closestPair;
     for (size_t a = 0; a < cards_.size(); ++a) {
         ASSERT_TRUE(cards_[a].px.error.empty()) << cards_[a].px.error;
         for (size_t b = a + 1; b < cards_.size(); ++b) {
-            const Signature &sa = cards_[a].sig, &sb = cards_[b].sig;
-            const int hd = hash_distance(sa, sb);
-            EXPECT_FALSE(near_duplicate(sa, sb)) << cards_[a].name << " and " << cards_[b].name << ": hash " << hd
-                                                 << " bits, colour " << colour_distance(sa, sb);
-            if (hd < closestHash) {
-                closestHash = hd;
+            const double d = look_distance(cards_[a].look, cards_[b].look);
+            EXPECT_GT(d, NEAR) << cards_[a].name << " and " << cards_[b].name << " look alike at card size: " << d;
+            if (d < closest) {
+                closest = d;
                 closestPair = cards_[a].name + " / " + cards_[b].name;
             }
         }
     }
-    std::printf("closest structure: %s, %d bits\n", closestPair.c_str(), closestHash);
+    std::printf("closest pair at card size: %s, %.2f\n", closestPair.c_str(), closest);
 }
 
 }  // namespace

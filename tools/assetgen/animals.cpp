@@ -499,8 +499,17 @@ void deer_forest(cairo_t* cr, Rng& rng) {
     const double k = 1.5, ox = 150 - 104 * k, oy = 338 - DEER.ground * k;
     const Col fur = rgb(0xa0683a);
     beast(cr, DEER, {fur, rgb(0xe2cfae), rgb(0x8a5a34), rgb(0x241a14), rgb(0x3a2618), 0}, ox, oy, k, false);
-    smooth_closed(cr, {{30, 60}, {40, 56}, {42, 72}, {34, 80}});   // pale rump and tail
-    src(cr, rgb(0xf0e8dc));
+    // The pale rump fades into the flank; the short tail is dark on top.
+    cairo_pattern_t* rump = cairo_pattern_create_radial(38, 66, 1, 38, 68, 13);
+    cairo_pattern_add_color_stop_rgba(rump, 0, 0.93, 0.89, 0.82, 0.9);
+    cairo_pattern_add_color_stop_rgba(rump, 0.55, 0.88, 0.80, 0.68, 0.55);
+    cairo_pattern_add_color_stop_rgba(rump, 1, fur.r, fur.g, fur.b, 0);
+    cairo_arc(cr, 38, 68, 13, 0, 2 * PI);
+    cairo_set_source(cr, rump);
+    cairo_fill(cr);
+    cairo_pattern_destroy(rump);
+    smooth_closed(cr, {{31, 58}, {37, 55}, {38, 64}, {33, 67}});
+    src(cr, darker(fur, 0.35));
     cairo_fill(cr);
     ear(cr, {140, 12}, {126, -2}, 4.5, fur, rgb(0xd8b8a0));
     ear(cr, {143, 10}, {134, -6}, 4.5, darker(fur, 0.2), rgb(0xc8a890));
@@ -804,8 +813,9 @@ void rooster_dawn(cairo_t* cr, Rng& rng) {
 }
 
 void sheep_hill(cairo_t* cr, Rng& rng) {
-    sky(cr, rng, W, 220, rgb(0x6a90b4), rgb(0xe2e0cc), 5, rgb(0xf4f0e6));
-    ridge(cr, rng, W, 215, 30, 0.5, 260, rgb(0x8a9a6a), rgb(0x6a7a48));
+    // A grey, wind-blown day on the hill.
+    sky(cr, rng, W, 220, rgb(0x6a707a), rgb(0xc8c4b8), 7, rgb(0xe0dcd4));
+    ridge(cr, rng, W, 215, 30, 0.5, 260, rgb(0x7a8a6a), rgb(0x5a6a48));
     rect_v(cr, -2, 240, W + 4, 162, rgb(0x7e9a48), rgb(0x4a6a2a));
     ridge(cr, rng, W, 258, 18, 0.3, H + 2, rgb(0x8aa050), rgb(0x4a6a2a));
     // A second sheep far away.

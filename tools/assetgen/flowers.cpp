@@ -1,5 +1,6 @@
-// The flower box: forty pictures, bouquets in vases, jugs, glasses and baskets on a table, and
-// flowers growing in fields, gardens, ponds and windows. Each species has its own head painter.
+// The flower box: forty pictures, bouquets in vases, jugs, glasses and baskets on tables indoors
+// and out, bunches held in hands or laid on a cloth, and flowers growing in fields, gardens, ponds and
+// windows. Each species has its own head painter.
 #include "catalog.h"
 #include "scene.h"
 
@@ -160,7 +161,28 @@ void head(cairo_t* cr, Rng& rng, F f, double x, double y, double r, Col c, doubl
             break;
         case F::Lavender:
         case F::Lilac:
-        case F::Gladiolus:
+        case F::Gladiolus: {
+            // A tall stalk with wide ruffled trumpets opening up one side, buds at the tip.
+            stem(cr, x, y + r * 0.4, x + r * 0.1, y - r * 3.2, r * 0.1, std::max(1.0, r * 0.08), rgb(0x4a6a2a));
+            for (int i = 0; i < 7; ++i) {
+                const double t = i / 7.0, fr = r * 0.5 * (1 - t * 0.45);
+                const double px = x + (i % 2 ? 1 : -1) * r * 0.22 + t * r * 0.1, py = y - t * r * 2.8;
+                for (int k = 0; k < 6; ++k) {
+                    const double a = -PI / 2 + (k - 2.5) * 0.5 + (i % 2 ? 0.3 : -0.3);
+                    ellipse(cr, px + std::cos(a) * fr * 0.5, py + std::sin(a) * fr * 0.4, fr * 0.55, fr * 0.4, a);
+                    fill_shaded(cr, k < 3 ? lighter(c, 0.1) : c, px - fr * 0.3, py - fr * 0.3, fr, 0.3, 0.45);
+                }
+                ellipse(cr, px, py + fr * 0.1, fr * 0.25, fr * 0.35);
+                src(cr, mix(c, rgb(0xf0e8a0), 0.6));
+                cairo_fill(cr);
+            }
+            for (int i = 0; i < 3; ++i) {
+                ellipse(cr, x + r * 0.12, y - r * (2.95 + i * 0.25), r * 0.1, r * 0.16, 0.2);
+                src(cr, i == 0 ? darker(c, 0.2) : rgb(0x5a7a30));
+                cairo_fill(cr);
+            }
+            break;
+        }
         case F::Hollyhock: {
             // A spike or cone of small florets from (x, y) upwards.
             const int n = f == F::Lilac ? 40 : (f == F::Lavender ? 14 : 8);
@@ -303,7 +325,32 @@ struct Bunch {
     int tableCol = 0x7a5a3a;
     double spread = 1.0;         // width of the dome of heads
     double height = 1.0;         // height of the dome
+    int setting = 0;             // a Setting: where the bunch stands or who holds it
 };
+
+// Where a bunch is painted: on a table indoors, on a garden table outdoors, on a sill before an open
+// window, held in two hands, or laid on a cloth with no vessel.
+enum Setting { ROOM = 0, GARDEN = 1, SILL = 2, HELD = 3, LAID = 4 };
+
+// A hand from below holding a bunch: the back of the hand, thumb over the stems.
+void hand(cairo_t* cr, double x, double y, double ang, double size, Col skin) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, ang);
+    smooth_closed(cr, {{-size * 0.55, -size * 0.45}, {size * 0.35, -size * 0.5}, {size * 0.95, -size * 0.3},
+                       {size * 1.05, size * 0.1}, {size * 0.8, size * 0.45}, {-size * 0.1, size * 0.5},
+                       {-size * 0.6, size * 0.35}});
+    fill_shaded(cr, skin, -size * 0.1, -size * 0.3, size * 1.3, 0.2, 0.45);
+    src(cr, mix(darker(skin, 0.4), pig::BURNT, 0.3), 0.7);
+    cairo_set_line_width(cr, size * 0.07);
+    for (int i = 0; i < 3; ++i) {
+        const double fy = -size * 0.22 + i * size * 0.24;
+        cairo_move_to(cr, size * 0.45, fy);
+        cairo_line_to(cr, size * 0.98, fy + size * 0.04);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
 
 // Draws the vessel standing at (x, base); returns the mouth's y.
 double vessel(cairo_t* cr, Vase v, double x, double base, Col c, bool front) {
@@ -448,14 +495,114 @@ void room(cairo_t* cr, Rng& rng, Col wallc, double tableTop) {
     }
 }
 
+// Behind a bunch set out of doors: a garden with its hedge and trees, or the view from a sill.
+void outdoors(cairo_t* cr, Rng& rng, const Bunch& b, double tableTop) {
+    const Col wallc = rgb(b.wallCol);
+    if (b.setting == GARDEN) {
+        sky(cr, rng, W, 150, mix(rgb(0x5a88c0), wallc, 0.2), rgb(0xe8e4d0), 4, rgb(0xf6f2ea));
+        for (int i = 0; i < 9; ++i)
+            tree_round(cr, rng, rng.range(-20, W + 20), rng.range(170, 200), rng.range(80, 140),
+                       jitter(mix(rgb(0x4a6a3a), wallc, 0.25), rng, 0.03, 0.1, 0.15), pig::UMBER);
+        rect_v(cr, -2, 190, W + 4, tableTop - 188, rgb(0x5a7a3a), rgb(0x3a5a2a));   // the hedge
+        mottle(cr, rng, 0, 190, W, tableTop - 190, rgb(0x7a9a4a), 30, 8, 20, 0.4);
+        return;
+    }
+    // A sill: the wall round a wide open window onto fields and a far village.
+    wall(cr, rng, W, tableTop, wallc, 150, 120, 300);
+    const double wx = 30, ww = 240, wy = 24, wh = tableTop - 30;
+    cairo_save(cr);
+    cairo_rectangle(cr, wx, wy, ww, wh);
+    cairo_clip(cr);
+    sky(cr, rng, W, wy + wh * 0.55, rgb(0x4a7ab8), rgb(0xf0e4c8), 3, rgb(0xf8f4ea));
+    ridge(cr, rng, W, wy + wh * 0.55, 12, 0.5, tableTop, rgb(0x8aa06a), rgb(0x6a8a4a));
+    ridge(cr, rng, W, wy + wh * 0.7, 10, 0.5, tableTop, rgb(0x9ab04a), rgb(0x5a7a2a));
+    house(cr, rng, 210, wy + wh * 0.58, 26, 16, 12, rgb(0xe8dcc8), rgb(0xa84a2a));
+    church(cr, rng, 240, wy + wh * 0.58, 0.45, rgb(0xe0d4c0), rgb(0x8a4a2a));
+    cairo_restore(cr);
+    src(cr, lighter(wallc, 0.3));
+    cairo_set_line_width(cr, 8);
+    cairo_rectangle(cr, wx, wy, ww, wh);
+    cairo_stroke(cr);
+    for (int sd : {-1, 1}) {   // the open casements
+        const double sx = sd < 0 ? wx - 26 : wx + ww + 2;
+        src(cr, rgb(0x3a5a7a));
+        cairo_rectangle(cr, sx, wy, 24, wh);
+        cairo_fill(cr);
+    }
+}
+
+// Stems gathered by a ribbon, the bunch laid diagonally across a cloth on the table.
+void laid(cairo_t* cr, Rng& rng, const Bunch& b) {
+    const Col wallc = rgb(b.wallCol), cloth = rgb(b.tableCol);
+    wall(cr, rng, W, 150, wallc, 80, 60, 300);
+    rect_v(cr, -2, 140, W + 4, H - 138, lighter(cloth, 0.1), darker(cloth, 0.25));
+    src(cr, darker(cloth, 0.2), 0.5);   // folds of the cloth
+    cairo_set_line_width(cr, 3);
+    for (int i = 0; i < 5; ++i) {
+        const double fx = rng.range(0, W);
+        cairo_move_to(cr, fx, 142);
+        cairo_curve_to(cr, fx + rng.sym(30), 220, fx + rng.sym(40), 300, fx + rng.sym(50), H);
+        cairo_stroke(cr);
+    }
+    const double gx = 60, gy = 350;   // where the stems meet
+    struct Head { double x, y, r; F f; Col c; };
+    std::vector<Head> heads;
+    for (int i = 0; i < b.count; ++i) {
+        const double t = rng.range(0.55, 1.0), a = -0.95 + rng.sym(0.45);
+        const F f = b.kinds[size_t(i) % b.kinds.size()];
+        const int cc = b.colours.empty() ? 0 : b.colours[size_t(i) % b.colours.size()];
+        heads.push_back({gx + std::cos(a) * 250 * t, gy + std::sin(a) * 250 * t, b.size * rng.range(0.85, 1.15), f,
+                         cc ? rgb(cc) : natural(f)});
+    }
+    for (const Head& h : heads) shadow(cr, h.x + 10, h.y + h.r * 0.6, h.r * 1.1, h.r * 0.4, 0.35);
+    for (const Head& h : heads) {
+        stem(cr, gx - 30, gy + 24, h.x, h.y, rng.sym(10), 3, rgb(0x3a5a2a));
+        for (int k = 0; k < 2; ++k) {
+            const double t = rng.range(0.3, 0.8);
+            leaf(cr, gx + (h.x - gx) * t, gy + (h.y - gy) * t, std::atan2(h.y - gy, h.x - gx) + rng.sym(0.8), rng.range(26, 40),
+                 rng.range(7, 10), jitter(rgb(0x2a4a2a), rng, 0.02, 0.1, 0.15));
+        }
+    }
+    std::sort(heads.begin(), heads.end(), [](const Head& p, const Head& q) { return p.y < q.y; });
+    for (const Head& h : heads) head(cr, rng, h.f, h.x, h.y, h.r, jitter(h.c, rng, 0.01, 0.06, 0.08), rng.range(0.6, 0.9));
+    ellipse(cr, gx - 6, gy + 10, 14, 9, -0.6);   // the ribbon's bow
+    fill_shaded(cr, rgb(0xe8d8a0), gx - 10, gy + 6, 16, 0.3, 0.45);
+}
+
 void bouquet(cairo_t* cr, Rng& rng, const Bunch& b) {
+    if (b.setting == LAID) {
+        laid(cr, rng, b);
+        return;
+    }
+    const bool held = b.setting == HELD;
     // Where the table and the vessel stand, and how big the vessel is, vary per picture.
     const double tableTop = rng.range(285, 325), edge = tableTop + rng.range(28, 44);
-    room(cr, rng, rgb(b.wallCol), tableTop);
-    table(cr, rng, W, tableTop, edge, H, rgb(b.tableCol), darker(rgb(b.tableCol), 0.35));
-    const double x = 150 + rng.sym(40), base = (tableTop + edge) / 2 + 8, vs = rng.range(0.85, 1.2);
+    if (b.setting == GARDEN || b.setting == SILL) outdoors(cr, rng, b, tableTop);
+    else if (held) wall(cr, rng, W, H, rgb(b.wallCol), 220, 80, 340);
+    else room(cr, rng, rgb(b.wallCol), tableTop);
+    if (held) {
+        // The bodice of whoever holds the flowers fills the bottom of the picture.
+        smooth_closed(cr, {{-20, H + 10}, {-10, 250}, {80, 210}, {220, 210}, {310, 250}, {320, H + 10}});
+        fill_shaded(cr, rgb(b.tableCol), 100, 250, 260, 0.25, 0.55);
+    } else {
+        table(cr, rng, W, tableTop, edge, H, rgb(b.tableCol), darker(rgb(b.tableCol), 0.35));
+    }
+    const double x = held ? 150 + rng.sym(12) : 150 + rng.sym(40), base = held ? 360 : (tableTop + edge) / 2 + 8;
+    const double vs = rng.range(0.85, 1.2);
     const Col vc = rgb(b.vaseCol);
     auto scaled_vessel = [&](bool front) {
+        if (held) {   // a paper cone round the stems
+            if (front) {
+                smooth_closed(cr, {{x - 58, 250}, {x + 58, 250}, {x + 8, base + 20}, {x - 8, base + 20}});
+                fill_shaded(cr, vc, x - 20, 270, 90, 0.2, 0.45);
+                src(cr, darker(vc, 0.2), 0.6);
+                cairo_set_line_width(cr, 2);
+                cairo_move_to(cr, x - 58, 250);
+                cairo_line_to(cr, x + 20, base + 4);
+                cairo_stroke(cr);
+            }
+            return 255.0;
+        }
         cairo_save(cr);
         cairo_translate(cr, x, base);
         cairo_scale(cr, vs, vs);
@@ -491,6 +638,12 @@ void bouquet(cairo_t* cr, Rng& rng, const Bunch& b) {
     std::sort(heads.begin(), heads.end(), [](const Head& p, const Head& q) { return p.y < q.y; });
     for (const Head& h : heads) head(cr, rng, h.f, h.x, h.y, h.r, jitter(h.c, rng, 0.01, 0.06, 0.08), rng.range(0.7, 1.0));
     scaled_vessel(true);
+    if (held) {
+        const Col skin = rgb(0xe0b08a);
+        hand(cr, x - 34, 318, -0.2, 30, skin);
+        hand(cr, x + 30, 338, PI + 0.3, 30, skin);
+        return;
+    }
     // A fallen bloom on the table.
     if (rng.chance(0.7)) head(cr, rng, b.kinds[0], x < 150 ? 245 : 55, edge + 12, b.size * 0.7, natural(b.kinds[0]), 0.5);
 }
@@ -538,12 +691,14 @@ void field(cairo_t* cr, Rng& rng, F f, double horizon, Col ground, Col skyTop, i
 }
 
 void poppy_field(cairo_t* cr, Rng& rng) {
-    field(cr, rng, F::Poppy, 190, rgb(0x7a9a3a), rgb(0x4a7ab8), 260, 20);
-    tree_round(cr, rng, 240, 200, 60, rgb(0x4a6a30), pig::UMBER);
+    // At sunset: a low warm sky, the sun on the horizon, the poppies dark red against the light.
+    field(cr, rng, F::Poppy, 235, rgb(0x6a7a2a), rgb(0xb86a4a), 300, 22);
+    sun(cr, 90, 222, 18, rgb(0xf8d890), 0.6);
+    tree_round(cr, rng, 240, 240, 60, rgb(0x3a4a20), pig::UMBER);
 }
 
 void sunflower_field(cairo_t* cr, Rng& rng) {
-    field(cr, rng, F::Sunflower, 170, rgb(0x5a7a2a), rgb(0x2a6ab8), 120, 34);
+    field(cr, rng, F::Sunflower, 110, rgb(0x5a7a2a), rgb(0x2a6ab8), 110, 46);
 }
 
 void tulip_field(cairo_t* cr, Rng& rng) {
@@ -582,15 +737,27 @@ void tulip_field(cairo_t* cr, Rng& rng) {
 }
 
 void wildflower_meadow(cairo_t* cr, Rng& rng) {
-    sky(cr, rng, W, 180, rgb(0x6a90c0), rgb(0xe8e4d0), 5, rgb(0xf6f2ea));
-    ridge(cr, rng, W, 178, 14, 0.5, 200, rgb(0x8a9a7a), rgb(0x6a8a5a));
-    rect_v(cr, -2, 190, W + 4, H - 190, rgb(0x8aa04a), rgb(0x4a6a2a));
-    grass(cr, rng, W, 195, H, rgb(0x5a7a2a), rgb(0xb8b850), 400);
-    const F kinds[] = {F::Daisy, F::Poppy, F::Cornflower, F::Marigold, F::Violet};
-    for (int i = 0; i < 200; ++i) {
-        const double t = std::pow(rng.uni(), 0.7), y = 195 + (H - 195) * t, x = rng.range(-5, W + 5);
+    // Down among the grasses: no sky, tall stems and big heads against the dark of the meadow.
+    rect_v(cr, -2, -2, W + 4, H + 4, rgb(0x2a3a1e), rgb(0x4a6a2a));
+    mottle(cr, rng, 0, 0, W, H, rgb(0x6a8a3a), 30, 20, 60, 0.3);
+    for (int i = 0; i < 140; ++i) {   // grass blades from the bottom
+        const double x = rng.range(-10, W + 10), h = rng.range(120, 360);
+        stem(cr, x, H + 5, x + rng.sym(30), H - h, rng.sym(20), rng.range(1, 3), jitter(rgb(0x6a8a3a), rng, 0.03, 0.1, 0.2));
+    }
+    const F kinds[] = {F::Daisy, F::Poppy, F::Cornflower, F::Marigold, F::Poppy};
+    for (int i = 0; i < 46; ++i) {
+        const double y = rng.range(40, 380), x = rng.range(5, W - 5);
         const F f = kinds[rng.below(5)];
-        head(cr, rng, f, x, y, 1.5 + 11 * t * t, natural(f), 0.7);
+        stem(cr, x + rng.sym(6), H + 5, x, y, rng.sym(12), 1.8, rgb(0x4a6a2a));
+        head(cr, rng, f, x, y, rng.range(9, 20), natural(f), rng.range(0.6, 1.0));
+    }
+    for (int i = 0; i < 2; ++i) {   // butterflies
+        const double bx = rng.range(60, 240), by = rng.range(60, 200);
+        for (int sd : {-1, 1}) {
+            ellipse(cr, bx + sd * 8, by, 9, 6, sd * 0.5);
+            src(cr, rgb(0xf0c030));
+            cairo_fill(cr);
+        }
     }
 }
 
@@ -635,7 +802,19 @@ void water_lilies(cairo_t* cr, Rng& rng) {
 }
 
 void rose_garden(cairo_t* cr, Rng& rng) {
-    sky(cr, rng, W, 200, rgb(0x7a9ac0), rgb(0xe8e0cc), 3, rgb(0xf6f2ea));
+    // An old brick wall behind the garden, the rose arch against it.
+    rect_v(cr, -2, -2, W + 4, 236, rgb(0xa85a3a), rgb(0x7a3a24));
+    src(cr, rgb(0xd8c0a0), 0.45);
+    cairo_set_line_width(cr, 1.2);
+    for (int r = 0; r < 20; ++r) {
+        cairo_move_to(cr, 0, r * 12);
+        cairo_line_to(cr, W, r * 12);
+        for (int c = 0; c < 13; ++c) {
+            cairo_move_to(cr, c * 26 + (r % 2) * 13, r * 12);
+            cairo_line_to(cr, c * 26 + (r % 2) * 13, r * 12 + 12);
+        }
+    }
+    cairo_stroke(cr);
     rect_v(cr, -2, 230, W + 4, H - 230, rgb(0x7a8a4a), rgb(0x4a5a2a));
     // A trellis arch covered with roses over a path.
     cairo_move_to(cr, 110, H);
@@ -667,17 +846,23 @@ void iris_garden(cairo_t* cr, Rng& rng) {
     sky(cr, rng, W, 160, rgb(0x6a90b8), rgb(0xe0dcc8), 4, rgb(0xf6f2ea));
     for (int i = 0; i < 8; ++i) tree_round(cr, rng, rng.range(-10, W + 10), 180, rng.range(60, 110), rgb(0x4a6a3a), pig::UMBER);
     rect_v(cr, -2, 175, W + 4, H - 175, rgb(0x5a7a3a), rgb(0x3a5a2a));
-    for (int i = 0; i < 120; ++i) {
-        const double t = std::pow(rng.uni(), 0.6), y = 190 + (H - 190) * t, x = rng.range(-10, W + 10);
-        const double s = 0.3 + t;
-        for (int k = 0; k < 3; ++k) leaf(cr, x + k * 3 * s, y + 30 * s, -PI / 2 + rng.sym(0.3), 40 * s, 3 * s, rgb(0x4a7a3a));
-        stem(cr, x, y + 30 * s, x, y, 0, 1.5 * s, rgb(0x4a6a2a));
-        head(cr, rng, F::Iris, x, y, 12 * s, rng.chance(0.7) ? rgb(0x4a3aa0) : rgb(0xf0e8e0));
+    // Fewer, taller irises, near ones large: the falls and standards and the sword leaves read.
+    std::vector<std::pair<double, double>> at;
+    for (int i = 0; i < 46; ++i) at.push_back({190 + (H - 190) * std::pow(rng.uni(), 0.7), rng.range(-10, W + 10)});
+    std::sort(at.begin(), at.end());
+    for (auto [y, x] : at) {
+        const double s = 0.35 + 1.1 * (y - 190) / (H - 190);
+        for (int k = 0; k < 4; ++k) leaf(cr, x + (k - 1.5) * 4 * s, y + 50 * s, -PI / 2 + (k - 1.5) * 0.15, 60 * s, 5 * s, rgb(0x3a6a3a));
+        stem(cr, x, y + 50 * s, x, y, 0, 2 * s, rgb(0x4a6a2a));
+        head(cr, rng, F::Iris, x, y, 20 * s, rng.chance(0.75) ? rgb(0x4a3aa0) : rgb(0xf0e8e0));
     }
 }
 
 void daisy_meadow(cairo_t* cr, Rng& rng) {
-    field(cr, rng, F::Daisy, 150, rgb(0x6a9a3a), rgb(0x3a7ac0), 300, 16);
+    // Daisies up to the dark edge of a wood; only a strip of sky above the trees.
+    field(cr, rng, F::Daisy, 150, rgb(0x6a9a3a), rgb(0x3a7ac0), 300, 18);
+    for (int i = 0; i < 16; ++i)
+        tree_round(cr, rng, rng.range(-20, W + 20), 156, rng.range(90, 130), jitter(rgb(0x2a4a2a), rng, 0.02, 0.1, 0.1), pig::UMBER);
 }
 
 void geranium_window(cairo_t* cr, Rng& rng) {
@@ -790,8 +975,9 @@ void magnolia_branch(cairo_t* cr, Rng& rng) {
 
 std::vector<Subject> flower_subjects() {
     auto b = [](std::vector<F> k, Vase v, int vc, int wc, int n, double s, std::vector<int> cols = {}, int table = 0x7a5a3a,
-                double spread = 1.0, double height = 1.0) {
+                double spread = 1.0, double height = 1.0, int setting = ROOM) {
         Bunch x = bunch(std::move(k), v, vc, wc, n, s);
+        x.setting = setting;
         x.colours = std::move(cols);
         x.tableCol = table;
         x.spread = spread;
@@ -801,13 +987,13 @@ std::vector<Subject> flower_subjects() {
     return {
         {"Irises in a blue vase", b({F::Iris}, Vase::Round, 0x2a4a9a, 0xb8a070, 8, 24)},
         {"Sunflowers in a jug", b({F::Sunflower}, Vase::Jug, 0xc8a050, 0x5a7a8a, 7, 30, {}, 0x8a5a30)},
-        {"Red tulips", b({F::Tulip}, Vase::Glass, 0xc8d8d8, 0x3a4a3a, 10, 18)},
+        {"Red tulips", b({F::Tulip}, Vase::Glass, 0xc8d8d8, 0xe0d8c8, 10, 20, {}, 0x7a5a3a, 1.0, 1.0, SILL)},
         {"Pink roses", b({F::Rose}, Vase::Porcelain, 0xf0ece4, 0x3a3440, 9, 20)},
         {"Poppy field", poppy_field},
         {"White daisies in a glass", b({F::Daisy}, Vase::Glass, 0xc8d8d8, 0x4a6a8a, 14, 16, {}, 0x9a7a52)},
         {"White lilies", b({F::Lily}, Vase::Tall, 0x2a3a3a, 0x6a5a4a, 7, 28)},
-        {"Peonies", b({F::Peony}, Vase::Round, 0xe8e0d0, 0x4a5a4a, 7, 28)},
-        {"Cornflowers and wheat", b({F::Cornflower, F::Wheat}, Vase::Terracotta, 0xb8603a, 0xd8c8a0, 16, 14)},
+        {"Peonies", b({F::Peony}, Vase::Round, 0xe8e0d0, 0x4a5a4a, 7, 28, {}, 0xe8e4dc, 1.0, 1.0, GARDEN)},
+        {"Cornflowers and wheat", b({F::Cornflower, F::Wheat}, Vase::Terracotta, 0xb8603a, 0x2a3a5a, 16, 14)},
         {"Lavender in a clay pot", b({F::Lavender}, Vase::Terracotta, 0xa8582e, 0xe0d8c8, 24, 22, {}, 0xa88a62, 0.8, 0.9)},
         {"Yellow chrysanthemums", b({F::Chrysanthemum}, Vase::Copper, 0xb8642e, 0x2a2e3a, 9, 22)},
         {"Anemones", b({F::Anemone}, Vase::Cup, 0xe8e4d8, 0x8a9aa0, 9, 18, {0xb02040, 0xf0ece4, 0x5a3a9a})},
@@ -818,27 +1004,27 @@ std::vector<Subject> flower_subjects() {
         {"Magnolia branch", magnolia_branch},
         {"Cherry blossom", cherry_blossom},
         {"Daffodils", b({F::Daffodil}, Vase::Jug, 0x5a8ac8, 0x6a7a5a, 10, 18)},
-        {"Carnations", b({F::Carnation}, Vase::Glass, 0xc8d8d8, 0xe0d0b0, 11, 17, {0xe05a7a, 0xc8202a, 0xf4f0e6})},
+        {"Carnations laid on a blue cloth", b({F::Carnation}, Vase::Glass, 0xc8d8d8, 0xe0d0b0, 9, 19, {0xe05a7a, 0xc8202a, 0xf4f0e6}, 0x3a4a7a, 1.0, 1.0, LAID)},
         {"Water lilies", water_lilies},
         {"Sunflower field", sunflower_field},
         {"Tulip fields", tulip_field},
         {"Wildflower meadow", wildflower_meadow},
         {"Yellow roses", b({F::Rose}, Vase::Round, 0x6a2a2a, 0x3a4a5a, 9, 20, {0xf0c840}, 0x8a6a44)},
         {"White orchid", b({F::Orchid}, Vase::Terracotta, 0x3a3a3a, 0x2a3a3a, 7, 20, {0xf4f0f0}, 0x5a4a3a, 0.9, 1.2)},
-        {"Marigolds", b({F::Marigold}, Vase::Copper, 0xb8642e, 0x4a5a6a, 10, 18)},
-        {"Violets in a cup", b({F::Violet}, Vase::Cup, 0xf0ece4, 0xc8b890, 18, 10, {}, 0x7a5a3a, 0.6, 0.5)},
+        {"Marigolds in a paper cone", b({F::Marigold}, Vase::Copper, 0xe8dcc0, 0x4a5a6a, 11, 18, {}, 0x2a3a6a, 1.0, 0.8, HELD)},
+        {"Violets in a cup", b({F::Violet}, Vase::Cup, 0xf0ece4, 0x3a4a3a, 18, 10, {}, 0x7a5a3a, 0.6, 0.5)},
         {"Gladioli", b({F::Gladiolus}, Vase::Tall, 0x3a5a7a, 0xe0d8c0, 6, 24, {0xe05a4a, 0xf0e0e0})},
-        {"Camellias", b({F::Camellia}, Vase::Porcelain, 0xf0ece4, 0x2a4a3a, 8, 20, {0xc8202a, 0xf0b0c0})},
+        {"Camellias laid on a cloth", b({F::Camellia}, Vase::Porcelain, 0xf0ece4, 0x2a4a3a, 7, 24, {0xc8202a, 0xf0b0c0}, 0xe8e4dc, 1.0, 1.0, LAID)},
         {"Rose garden", rose_garden},
         {"Iris garden", iris_garden},
-        {"Summer bouquet", b({F::Rose, F::Daisy, F::Cornflower, F::Poppy, F::Marigold}, Vase::Jug, 0xe8e0d0, 0x4a4034, 13, 18)},
+        {"Summer bouquet in the garden", b({F::Rose, F::Daisy, F::Cornflower, F::Poppy, F::Marigold}, Vase::Round, 0x3a5a9a, 0x6a8ab0, 14, 18, {}, 0xe8e4dc, 1.1, 0.9, GARDEN)},
         {"Daisy meadow", daisy_meadow},
-        {"Poppies in a white jug", b({F::Poppy}, Vase::Jug, 0xf0ece4, 0x3a5a4a, 9, 22)},
+        {"Poppies in a white jug", b({F::Poppy}, Vase::Jug, 0xf0ece4, 0x3a6aa0, 9, 22, {}, 0xc4913c)},
         {"Tulips in a basket", b({F::Tulip}, Vase::Basket, 0xb88a4a, 0x8a9aa8, 14, 16, {0xe87aa0, 0xf0d030, 0xd02a22})},
         {"White roses in a glass", b({F::Rose}, Vase::Glass, 0xc8d8d8, 0x1e2228, 8, 21, {0xf4f0e6})},
         {"Geraniums on the windowsill", geranium_window},
         {"Hollyhocks by the wall", hollyhocks_wall},
-        {"Forget-me-nots", b({F::ForgetMeNot}, Vase::Cup, 0xe8c860, 0xe8dcc8, 30, 8, {}, 0x8a6a44, 0.7, 0.6)},
+        {"A posy of forget-me-nots", b({F::ForgetMeNot}, Vase::Cup, 0xf4f0e6, 0x6a5a4a, 34, 9, {}, 0xd89aa0, 0.7, 0.6, HELD)},
     };
 }
 

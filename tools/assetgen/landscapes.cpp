@@ -10,16 +10,23 @@ constexpr double W = UNIT_W, H = UNIT_H;
 
 // A sailing boat with its hull on the waterline y.
 void boat(cairo_t* cr, double x, double y, double s, Col hull, Col sail, bool sails = true) {
-    cairo_move_to(cr, x - 30 * s, y - 10 * s);
-    cairo_line_to(cr, x + 32 * s, y - 10 * s);
-    cairo_curve_to(cr, x + 24 * s, y + 2 * s, x + 14 * s, y + 4 * s, x, y + 4 * s);
-    cairo_curve_to(cr, x - 16 * s, y + 4 * s, x - 24 * s, y, x - 30 * s, y - 10 * s);
+    // Seen from the side: the sheer rises to a high pointed bow on the right and a raked stern.
+    cairo_move_to(cr, x - 34 * s, y - 16 * s);
+    cairo_curve_to(cr, x - 14 * s, y - 9 * s, x + 14 * s, y - 9 * s, x + 40 * s, y - 20 * s);
+    cairo_curve_to(cr, x + 34 * s, y - 6 * s, x + 24 * s, y + 4 * s, x + 6 * s, y + 5 * s);
+    cairo_line_to(cr, x - 18 * s, y + 4 * s);
+    cairo_curve_to(cr, x - 26 * s, y + 2 * s, x - 30 * s, y - 6 * s, x - 34 * s, y - 16 * s);
     cairo_close_path(cr);
     fill_shaded(cr, hull, x - 10 * s, y - 10 * s, 40 * s, 0.2, 0.5);
-    src(cr, lighter(hull, 0.4));
-    cairo_set_line_width(cr, 1.2 * s);
-    cairo_move_to(cr, x - 28 * s, y - 8 * s);
-    cairo_line_to(cr, x + 30 * s, y - 8 * s);
+    src(cr, lighter(hull, 0.45));   // the gunwale and a plank line
+    cairo_set_line_width(cr, 1.6 * s);
+    cairo_move_to(cr, x - 33 * s, y - 14 * s);
+    cairo_curve_to(cr, x - 14 * s, y - 7 * s, x + 14 * s, y - 7 * s, x + 39 * s, y - 18 * s);
+    cairo_stroke(cr);
+    src(cr, darker(hull, 0.35));
+    cairo_set_line_width(cr, 1.1 * s);
+    cairo_move_to(cr, x - 26 * s, y - 3 * s);
+    cairo_curve_to(cr, x - 8 * s, y, x + 14 * s, y, x + 32 * s, y - 8 * s);
     cairo_stroke(cr);
     src(cr, pig::UMBER);
     cairo_set_line_width(cr, 1.6 * s);
@@ -126,10 +133,11 @@ void rows(cairo_t* cr, double vx, double vy, double y0, double y1, int n, Col a,
 }
 
 void harbour_dusk(cairo_t* cr, Rng& rng) {
-    sky(cr, rng, W, 230, rgb(0x3a3a6a), rgb(0xf0a060), 5, rgb(0xd87a6a));
-    sun(cr, 110, 222, 18, rgb(0xf8c070), 3.5);
-    water(cr, rng, W, 228, H, rgb(0xd08a60), rgb(0x2a2a48), rgb(0xf8c890), 200);
-    reflect(cr, rng, 110, 232, 40, 150, rgb(0xf8c070), 0.5);
+    // The blue hour after sunset: the last light low in the sky, lamps lit along the quay.
+    sky(cr, rng, W, 230, rgb(0x1e2a50), rgb(0x8a90b0), 4, rgb(0x6a6a90));
+    glow(cr, 100, 228, 90, rgb(0xe8b890), 0.5);
+    water(cr, rng, W, 228, H, rgb(0x5a6088), rgb(0x141a30), rgb(0xc8c0d0), 160);
+    reflect(cr, rng, 100, 232, 40, 90, rgb(0xd8a890), 0.35);
     // The quay with houses on the right.
     rect_v(cr, 180, 222, 130, 38, rgb(0x6a5048), rgb(0x3a2e30));   // the quay wall
     const int cols[] = {0x8a5a4a, 0x6a5a6a, 0x9a6a4a, 0x5a4a5a, 0x7a5a3a};
@@ -213,8 +221,9 @@ void mountain_lake(cairo_t* cr, Rng& rng) {
     const uint64_t peaks = rng.next();
     Rng range1(peaks);
     mountains(cr, range1, W, 70, 120, 3, 230, rgb(0x6a7a90), rgb(0xf4f4f4));
-    ridge(cr, rng, W, 215, 14, 0.8, 240, rgb(0x3a5a4a), rgb(0x2a4a3a));
-    water(cr, rng, W, 232, H, rgb(0x6a9ab8), rgb(0x2a4a6a), rgb(0xe0ecf0), 150);
+    Rng shoreLine(peaks ^ 0x5a5a);
+    ridge(cr, shoreLine, W, 215, 14, 0.8, 240, rgb(0x3a5a4a), rgb(0x2a4a3a));
+    water(cr, rng, W, 232, H, rgb(0x6a9ab8), rgb(0x2a4a6a), rgb(0xe0ecf0), 40);
     // The peaks mirrored in the lake, faint.
     cairo_save(cr);
     cairo_push_group(cr);
@@ -223,9 +232,11 @@ void mountain_lake(cairo_t* cr, Rng& rng) {
     cairo_translate(cr, 0, 464);
     cairo_scale(cr, 1, -1);
     Rng mirror(peaks);
-    mountains(cr, mirror, W, 70, 120, 3, 230, rgb(0x5a7090), rgb(0xc8d4e0));
+    mountains(cr, mirror, W, 70, 120, 3, 230, rgb(0x4a5a74), rgb(0xd8e0e8));
+    Rng shore(peaks ^ 0x5a5a);
+    ridge(cr, shore, W, 215, 14, 0.8, 240, rgb(0x2a4a3a), rgb(0x1e3a2e));
     cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, 0.45);
+    cairo_paint_with_alpha(cr, 0.7);
     cairo_restore(cr);
     // The near shore on the left with its pines.
     cairo_move_to(cr, -5, 290);
@@ -241,10 +252,12 @@ void mountain_lake(cairo_t* cr, Rng& rng) {
 }
 
 void lake_morning(cairo_t* cr, Rng& rng) {
-    sky(cr, rng, W, 200, rgb(0xc8c8c0), rgb(0xf0dcc0), 2, rgb(0xf4ece0));
-    for (int i = 0; i < 14; ++i) tree_round(cr, rng, rng.range(-10, W + 10), 205, rng.range(50, 90), rgb(0x7a8a6a), rgb(0x5a5a4a));
-    glow(cr, 150, 205, 200, rgb(0xf4ece0), 0.5);   // morning mist
-    water(cr, rng, W, 200, H, rgb(0xd8d4c4), rgb(0x6a7a7a), rgb(0xf8f4ea), 120);
+    // Sunrise through the mist: rose and gold over still water.
+    sky(cr, rng, W, 200, rgb(0xc89aa0), rgb(0xf8d8a8), 2, rgb(0xf8e4d0));
+    sun(cr, 210, 180, 16, rgb(0xfae8b8), 2.5);
+    for (int i = 0; i < 14; ++i) tree_round(cr, rng, rng.range(-10, W + 10), 205, rng.range(50, 90), rgb(0x8a7a7a), rgb(0x5a4a4a));
+    glow(cr, 150, 205, 200, rgb(0xf8e0d0), 0.5);   // morning mist
+    water(cr, rng, W, 200, H, rgb(0xe8c8b0), rgb(0x7a6a7a), rgb(0xf8f0e0), 120);
     for (int i = 0; i < 14; ++i) reflect(cr, rng, rng.range(0, W), 205, 30, 40, rgb(0x7a8a6a), 0.35);
     // A rowing boat with one figure.
     const double bx = 170, by = 300;
@@ -515,35 +528,42 @@ void poplar_road(cairo_t* cr, Rng& rng) {
 }
 
 void sea_sunset(cairo_t* cr, Rng& rng) {
-    sky(cr, rng, W, 240, rgb(0x4a3a6a), rgb(0xf8b060), 6, rgb(0xe88a5a));
-    sun(cr, 150, 228, 32, rgb(0xf8c870), 3);
-    water(cr, rng, W, 236, H, rgb(0xe8a060), rgb(0x3a2a4a), rgb(0xfad8a0), 220);
-    reflect(cr, rng, 150, 240, 70, 160, rgb(0xf8d090), 0.6);
-    // A dark headland and a fishing boat against the light.
-    cairo_move_to(cr, -5, 236);
-    cairo_curve_to(cr, 20, 220, 50, 215, 80, 236);
-    cairo_close_path(cr);
-    src(cr, rgb(0x2a1e28));
+    // A low horizon under a tall sky of burning clouds; dark rocks in front, no harbour.
+    sky(cr, rng, W, 300, rgb(0x2a2a5a), rgb(0xf8b060), 3, rgb(0xe88a5a));
+    for (int i = 0; i < 7; ++i) {   // long lit clouds in bands
+        const double cy = 60 + i * 30 + rng.sym(8), cx = rng.range(0, W);
+        ellipse(cr, cx, cy, rng.range(80, 150), rng.range(8, 14), rng.sym(0.05));
+        src(cr, mix(rgb(0xc84a5a), rgb(0xf8c080), i / 6.0), 0.75);
+        cairo_fill(cr);
+    }
+    sun(cr, 200, 294, 22, rgb(0xf8d880), 3);
+    water(cr, rng, W, 298, H, rgb(0xd8784a), rgb(0x2a1a3a), rgb(0xfad8a0), 140);
+    reflect(cr, rng, 200, 302, 50, 90, rgb(0xf8d090), 0.6);
+    smooth_closed(cr, {{-10, H + 10}, {-10, 320}, {30, 300}, {70, 318}, {110, 350}, {130, H + 10}});
+    linear_v(cr, 300, H, rgb(0x3a2428), rgb(0x140e12));
     cairo_fill(cr);
-    boat(cr, 210, 290, 0.9, rgb(0x2a1e24), rgb(0x4a3030));
+    smooth_closed(cr, {{240, H + 10}, {260, 372}, {300, 360}, {320, H + 10}});
+    src(cr, rgb(0x1e1418));
+    cairo_fill(cr);
 }
 
 void vineyard_hills(cairo_t* cr, Rng& rng) {
-    sky(cr, rng, W, 160, rgb(0x5a88c0), rgb(0xe8e0c8), 3, rgb(0xf4f0e8));
+    // After the harvest: the vines red and gold under an afternoon sky.
+    sky(cr, rng, W, 160, rgb(0x7a8ab0), rgb(0xf0d8b0), 3, rgb(0xf4f0e8));
     ridge(cr, rng, W, 158, 18, 0.6, 200, rgb(0x8a9aa0), rgb(0x7a8a80));
-    ridge(cr, rng, W, 195, 24, 0.4, H + 2, rgb(0xa8a050), rgb(0x8a7a3a));
+    ridge(cr, rng, W, 195, 24, 0.4, H + 2, rgb(0xa8804a), rgb(0x7a5a32));
     house(cr, rng, 190, 196, 50, 28, 18, rgb(0xe0c8a0), rgb(0xa84a2a));
     tree_cypress(cr, rng, 250, 200, 60, rgb(0x2a4a30));
     // Vine rows following the slope.
     for (int i = 0; i < 14; ++i) {
         const double t = i / 13.0, y = 220 + t * t * 180;
-        src(cr, rgb(0x4a6a2a));
+        src(cr, i % 2 ? rgb(0x8a2a1e) : rgb(0xb8742a));
         cairo_set_line_width(cr, 2 + t * 12);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_move_to(cr, -10, y + 20 * t);
         cairo_curve_to(cr, 80, y - 10, 200, y + 10, W + 10, y - 20 * t);
         cairo_stroke(cr);
-        src(cr, rgb(0x7a9a3a), 0.6);
+        src(cr, rgb(0xe8b040), 0.6);
         cairo_set_line_width(cr, 1 + t * 5);
         cairo_move_to(cr, -10, y + 20 * t - 2 - 3 * t);
         cairo_curve_to(cr, 80, y - 12 - 3 * t, 200, y + 8 - 3 * t, W + 10, y - 20 * t - 2 - 3 * t);
@@ -713,7 +733,7 @@ void beach_boats(cairo_t* cr, Rng& rng) {
     mottle(cr, rng, 0, 255, W, 145, rgb(0xd8b888), 12, 15, 40, 0.3);
     const int hulls[] = {0x2a5a8a, 0xb8402a, 0x3a7a4a};
     for (int i = 0; i < 3; ++i) {
-        const double x = 60 + i * 95, y = 300 + i * 30, s = 0.9 + i * 0.25;
+        const double x = 70 + i * 80, y = 290 + i * 42, s = 1.4 + i * 0.35;
         shadow(cr, x + 10, y + 6 * s, 40 * s, 6 * s, 0.5);
         boat(cr, x, y, s, rgb(hulls[i]), rgb(0xf0e8d8), false);
     }

@@ -1,5 +1,6 @@
-// The still-life box: fifteen table-top arrangements of fruit, bread, vessels and kitchen things
-// under one window light from the upper left.
+// The still-life box: fifteen arrangements of fruit, bread, vessels and kitchen things, on tables
+// before a dark wall, under a bright window, in a tiled kitchen, in a stone niche, on a marble slab
+// or out in the garden, with the light from the upper left.
 #include "catalog.h"
 #include "scene.h"
 
@@ -8,10 +9,90 @@ namespace {
 
 constexpr double W = UNIT_W, H = UNIT_H;
 
+// What stands behind the table.
+enum Back { DARK_WALL, WINDOW, GARDEN, TILES, NICHE, MARBLE };
+
+void backdrop(cairo_t* cr, Rng& rng, Back back, Col wallc, double top) {
+    switch (back) {
+        case DARK_WALL:
+            wall(cr, rng, W, top + 10, wallc, 60, 60, 320);
+            break;
+        case WINDOW: {
+            // A bright window behind the table: daylight, the sash bars, a glimpse of sky and leaves.
+            wall(cr, rng, W, top + 10, lighter(wallc, 0.25), 150, 120, 360);
+            const double wx = 60, ww = 180, wy = 30, wh = top - 40;
+            rect_v(cr, wx, wy, ww, wh, rgb(0xa8c8e0), rgb(0xf4ecd8));
+            tree_round(cr, rng, wx + 40, wy + wh, wh * 0.6, rgb(0x8aa86a), pig::UMBER);
+            glow(cr, wx + ww / 2, wy + wh / 2, 170, rgb(0xfff4dc), 0.55);
+            src(cr, lighter(wallc, 0.5));
+            cairo_set_line_width(cr, 7);
+            cairo_rectangle(cr, wx, wy, ww, wh);
+            cairo_stroke(cr);
+            cairo_set_line_width(cr, 4);
+            cairo_move_to(cr, wx + ww / 2, wy);
+            cairo_line_to(cr, wx + ww / 2, wy + wh);
+            cairo_move_to(cr, wx, wy + wh * 0.45);
+            cairo_line_to(cr, wx + ww, wy + wh * 0.45);
+            cairo_stroke(cr);
+            break;
+        }
+        case GARDEN:
+            sky(cr, rng, W, top - 60, rgb(0x5a8ac0), rgb(0xe8e8d8), 3, rgb(0xf6f4ec));
+            for (int i = 0; i < 10; ++i)
+                tree_round(cr, rng, rng.range(-20, W + 20), top - rng.range(0, 30), rng.range(70, 130),
+                           jitter(rgb(0x4a7a3a), rng, 0.03, 0.1, 0.15), pig::UMBER);
+            rect_v(cr, -2, top - 40, W + 4, 52, rgb(0x6a8a3a), rgb(0x4a6a2a));
+            break;
+        case TILES:
+            // A kitchen wall of painted tiles.
+            rect_v(cr, -2, -2, W + 4, top + 12, lighter(wallc, 0.55), lighter(wallc, 0.35));
+            for (int r = 0; r * 30 < top + 10; ++r)
+                for (int c = 0; c < 11; ++c) {
+                    const double tx = c * 30 - 5, ty = r * 30;
+                    src(cr, darker(wallc, 0.1), 0.8);
+                    cairo_set_line_width(cr, 1.5);
+                    cairo_rectangle(cr, tx, ty, 30, 30);
+                    cairo_stroke(cr);
+                    cairo_arc(cr, tx + 15, ty + 15, 6, 0, 2 * PI);
+                    src(cr, wallc, 0.7);
+                    cairo_fill(cr);
+                }
+            break;
+        case NICHE: {
+            // Carved stone round a dark arched niche.
+            rect_v(cr, -2, -2, W + 4, top + 12, rgb(0xb8a888), rgb(0x8a7a60));
+            mottle(cr, rng, 0, 0, W, top, rgb(0xa89878), 20, 15, 40, 0.35);
+            const double nx = 40, nw = 220, ny = 50;
+            cairo_move_to(cr, nx, top + 10);
+            cairo_line_to(cr, nx, ny + nw / 2);
+            cairo_arc(cr, nx + nw / 2, ny + nw / 2, nw / 2, PI, 2 * PI);
+            cairo_line_to(cr, nx + nw, top + 10);
+            cairo_close_path(cr);
+            linear_v(cr, ny, top, darker(wallc, 0.2), darker(wallc, 0.6));
+            cairo_fill(cr);
+            break;
+        }
+        case MARBLE:
+            rect_v(cr, -2, -2, W + 4, top + 12, rgb(0x8a8a88), rgb(0x5a5a5a));
+            break;
+    }
+}
+
 // The back wall and the table; returns nothing, the table top runs from `top` to `edge`.
-void setting(cairo_t* cr, Rng& rng, Col wallc, Col tablec, double top, double edge, bool cloth, Col clothc) {
-    wall(cr, rng, W, top + 10, wallc, 60, 60, 320);
+void setting(cairo_t* cr, Rng& rng, Col wallc, Col tablec, double top, double edge, bool cloth, Col clothc,
+             Back back = DARK_WALL) {
+    backdrop(cr, rng, back, wallc, top);
     table(cr, rng, W, top, edge, H, tablec, darker(tablec, 0.35));
+    if (back == MARBLE) {   // veins in the slab
+        src(cr, rgb(0xf4f0ea), 0.5);
+        cairo_set_line_width(cr, 1.4);
+        for (int i = 0; i < 6; ++i) {
+            const double vx = rng.range(-40, W);
+            cairo_move_to(cr, vx, top);
+            cairo_curve_to(cr, vx + rng.sym(60), top + 40, vx + rng.sym(80), H - 40, vx + rng.range(20, 120), H);
+            cairo_stroke(cr);
+        }
+    }
     if (cloth) {
         // A cloth thrown over the front edge, hanging in folds.
         const double x0 = rng.chance(0.5) ? rng.range(-30, 10) : rng.range(170, 210), x1 = x0 + rng.range(110, 150);
@@ -390,13 +471,13 @@ void bottle_bread(cairo_t* cr, Rng& rng) {
 }
 
 void apples_bowl(cairo_t* cr, Rng& rng) {
-    setting(cr, rng, rgb(0x4a4a34), rgb(0x8a5a36), 245, 300, false, rgb(0));
-    bowl(cr, 150, 270, 95, rgb(0xd8c8a8), false);
+    setting(cr, rng, rgb(0x4a4a34), rgb(0xe8e4dc), 245, 300, false, rgb(0), GARDEN);
+    bowl(cr, 150, 270, 95, rgb(0x3a5a9a), false);
     for (int i = 0; i < 6; ++i) {
         const double x = 90 + (i % 3) * 58 + rng.sym(6), y = 262 - (i / 3) * 24;
         fruit(cr, rng, x, y, 28, mix(rgb(0xb82a1e), rgb(0xd8a030), rng.range(0, 0.4)));
     }
-    bowl(cr, 150, 270, 95, rgb(0xd8c8a8), true);
+    bowl(cr, 150, 270, 95, rgb(0x3a5a9a), true);
     fruit(cr, rng, 60, 335, 26, rgb(0xa82a1c));
     fruit(cr, rng, 250, 340, 24, rgb(0xc8a030));
 }
@@ -409,7 +490,7 @@ void grapes_glass(cairo_t* cr, Rng& rng) {
 }
 
 void teapot_cups(cairo_t* cr, Rng& rng) {
-    setting(cr, rng, rgb(0x6a7a6a), rgb(0x9a7a52), 250, 300, true, rgb(0xf0ece4));
+    setting(cr, rng, rgb(0x6a7a6a), rgb(0x9a7a52), 250, 300, true, rgb(0xf0ece4), WINDOW);
     teapot(cr, 130, 290, 1.4, rgb(0xe8e4d8));
     cup(cr, 235, 300, 1.2, rgb(0x3a5aa0));
     cup(cr, 215, 340, 1.0, rgb(0x3a5aa0));
@@ -434,7 +515,7 @@ void onions_pot(cairo_t* cr, Rng& rng) {
 }
 
 void fish_platter(cairo_t* cr, Rng& rng) {
-    setting(cr, rng, rgb(0x5a6a70), rgb(0x8a6a4a), 240, 300, false, rgb(0));
+    setting(cr, rng, rgb(0x5a6a70), rgb(0xc8c4bc), 240, 300, false, rgb(0), MARBLE);
     plate(cr, 150, 290, 130, rgb(0xe8e4dc));
     fish(cr, 150, 280, 1.2, -0.1, rgb(0x9aa8b0));
     fish(cr, 160, 305, 1.1, 0.08, rgb(0xb0b8b8));
@@ -443,7 +524,7 @@ void fish_platter(cairo_t* cr, Rng& rng) {
 }
 
 void cherries_bowl(cairo_t* cr, Rng& rng) {
-    setting(cr, rng, rgb(0x3a4a5a), rgb(0x8a6a4a), 250, 300, true, rgb(0xe8e0d0));
+    setting(cr, rng, rgb(0x2a4a9a), rgb(0x8a6a4a), 250, 300, true, rgb(0xe8e0d0), TILES);
     bowl(cr, 150, 275, 80, rgb(0xf0ece4), false);
     for (int i = 0; i < 22; ++i) {
         const double x = 85 + rng.range(0, 130), y = 262 + rng.range(-20, 12);
@@ -460,7 +541,7 @@ void cherries_bowl(cairo_t* cr, Rng& rng) {
 }
 
 void oranges_knife(cairo_t* cr, Rng& rng) {
-    setting(cr, rng, rgb(0x2a3a4a), rgb(0x6a4a30), 250, 300, true, rgb(0x2a4a8a));
+    setting(cr, rng, rgb(0x6a6a5a), rgb(0x6a4a30), 250, 300, true, rgb(0x2a4a8a), WINDOW);
     for (int i = 0; i < 4; ++i) fruit(cr, rng, 80 + i * 48, 280 + (i % 2) * 26, 30, rgb(0xe0781e), false);
     // A peeled half.
     cairo_arc(cr, 240, 340, 24, 0, 2 * PI);
@@ -510,7 +591,7 @@ void melon_plums(cairo_t* cr, Rng& rng) {
 }
 
 void eggs_milk(cairo_t* cr, Rng& rng) {
-    setting(cr, rng, rgb(0x7a7060), rgb(0x9a7a50), 250, 300, false, rgb(0));
+    setting(cr, rng, rgb(0xa8582e), rgb(0x9a7a50), 250, 300, false, rgb(0), TILES);
     jug(cr, 210, 285, 1.3, rgb(0xe8e4d8), rgb(0x3a5aa0));
     bowl(cr, 110, 280, 70, rgb(0x8a5a3a), false);
     for (int i = 0; i < 5; ++i) {
@@ -524,7 +605,7 @@ void eggs_milk(cairo_t* cr, Rng& rng) {
 }
 
 void pomegranates(cairo_t* cr, Rng& rng) {
-    setting(cr, rng, rgb(0x3a2a2a), rgb(0x5a3a2a), 250, 300, true, rgb(0xd8c8a8));
+    setting(cr, rng, rgb(0x3a2a2a), rgb(0x9a8a6a), 250, 300, false, rgb(0), NICHE);
     for (int i = 0; i < 3; ++i) {
         const double x = 90 + i * 60, y = 280 + (i % 2) * 20;
         fruit(cr, rng, x, y, 32, rgb(0xa8281e), false);
