@@ -1,7 +1,8 @@
-// Touch input and the back key, as the game sees them in a frame.
+// Touch input, the back key, and keyboard and gamepad navigation, as the game sees them in a frame.
 // Backends feed raw events; the world turns them into touches at the start of each frame.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/math.h"
@@ -25,6 +26,19 @@ inline Vec2 WorldToCanvas(Vec3 p) {
     return {p.x * PIXELS_PER_UNIT + CANVAS_WIDTH * 0.5f, CANVAS_HEIGHT * 0.5f - p.y * PIXELS_PER_UNIT};
 }
 
+// The keys the game listens to (backends map their own key codes onto these).
+enum class Key { Up, Down, Left, Right, Enter, Space, Escape, PageUp, PageDown, Plus, Minus, Tab, ShiftTab };
+// Gamepad buttons, named after the common layout (A the lower face button); StickUp.. are the left
+// stick pushed past its threshold.
+enum class PadButton { Up, Down, Left, Right, A, B, X, Y, Start, Back, LeftShoulder, RightShoulder,
+                       StickUp, StickDown, StickLeft, StickRight };
+// What a key or a button asks of the focus: move it, press the focused control, or a shortcut.
+enum class NavAction { None, Up, Down, Left, Right, Next, Previous, Press, PageNext, PagePrevious, Pause };
+
+// Names as scripts write them ("Up", "Enter", "PageDown", "A", "LeftShoulder", ...); false when unknown.
+bool KeyFromName(const std::string& name, Key* key);
+bool PadButtonFromName(const std::string& name, PadButton* button);
+
 class Input {
 public:
     // ---- what the game reads during a frame ----
@@ -40,6 +54,12 @@ public:
     void PushUp(int id, Vec2 canvasPosition);
     void PushBack() { pendingBack_ = true; }
     void PushWheel(float notches) { pendingWheel_ += notches; }
+    // A key or gamepad button went down: Escape and B are the back key, + and - (and the shoulder
+    // buttons) zoom as the wheel does, the others move the focus or press (engine/focus.h).
+    void PushKey(Key key);
+    void PushPad(PadButton button);
+    // The focus actions of the frame, in order (the world's focus reads them).
+    const std::vector<NavAction>& NavActions() const { return nav_; }
     // Lifts every touch (focus lost, window hidden).
     void CancelAll();
 
@@ -55,6 +75,8 @@ public:
 private:
     std::vector<Touch> touches_;
     std::vector<Event> queue_;
+    std::vector<NavAction> pendingNav_;
+    std::vector<NavAction> nav_;
     bool pendingBack_ = false;
     bool backPressed_ = false;
     float pendingWheel_ = 0.0f;

@@ -250,6 +250,15 @@ bool ScriptRunner::Expect(const std::vector<std::string>& t) {
         if (actual == t[3]) return true;
         return Fail("expected store " + Quote(t[2]) + " = " + Quote(t[3]) + ", found " + Quote(actual));
     }
+    if (t.size() >= 3 && t[1] == "focus") {
+        const Object* focused = world_.GetFocus().Focused();
+        if (t[2] == "none") {
+            if (!focused) return true;
+            return Fail("expected no focus, found it on " + focused->Name());
+        }
+        if (focused && (Resolve(t[2], true) == focused || focused->Name() == t[2])) return true;
+        return Fail("expected the focus on " + t[2] + ", found it on " + (focused ? focused->Name() : "nothing"));
+    }
     if (t.size() >= 3 && t[2] == "exists") {
         const bool wanted = t.size() < 4 || t[3] != "0";
         const bool found = Resolve(t[1], true) != nullptr;
@@ -263,7 +272,7 @@ bool ScriptRunner::Expect(const std::vector<std::string>& t) {
         if (actual == t[3]) return true;
         return Fail("expected " + t[1] + " " + t[2] + " = " + Quote(t[3]) + ", found " + Quote(actual));
     }
-    return Fail("expect NAME FIELD VALUE | expect scene NAME | expect store KEY VALUE");
+    return Fail("expect NAME FIELD VALUE | expect scene NAME | expect store KEY VALUE | expect focus NAME|none");
 }
 
 bool ScriptRunner::RunLine(const std::string& line) {
@@ -330,6 +339,20 @@ bool ScriptRunner::RunLine(const std::string& line) {
         frame_(dt_);
         return true;
     }
+    if (c == "key" && t.size() >= 2) {
+        Key key;
+        if (!KeyFromName(t[1], &key)) return Fail("unknown key " + t[1]);
+        input.PushKey(key);
+        frame_(dt_);
+        return true;
+    }
+    if (c == "pad" && t.size() >= 2) {
+        PadButton button;
+        if (!PadButtonFromName(t[1], &button)) return Fail("unknown gamepad button " + t[1]);
+        input.PushPad(button);
+        frame_(dt_);
+        return true;
+    }
     if (c == "focus" && t.size() >= 2) {
         world_.SetFocus(t[1] == "on");
         frame_(dt_);
@@ -363,6 +386,11 @@ bool ScriptRunner::RunLine(const std::string& line) {
         return true;
     }
     if (c == "show" && t.size() >= 2) {
+        if (t[1] == "focus") {
+            const Object* focused = world_.GetFocus().Focused();
+            out_ << "focus " << (focused ? focused->Name() : "none") << "\n";
+            return true;
+        }
         Object* o = Resolve(t[1], true);
         if (!o) {
             out_ << t[1] << " absent\n";

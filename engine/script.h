@@ -2,8 +2,11 @@
 // inspects it (objects, the store) and takes screenshots. One command per line:
 //
 //   tap NAME | tapat X Y | drag X1 Y1 X2 Y2 [SECONDS] | pinch CX CY FROM TO [SECONDS] | back | focus on|off
+//   key NAME (Up Down Left Right Enter Space Escape PageUp PageDown Plus Minus Tab ShiftTab)
+//   pad BUTTON (Up Down Left Right A B X Y Start Back LeftShoulder RightShoulder StickUp StickDown ...)
 //   wait SECONDS | frames N | dt SECONDS | scene [NAME|INDEX] | seed N
-//   show NAME | expect NAME active|pressable|text|picture|exists VALUE | expect scene NAME|INDEX
+//   show NAME | show focus | expect NAME active|pressable|text|picture|exists VALUE | expect scene NAME|INDEX
+//   expect focus NAME|none (the object the keyboard/gamepad focus ring is on)
 //   store get KEY | store set KEY int|float|text VALUE | store dump | expect store KEY VALUE
 //   screenshot FILE.png | echo TEXT | quit        ("#" starts a comment; "..." quotes a piece)
 //

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input.h"
 #include "engine/object.h"
 #include "engine/resources.h"
 #include "engine/text_layout.h"
@@ -89,6 +90,11 @@ public:
     Color disabledTint = Color::Hex(0xB0B0B0, 0.55f);
     // Children drawn over the plate (icons, captions) fade with it when disabled.
     float disabledContentOpacity = 0.45f;
+    // Keyboard and gamepad hints (engine/focus.h): a key that presses this button wherever the
+    // focus is (PageNext, PagePrevious, Pause), and whether the focus starts here when it has to
+    // be placed anew (a dialog's main button).
+    NavAction shortcut = NavAction::None;
+    bool focusFirst = false;
 
     void AddListener(Handler handler) { handlers_.push_back(std::move(handler)); }
     void RemoveAllListeners() { handlers_.clear(); }
@@ -173,5 +179,9 @@ public:
 
 // Clips the drawing of its object's children to the object's rectangle.
 class Mask : public Component {};
+
+// A picture the arrow keys (the d-pad, the left stick) pan while it is shown, instead of moving the
+// focus: the view moves the way the arrow points. Whatever keeps the picture in bounds applies after.
+class ArrowPan : public Component {};
 
 }  // namespace engine

@@ -116,6 +116,7 @@ void World::BuildScene(int buildIndex) {
     pressedButtons_.clear();
     draggedSliders_.clear();
     input_.CancelAll();
+    focus_.SceneChanged();
 
     activeScene_ = buildIndex;
     ++building_;
@@ -527,7 +528,9 @@ void World::SetFocus(bool hasFocus) {
 
 void World::DeliverInput() {
     const std::vector<Input::Event> events = input_.BeginFrame();
+    bool touched = false;
     for (const Input::Event& e : events) {
+        if (e.kind == Input::Event::Down) touched = true;
         switch (e.kind) {
             case Input::Event::Down: {
                 Object* hit = HitTest(e.position);
@@ -565,6 +568,7 @@ void World::DeliverInput() {
             }
         }
     }
+    focus_.Apply(input_.NavActions(), touched);
 }
 
 // ---------------------------------------------------------------- geometry, hits, drawing
@@ -603,6 +607,7 @@ Object* World::HitTest(Vec2 canvasPoint) const {
 void World::Draw(Renderer& renderer) {
     renderer.BeginFrame(background);
     for (Object* root : Roots()) DrawObject(renderer, *root, 1.0f);
+    focus_.Draw(renderer);
     renderer.EndFrame();
     dirty_ = false;
     drawnSignature_ = VisualSignature();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/focus.h"
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/renderer.h"
@@ -39,6 +40,9 @@ public:
     AudioDevice& Audio() const { return audio_; }
     Input& GetInput() { return input_; }
     const Input& GetInput() const { return input_; }
+    // The keyboard and gamepad focus (engine/focus.h).
+    Focus& GetFocus() { return focus_; }
+    const Focus& GetFocus() const { return focus_; }
 
     // ---- time ----
     double Time() const { return time_; }            // game seconds since the world started
@@ -174,6 +178,7 @@ private:
     Resources& resources_;
     AudioDevice& audio_;
     Input input_;
+    Focus focus_{*this};
     TextMeasurer* measurer_ = nullptr;
     std::unique_ptr<TextMeasurer> fallbackMeasurer_;
     std::map<int, Scene> scenes_;

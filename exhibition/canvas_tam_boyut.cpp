@@ -159,6 +159,7 @@ engine::Object* BuildCanvasTamBoyut(engine::World& world) {
     resim->raycastTarget = false;
     auto* hareket = tablo->AddComponent<MoveImage>();
     hareket->gorunum = gorunum;
+    tablo->AddComponent<engine::ArrowPan>();  // the arrow keys pan the painting
 
     engine::Object* ust = BantKur(kok, "UstBant", BANT_Y);
     engine::Object* alt = BantKur(kok, "AltBant", -BANT_Y);

@@ -191,6 +191,7 @@ CanvasUI* BuildGosterge(engine::Object* canvas) {
     pauseButon->pressedPicture = res.LoadPicture("img/UI/yuvarlak_basili");
     pauseButon->disabledPicture = res.LoadPicture("img/UI/yuvarlak_pasif");
     pauseButon->SetInteractable(false);
+    pauseButon->shortcut = engine::NavAction::Pause;  // a gamepad's Start
     engine::Object* ikon = pause->CreateChild("Ikon");
     ikon->size = {yerlesim::PAUSE_BOYUT * 0.5f, yerlesim::PAUSE_BOYUT * 0.5f};
     auto* ikonResim = ikon->AddComponent<engine::Image>();

@@ -100,6 +100,9 @@ Object* PauseKur(engine::World& world) {
     pause->btnTekrar = YuvarlakButon(panel, "btnTekrar", "tekrar", {-240.0f, -110.0f, 0.0f}, 170.0f);
     pause->btnDevam = YuvarlakButon(panel, "btnDevam", "devam", {0.0f, -110.0f, 0.0f}, 220.0f);
     pause->btnMenu = YuvarlakButon(panel, "btnMenu", "menu", {240.0f, -110.0f, 0.0f}, 170.0f);
+    // Keyboard and gamepad: the focus starts on resume, and Start resumes as it paused.
+    pause->btnDevam->focusFirst = true;
+    pause->btnDevam->shortcut = engine::NavAction::Pause;
     // The animator comes after the dialog's component but is fetched in its Created: both are on the root.
     AcilisAnimasyonu(kok, panel, engel, true);
     return kok;
@@ -144,6 +147,7 @@ Object* SonucKur(engine::World& world) {
     sonuc->btnMenu = YuvarlakButon(panel, "btnMenu", "menu", {-270.0f, -445.0f, 0.0f}, 180.0f);
     sonuc->btnTekrar = YuvarlakButon(panel, "btnTekrar", "tekrar", {0.0f, -445.0f, 0.0f}, 180.0f);
     sonuc->btnSonraki = YuvarlakButon(panel, "btnSonraki", "sonraki", {270.0f, -445.0f, 0.0f}, 180.0f);
+    sonuc->btnSonraki->focusFirst = true;  // the keyboard focus starts on the next level
 
     // "yildiz" is what was earned, "yildizGosterilen" how many the dialog has sounded so far.
     auto* anim = kok->AddComponent<engine::Animator>();

@@ -212,6 +212,10 @@ void GameManager::EkleKartlar(int sayiKart) {
         if (kart == nullptr) continue;
         kartObj->SetName(KartAdi(n + 1));
         kartObj->localScale = v3KartScale;
+        // The keyboard focus starts on the first card (engine/focus.h).
+        if (n == 0) {
+            if (auto* buton = kartObj->GetComponent<engine::Button>()) buton->focusFirst = true;
+        }
         kart->SetKart(resim);
     }
 

@@ -100,6 +100,9 @@ void SayfaSirasi(engine::Object* canvas, CanvasBolumSecimYoneticisi* ekran) {
     ekran->btnIleri = gorunum::BasincaKuculur(
         gorunum::YuvarlakButon(canvas, "btnIleri", "sag", {400.0f, SAYFA_SIRASI_Y, 0.0f}, 112.0f, IKON_PAYI));
     ekran->sayfaNoktlari = BuildSayfaNoktalari(canvas, {0.0f, SAYFA_SIRASI_Y, 0.0f});
+    // Page Up/Down, the shoulder buttons and the arrows at a row's end turn the pages (engine/focus.h).
+    ekran->btnGeri->shortcut = engine::NavAction::PagePrevious;
+    ekran->btnIleri->shortcut = engine::NavAction::PageNext;
 }
 
 // The three difficulty tabs, each with its difficulty's star and name.

@@ -89,6 +89,7 @@ engine::Object* BuildUyariKutusuCikis(engine::World& world) {
     uyari->txtMetin = gorunum::YaziKur(panel, "txtMetin", {0.0f, -10.0f, 0.0f}, {740.0f, 250.0f}, 2.0f);
 
     uyari->btnIptal = gorunum::GenisButon(panel, "btnIptal", {-200.0f, -265.0f, 0.0f}, {330.0f, 140.0f});
+    uyari->btnIptal->focusFirst = true;  // the keyboard focus starts on the harmless choice
     gorunum::IkonKur(&uyari->btnIptal->GetObject(), "geri", {0.0f, 0.0f, 0.0f}, 80.0f);
     uyari->btnOnay = gorunum::GenisButon(panel, "btnOnay", {200.0f, -265.0f, 0.0f}, {330.0f, 140.0f});
     gorunum::IkonKur(&uyari->btnOnay->GetObject(), "cikis", {0.0f, 0.0f, 0.0f}, 80.0f);

@@ -206,6 +206,7 @@ engine::Object* BuildNasilOynanir(engine::World& world) {
     for (int k = 0; k < CanvasNasilOynanir::SAYFA_SAYISI; ++k) noktalar[static_cast<std::size_t>(k)] = NoktaKur(panel, k, SIRA_Y);
 
     nasil->btnAnladim = gorunum::GenisButon(panel, "btnAnladim", {0.0f, -635.0f, 0.0f}, {540.0f, 150.0f});
+    nasil->btnAnladim->focusFirst = true;  // the keyboard focus starts here
     nasil->txtAnladim =
         gorunum::YaziKur(&nasil->btnAnladim->GetObject(), "txtAnladim", {0.0f, 4.0f, 0.0f}, {470.0f, 100.0f}, 2.2f,
                          gorunum::KREM);

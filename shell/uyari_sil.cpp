@@ -100,6 +100,7 @@ engine::Object* BuildUyariKutusuSil(engine::World& world) {
     dialog->txtMetin = g::YaziKur(panel, "txtMetin", {0.0f, 20.0f, 0.0f}, {780.0f, 480.0f}, 1.8f);
 
     dialog->btnIptal = g::GenisButon(panel, "btnIptal", {-BUTON_X, BUTON_Y, 0.0f}, BUTON_BOYUTU);
+    dialog->btnIptal->focusFirst = true;  // the keyboard focus starts on the harmless choice
     g::IkonKur(&dialog->btnIptal->GetObject(), "kapat", {0.0f, 4.0f, 0.0f}, 76.0f);
     dialog->btnOnay = g::GenisButon(panel, "btnOnay", {BUTON_X, BUTON_Y, 0.0f}, BUTON_BOYUTU);
     dialog->btnOnay->normalTint = ONAY_TONU;

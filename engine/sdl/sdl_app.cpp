@@ -1,5 +1,5 @@
 // The window backend: window and renderer set-up, the event-to-input mapping (mouse as touch 0,
-// fingers as touches 1..n, keys, wheel, focus) and the frame loop.
+// fingers as touches 1..n, keys, wheel, window focus) and the frame loop.
 #include "engine/sdl/sdl_app.h"
 
 #include <SDL.h>
@@ -140,10 +140,37 @@ private:
     }
 
     void HandleKey(const SDL_KeyboardEvent& key) {
-        if (key.repeat) return;
         const SDL_Scancode code = key.keysym.scancode;
-        if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) {
-            world_.GetInput().PushBack();
+        const SDL_Keycode sym = key.keysym.sym;
+        engine::Input& input = world_.GetInput();
+        // Held arrows and Tab repeat (the focus walks on); everything else acts once per press.
+        switch (code) {
+            case SDL_SCANCODE_UP: input.PushKey(engine::Key::Up); return;
+            case SDL_SCANCODE_DOWN: input.PushKey(engine::Key::Down); return;
+            case SDL_SCANCODE_LEFT: input.PushKey(engine::Key::Left); return;
+            case SDL_SCANCODE_RIGHT: input.PushKey(engine::Key::Right); return;
+            case SDL_SCANCODE_TAB:
+                input.PushKey((key.keysym.mod & KMOD_SHIFT) ? engine::Key::ShiftTab : engine::Key::Tab);
+                return;
+            default: break;
+        }
+        if (key.repeat) return;
+        if (code == SDL_SCANCODE_ESCAPE) {
+            input.PushKey(engine::Key::Escape);
+        } else if (code == SDL_SCANCODE_AC_BACK) {
+            input.PushBack();
+        } else if (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) {
+            input.PushKey(engine::Key::Enter);
+        } else if (code == SDL_SCANCODE_SPACE) {
+            input.PushKey(engine::Key::Space);
+        } else if (code == SDL_SCANCODE_PAGEUP) {
+            input.PushKey(engine::Key::PageUp);
+        } else if (code == SDL_SCANCODE_PAGEDOWN) {
+            input.PushKey(engine::Key::PageDown);
+        } else if (sym == SDLK_PLUS || sym == SDLK_EQUALS || sym == SDLK_KP_PLUS) {
+            input.PushKey(engine::Key::Plus);  // "=" is where "+" is without Shift on many layouts
+        } else if (sym == SDLK_MINUS || sym == SDLK_KP_MINUS) {
+            input.PushKey(engine::Key::Minus);
         } else if (code == SDL_SCANCODE_F11) {
             const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
             if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {

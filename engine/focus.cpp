@@ -1,0 +1,391 @@
+// Keyboard and gamepad focus: which controls can hold it, reading-order moves, presses, shortcuts,
+// the viewer's arrow panning, and the ring.
+#include "engine/focus.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/renderer.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float MIN_OPACITY = 0.01f;
+// The ring: a bright band with a dark edge on both sides, a little outside the control.
+constexpr float RING_GAP = 6.0f;
+constexpr float RING_WIDTH = 10.0f;
+constexpr float RING_EDGE = 4.0f;
+const Color RING_COLOR = Color::Hex(0xFFB42E);
+const Color RING_EDGE_COLOR = Color::Hex(0x24140A, 0.85f);
+
+bool IsMove(NavAction a) {
+    return a == NavAction::Up || a == NavAction::Down || a == NavAction::Left || a == NavAction::Right ||
+           a == NavAction::Next || a == NavAction::Previous;
+}
+
+void Frame(Renderer& renderer, const Rect& r, float width, Color color) {
+    renderer.DrawRect({r.x, r.y, r.w, width}, color);
+    renderer.DrawRect({r.x, r.y + r.h - width, r.w, width}, color);
+    renderer.DrawRect({r.x, r.y + width, width, r.h - 2.0f * width}, color);
+    renderer.DrawRect({r.x + r.w - width, r.y + width, width, r.h - 2.0f * width}, color);
+}
+
+Rect Grow(const Rect& r, float by) { return {r.x - by, r.y - by, r.w + 2.0f * by, r.h + 2.0f * by}; }
+
+float DistanceSquared(Vec2 a, Vec2 b) {
+    const float dx = a.x - b.x, dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+
+void CollectControls(Object& object, std::vector<Object*>& out) {
+    if (object.IsRemoved() || !object.ActiveSelf()) return;
+    const Button* b = object.GetComponent<Button>();
+    const Slider* s = object.GetComponent<Slider>();
+    if ((b && !b->IsRemoved()) || (s && !s->IsRemoved())) out.push_back(&object);
+    for (int i = 0; i < object.ChildCount(); ++i) CollectControls(*object.Child(i), out);
+}
+
+}  // namespace
+
+bool Focus::Reachable(const Object& object) const {
+    if (object.IsRemoved() || !object.ActiveInHierarchy() || object.EffectiveOpacity() <= MIN_OPACITY) return false;
+    const Rect r = world_.CanvasRect(object);
+    if (r.w <= 0.0f || r.h <= 0.0f) return false;
+    const Rect canvas{0.0f, 0.0f, CANVAS_WIDTH, CANVAS_HEIGHT};
+    // A tap at the centre (or, when an icon of another control sits there, near it) must reach it.
+    static constexpr float PROBES[][2] = {{0.5f, 0.5f}, {0.5f, 0.3f}, {0.5f, 0.7f}, {0.3f, 0.5f}, {0.7f, 0.5f}};
+    for (const auto& p : PROBES) {
+        const Vec2 point{r.x + r.w * p[0], r.y + r.h * p[1]};
+        if (!canvas.Contains(point)) continue;
+        const Object* hit = world_.HitTest(point);
+        if (!hit) continue;
+        const Object* owner = hit;
+        while (owner && !owner->GetComponent<Button>() && !owner->GetComponent<Slider>()) owner = owner->Parent();
+        if (owner == &object) return true;
+    }
+    return false;
+}
+
+std::vector<Object*> Focus::Candidates() const {
+    std::vector<Object*> controls;
+    for (Object* root : world_.Roots()) CollectControls(*root, controls);
+    std::vector<Object*> reachable;
+    for (Object* o : controls) {
+        if (Reachable(*o)) reachable.push_back(o);
+    }
+    std::vector<Object*> ordered;
+    for (const Row& row : Rows(reachable)) ordered.insert(ordered.end(), row.items.begin(), row.items.end());
+    return ordered;
+}
+
+std::vector<Focus::Row> Focus::Rows(const std::vector<Object*>& candidates) const {
+    struct Placed {
+        Object* object;
+        Rect rect;
+    };
+    std::vector<Placed> placed;
+    for (Object* o : candidates) placed.push_back({o, world_.CanvasRect(*o)});
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.rect.Center().y < b.rect.Center().y; });
+    // A control joins the row when its centre lies within the height of the row's first control.
+    std::vector<std::vector<Placed>> rows;
+    for (const Placed& p : placed) {
+        if (!rows.empty()) {
+            const Rect& first = rows.back().front().rect;
+            const float cy = p.rect.Center().y;
+            if (cy >= first.y && cy <= first.y + first.h) {
+                rows.back().push_back(p);
+                continue;
+            }
+        }
+        rows.push_back({p});
+    }
+    std::vector<Row> out;
+    for (auto& row : rows) {
+        std::stable_sort(row.begin(), row.end(),
+                         [](const Placed& a, const Placed& b) { return a.rect.Center().x < b.rect.Center().x; });
+        Row r;
+        for (const Placed& p : row) r.items.push_back(p.object);
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+Object* Focus::Focused() const {
+    if (!visible_) return nullptr;
+    return focused_.Get();
+}
+
+void Focus::Set(Object* object) {
+    focused_ = Ref<Object>(object);
+    byDefault_ = false;
+    if (object) lastCenter_ = world_.CanvasRect(*object).Center();
+    world_.SetNeedsRedraw();
+}
+
+void Focus::SceneChanged() {
+    focused_ = nullptr;
+    byDefault_ = false;
+    covered_.clear();
+    seekNearest_ = false;
+}
+
+Object* Focus::DefaultChoice(const std::vector<Object*>& candidates) const {
+    for (Object* o : candidates) {
+        const Button* b = o->GetComponent<Button>();
+        if (b && b->focusFirst) return o;
+    }
+    return candidates.empty() ? nullptr : candidates.front();
+}
+
+Object* Focus::Validate() {
+    Object* current = focused_.Get();
+    if (current && Reachable(*current)) {
+        // Placed by default while a screen was still coming in (a curtain opening, a dialog
+        // growing): follow the default until the player moves.
+        if (byDefault_) {
+            Object* better = DefaultChoice(Candidates());
+            if (better && better != current) {
+                current = better;
+                focused_ = Ref<Object>(current);
+                world_.SetNeedsRedraw();
+            }
+        }
+        lastCenter_ = world_.CanvasRect(*current).Center();
+        return current;
+    }
+    // Covered (a dialog opened over it): come back to it when it shows again.
+    if (current && !current->IsRemoved() && current->ActiveInHierarchy()) {
+        if (std::none_of(covered_.begin(), covered_.end(), [&](const Ref<Object>& r) { return r.Get() == current; }))
+            covered_.emplace_back(current);
+    }
+    const std::vector<Object*> candidates = Candidates();
+    Object* chosen = nullptr;
+    // The most recently covered control that shows again.
+    while (!covered_.empty() && !chosen) {
+        Object* back = covered_.back().Get();
+        if (!back || back->IsRemoved()) {
+            covered_.pop_back();
+            continue;
+        }
+        if (std::find(candidates.begin(), candidates.end(), back) != candidates.end()) {
+            chosen = back;
+            covered_.pop_back();
+        } else {
+            break;
+        }
+    }
+    bool byDefault = false;
+    // A turned page rebuilds its controls: the one at the same place.
+    if (!chosen && seekNearest_ && !candidates.empty()) {
+        chosen = candidates.front();
+        for (Object* o : candidates) {
+            if (DistanceSquared(world_.CanvasRect(*o).Center(), lastCenter_) <
+                DistanceSquared(world_.CanvasRect(*chosen).Center(), lastCenter_))
+                chosen = o;
+        }
+    }
+    if (!chosen) {
+        chosen = DefaultChoice(candidates);
+        byDefault = chosen != nullptr;
+    }
+    byDefault_ = byDefault;
+    if (chosen != current) world_.SetNeedsRedraw();
+    focused_ = Ref<Object>(chosen);
+    if (chosen) {
+        lastCenter_ = world_.CanvasRect(*chosen).Center();
+        seekNearest_ = false;
+    }
+    return chosen;
+}
+
+void Focus::Apply(const std::vector<NavAction>& actions, bool touched) {
+    if (touched && visible_) {
+        visible_ = false;
+        world_.SetNeedsRedraw();
+    }
+    for (NavAction action : actions) {
+        if (!visible_) {
+            // The first key shows where the focus is; shortcuts act at once.
+            visible_ = true;
+            world_.SetNeedsRedraw();
+            Validate();
+            if (IsMove(action) || action == NavAction::Press) {
+                // ... except that arrows pan a picture from the first press.
+                Pan(action);
+                continue;
+            }
+        }
+        switch (action) {
+            case NavAction::None: break;
+            case NavAction::Press: Press(); break;
+            case NavAction::PageNext:
+            case NavAction::PagePrevious:
+            case NavAction::Pause: Shortcut(action); break;
+            default:
+                if (!Pan(action)) Move(action);
+                break;
+        }
+    }
+    if (visible_) Validate();
+}
+
+bool Focus::Shortcut(NavAction action) {
+    Button* found = nullptr;
+    std::vector<Object*> controls;
+    for (Object* root : world_.Roots()) CollectControls(*root, controls);
+    for (Object* o : controls) {
+        Button* b = o->GetComponent<Button>();
+        if (b && b->shortcut == action && b->IsInteractable() && Reachable(*o)) found = b;  // the topmost
+    }
+    if (!found) return false;
+    // A page turn rebuilds the page: the focus then goes to the control where it was.
+    if (Object* current = focused_.Get(); current && current != &found->GetObject()) {
+        lastCenter_ = world_.CanvasRect(*current).Center();
+        seekNearest_ = true;
+    }
+    found->Click();
+    world_.SetNeedsRedraw();
+    return true;
+}
+
+bool Focus::Pan(NavAction action) {
+    Vec2 view{0.0f, 0.0f};
+    switch (action) {
+        case NavAction::Up: view = {0.0f, -1.0f}; break;
+        case NavAction::Down: view = {0.0f, 1.0f}; break;
+        case NavAction::Left: view = {-1.0f, 0.0f}; break;
+        case NavAction::Right: view = {1.0f, 0.0f}; break;
+        default: return false;
+    }
+    ArrowPan* target = nullptr;
+    for (ArrowPan* p : world_.FindObjectsOfType<ArrowPan>()) {
+        const Object& o = p->GetObject();
+        if (!p->IsRemoved() && o.ActiveInHierarchy() && o.EffectiveOpacity() > MIN_OPACITY) target = p;
+    }
+    if (!target) return false;
+    // The view moves the way the arrow points: the picture the other way.
+    Object& picture = target->GetObject();
+    const Vec2 canvas = WorldToCanvas(picture.WorldPosition());
+    Vec3 moved = CanvasToWorld({canvas.x - view.x * PAN_STEP, canvas.y - view.y * PAN_STEP});
+    moved.z = picture.WorldPosition().z;
+    picture.SetWorldPosition(moved);
+    world_.SetNeedsRedraw();
+    return true;
+}
+
+void Focus::Move(NavAction action) {
+    Object* current = Validate();
+    if (!current) return;
+    byDefault_ = false;
+    if (Slider* s = current->GetComponent<Slider>(); s && (action == NavAction::Left || action == NavAction::Right)) {
+        if (s->IsInteractable()) {
+            const float step = SLIDER_STEP * (s->maxValue - s->minValue);
+            s->SetValue(s->Value() + (action == NavAction::Right ? step : -step));
+            world_.SetNeedsRedraw();
+        }
+        return;
+    }
+    const std::vector<Object*> candidates = Candidates();
+    std::vector<Row> rows;
+    {
+        std::vector<Object*> all = candidates;
+        rows = Rows(all);
+    }
+    size_t r = 0, i = 0;
+    bool found = false;
+    for (size_t a = 0; a < rows.size() && !found; ++a) {
+        for (size_t b = 0; b < rows[a].items.size(); ++b) {
+            if (rows[a].items[b] == current) {
+                r = a;
+                i = b;
+                found = true;
+                break;
+            }
+        }
+    }
+    if (!found) return;
+    Object* next = current;
+    const std::vector<Object*>& row = rows[r].items;
+    const Button* currentButton = current->GetComponent<Button>();
+    const bool isShortcut = currentButton && currentButton->shortcut != NavAction::None;
+    switch (action) {
+        case NavAction::Right:
+            if (i + 1 < row.size()) {
+                next = row[i + 1];
+            } else {
+                // At the end of a row a paged screen turns the page; others wrap around the row.
+                if (!isShortcut && Shortcut(NavAction::PageNext)) {
+                    Set(row.front());
+                    return;
+                }
+                next = row.front();
+            }
+            break;
+        case NavAction::Left:
+            if (i > 0) {
+                next = row[i - 1];
+            } else {
+                if (!isShortcut && Shortcut(NavAction::PagePrevious)) {
+                    Set(row.back());
+                    return;
+                }
+                next = row.back();
+            }
+            break;
+        case NavAction::Up:
+        case NavAction::Down: {
+            if (rows.size() < 2) break;
+            const size_t target = action == NavAction::Down ? (r + 1) % rows.size() : (r + rows.size() - 1) % rows.size();
+            const float x = world_.CanvasRect(*current).Center().x;
+            next = rows[target].items.front();
+            for (Object* o : rows[target].items) {
+                if (std::fabs(world_.CanvasRect(*o).Center().x - x) < std::fabs(world_.CanvasRect(*next).Center().x - x))
+                    next = o;
+            }
+            break;
+        }
+        case NavAction::Next:
+        case NavAction::Previous: {
+            const auto it = std::find(candidates.begin(), candidates.end(), current);
+            const size_t at = static_cast<size_t>(it - candidates.begin());
+            const size_t n = candidates.size();
+            next = candidates[action == NavAction::Next ? (at + 1) % n : (at + n - 1) % n];
+            break;
+        }
+        default: break;
+    }
+    if (next != current) Set(next);
+}
+
+void Focus::Press() {
+    Object* current = Validate();
+    if (!current) return;
+    byDefault_ = false;
+    if (Button* b = current->GetComponent<Button>(); b && b->IsInteractable()) {
+        b->Click();
+        world_.SetNeedsRedraw();
+    }
+}
+
+void Focus::Draw(Renderer& renderer) const {
+    Object* o = Focused();
+    if (!o || o->IsRemoved() || !o->ActiveInHierarchy()) return;
+    const Button* b = o->GetComponent<Button>();
+    const Slider* s = o->GetComponent<Slider>();
+    const bool enabled = (b && b->IsInteractable()) || (s && s->IsInteractable());
+    const float alpha = enabled ? 1.0f : 0.5f;
+    const Rect inner = Grow(world_.CanvasRect(*o), RING_GAP);
+    Color edge = RING_EDGE_COLOR;
+    edge.a *= alpha;
+    Color band = RING_COLOR;
+    band.a *= alpha;
+    Frame(renderer, Grow(inner, RING_WIDTH + RING_EDGE), RING_EDGE, edge);
+    Frame(renderer, Grow(inner, RING_WIDTH), RING_WIDTH, band);
+    Frame(renderer, inner, RING_EDGE, edge);
+}
+
+}  // namespace engine
