@@ -640,6 +640,7 @@ struct Digest {
 uint64_t World::VisualSignature() const {
     Digest d;
     d.Add(background);
+    d.Add(focus_.Focused());  // the focus ring
     uint64_t h = d.h;
     for (Object* root : Roots()) HashObject(h, *root, 1.0f);
     return h;
