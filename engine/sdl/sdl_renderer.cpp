@@ -427,11 +427,26 @@ float SdlRenderer::RunWidth(const engine::Font& font, int pixelSize, const std::
     return static_cast<float>(w);
 }
 
+namespace {
+
+// The line of a font at a nominal size: its own line distance, held between these shares of the
+// size, so that the Japanese fonts (no leading of their own) get some and the Arabic ones (room
+// for stacked marks, twice the Latin line) do not push their text apart.
+constexpr float LINE_LEAST_SHARE = 1.25f;
+constexpr float LINE_MOST_SHARE = 1.5f;
+
+float LineOf(TTF_Font* f, int nominalSize) {
+    return std::clamp(static_cast<float>(TTF_FontLineSkip(f)), LINE_LEAST_SHARE * static_cast<float>(nominalSize),
+                      LINE_MOST_SHARE * static_cast<float>(nominalSize));
+}
+
+}  // namespace
+
 float SdlRenderer::LineHeight(const engine::Font& font, int pixelSize) {
     if (pixelSize <= 0) return 0.0f;
     TTF_Font* f = OpenFont(font, pixelSize);
     if (f == nullptr) return pixelSize * 1.2f;
-    return static_cast<float>(TTF_FontLineSkip(f));
+    return std::round(LineOf(f, pixelSize));
 }
 
 const SdlRenderer::TextEntry* SdlRenderer::TextTexture(const engine::Font& font, int outputSize,
@@ -475,24 +490,41 @@ void SdlRenderer::DrawText(const engine::Font& font, int pixelSize, const std::s
     if (utf8.empty() || pixelSize <= 0 || clipEmpty_ || transform_.scale <= 0.0f || !(color.a > 0.0f)) return;
     const LetterboxTransform& t = transform_;
     // Rasterised at the output size and copied 1:1, so text stays sharp at any window size.
-    const int outputSize = std::max(1, static_cast<int>(std::lround(pixelSize * t.scale)));
+    int outputSize = std::max(1, static_cast<int>(std::lround(pixelSize * t.scale)));
+    // Hinting at a small output size can make a line a little wider than the layout measured at
+    // the canvas size: such a line is set a size or two smaller (and narrowed as a last resort,
+    // below), so that it never leaves its box.
+    const float measured = TextWidth(font, pixelSize, utf8) * t.scale;
+    for (int k = 0; k < 3 && outputSize > 1 && TextWidth(font, outputSize, utf8) > measured + 1.0f; ++k) --outputSize;
     TTF_Font* primary = OpenFont(font, outputSize);
     const int ascent = primary ? TTF_FontAscent(primary) : 0;
+    // The glyphs are centred on the line the layout counted with (LineHeight).
+    const float inLine = primary ? (LineOf(primary, outputSize) - static_cast<float>(TTF_FontHeight(primary))) * 0.5f : 0.0f;
     int x = static_cast<int>(std::lround(t.offsetX + topLeft.x * t.scale));
-    const int y = static_cast<int>(std::lround(t.offsetY + topLeft.y * t.scale));
-    for (const Run& run : SplitRuns(font, outputSize, utf8)) {
+    const int y = static_cast<int>(std::lround(t.offsetY + topLeft.y * t.scale + inLine));
+    std::vector<std::pair<const Run*, const TextEntry*>> pieces;
+    const std::vector<Run> runs = SplitRuns(font, outputSize, utf8);
+    int drawnWidth = 0;
+    for (const Run& run : runs) {
         const TextEntry* entry = TextTexture(*run.font, outputSize, run.text);
         if (entry == nullptr || entry->texture == nullptr) continue;
+        pieces.emplace_back(&run, entry);
+        drawnWidth += entry->width;
+    }
+    const float squeeze = drawnWidth > 0 && drawnWidth > measured + 1.0f ? measured / static_cast<float>(drawnWidth) : 1.0f;
+    float xf = static_cast<float>(x);
+    for (const auto& [run, entry] : pieces) {
         // Runs in the fallback font sit on the label font's baseline.
         int dy = 0;
-        if (run.font != &font) {
-            if (TTF_Font* other = OpenFont(*run.font, outputSize)) dy = ascent - TTF_FontAscent(other);
+        if (run->font != &font) {
+            if (TTF_Font* other = OpenFont(*run->font, outputSize)) dy = ascent - TTF_FontAscent(other);
         }
         SDL_SetTextureColorMod(entry->texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
         SDL_SetTextureAlphaMod(entry->texture, ToByte(color.a));
-        const SDL_Rect dst{x, y + dy, entry->width, entry->height};
+        const float w = static_cast<float>(entry->width) * squeeze;
+        const SDL_Rect dst{static_cast<int>(std::lround(xf)), y + dy, static_cast<int>(std::lround(w)), entry->height};
         SDL_RenderCopy(renderer_, entry->texture, nullptr, &dst);
-        x += entry->width;
+        xf += w;
     }
 }
 
