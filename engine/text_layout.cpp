@@ -280,13 +280,13 @@ TextLayout LayOutText(const TextLayoutRequest& request, TextMeasurer& measurer) 
     float lineHeight = 0.0f, lineStep = 0.0f, widest = 0.0f, height = 0.0f;
     bool fits = false;
     while (true) {
-        lines = BreakLines(request.text, font, size, request.box.x, wrap, measurer, request.balance);
+        lines = BreakLines(request.text, font, size, request.box.x * TEXT_WIDTH_SHARE, wrap, measurer, request.balance);
         lineHeight = measurer.LineHeight(font, size);
         lineStep = lineHeight * request.lineSpacing;
         widest = 0.0f;
         for (const auto& l : lines) widest = std::max(widest, measurer.TextWidth(font, size, l));
         height = lineHeight + lineStep * static_cast<float>(lines.size() - 1);
-        fits = widest <= request.box.x + 0.5f && height <= request.box.y + 0.5f;
+        fits = widest <= request.box.x * TEXT_WIDTH_SHARE + 0.5f && height <= request.box.y + 0.5f;
         if (fits || !request.bestFit) break;
         if (size > floor) {
             size = std::max(floor, std::min(size - 1, static_cast<int>(std::floor(size * 0.92f))));

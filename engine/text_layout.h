@@ -17,6 +17,10 @@ inline constexpr float FIT_FLOOR_SHARE = 0.7f;
 inline constexpr int READABLE_PX = 24;
 inline constexpr int MIN_BEST_FIT = 8;  // the smallest size any text is laid out at
 
+// Lines are fitted into this share of a box's width: the rest is room for the few per cent that
+// glyph hinting can add when a text is drawn at a smaller size than it was measured at.
+inline constexpr float TEXT_WIDTH_SHARE = 0.97f;
+
 // The smallest size best fit may choose for a text asked at requestedPx.
 int FitFloor(int requestedPx);
 

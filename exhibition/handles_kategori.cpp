@@ -85,6 +85,7 @@ void HandlesKategori::Started() {
         }
     }
     DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), YAZI_BOYUTU, yazilar);
+    engine::ShareOneSize(yazilar);  // the row of tabs keeps one size
 
     BaslangicSayfasi();
 

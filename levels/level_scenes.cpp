@@ -26,6 +26,7 @@ constexpr float UST_SIRA_Y = 846.0f;
 constexpr float GRID_Y = 60.0f;
 constexpr float SAYFA_SIRASI_Y = -742.0f;
 constexpr float SEKME_Y = -872.0f;
+constexpr engine::Vec2 NOKTA_PLAKASI{276.0f, 78.0f};
 constexpr float SEKME_ARASI = 344.0f;
 constexpr engine::Vec2 SEKME_BOYU{308.0f, 104.0f};
 constexpr engine::Vec2 GRID_ARALIGI{48.0f, 14.0f};
@@ -70,12 +71,12 @@ void YildizSayaci(engine::Object* canvas, CanvasBolumSecimYoneticisi* ekran) {
     ekran->imgYildiz = gorunum::ResimKur(canvas, "imgYildiz", ekran->sprtYildizlar[0],
                                          {338.0f, UST_SIRA_Y + 2.0f, 0.0f}, {60.0f, 60.0f}, gorunum::PARLAK_ALTIN);
     ekran->txtMevcutYildiz =
-        gorunum::TekSatirYazi(canvas, "txtMevcutYildiz", {410.0f, UST_SIRA_Y, 0.0f}, {70.0f, 50.0f}, 1.5f,
+        gorunum::TekSatirYazi(canvas, "txtMevcutYildiz", {403.0f, UST_SIRA_Y, 0.0f}, {64.0f, 50.0f}, 1.5f,
                               gorunum::MUREKKEP, "", engine::TextAnchor::MiddleRight);
-    ekran->txtSure = gorunum::TekSatirYazi(canvas, "txtSure", {455.0f, UST_SIRA_Y, 0.0f}, {20.0f, 50.0f}, 1.5f,
+    ekran->txtSure = gorunum::TekSatirYazi(canvas, "txtSure", {443.0f, UST_SIRA_Y, 0.0f}, {16.0f, 50.0f}, 1.5f,
                                            gorunum::MUREKKEP, "/");
     ekran->txtToplamYildiz =
-        gorunum::TekSatirYazi(canvas, "txtToplamYildiz", {500.0f, UST_SIRA_Y, 0.0f}, {70.0f, 50.0f}, 1.5f,
+        gorunum::TekSatirYazi(canvas, "txtToplamYildiz", {483.0f, UST_SIRA_Y, 0.0f}, {64.0f, 50.0f}, 1.5f,
                               gorunum::MUREKKEP, "", engine::TextAnchor::MiddleLeft);
 }
 
@@ -99,6 +100,9 @@ void SayfaSirasi(engine::Object* canvas, CanvasBolumSecimYoneticisi* ekran) {
         gorunum::YuvarlakButon(canvas, "btnGeri", "sol", {-400.0f, SAYFA_SIRASI_Y, 0.0f}, 112.0f, IKON_PAYI));
     ekran->btnIleri = gorunum::BasincaKuculur(
         gorunum::YuvarlakButon(canvas, "btnIleri", "sag", {400.0f, SAYFA_SIRASI_Y, 0.0f}, 112.0f, IKON_PAYI));
+    // The dots lie on a small cream plaque inside the middle wood panel, clear of its frame, so
+    // that the unlit ones stand out.
+    gorunum::PanelKur(canvas, "imgNoktaPlaka", {0.0f, SAYFA_SIRASI_Y, 0.0f}, NOKTA_PLAKASI, 0.4f);
     ekran->sayfaNoktlari = BuildSayfaNoktalari(canvas, {0.0f, SAYFA_SIRASI_Y, 0.0f});
     // Page Up/Down, the shoulder buttons and the arrows at a row's end turn the pages (engine/focus.h).
     ekran->btnGeri->shortcut = engine::NavAction::PagePrevious;

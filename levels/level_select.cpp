@@ -266,6 +266,9 @@ void CanvasBolumSecimYoneticisi::DilleriAta(Zorluk zorluk) {
     DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), 25,
                             {txtHeaderZorluk, txtSure, txtMevcutYildiz, txtToplamYildiz, txtKategori, txtZorluklar[0],
                              txtZorluklar[1], txtZorluklar[2]});
+    // The three difficulty tabs keep one size, and so do the two star counts.
+    engine::ShareOneSize({txtZorluklar[0], txtZorluklar[1], txtZorluklar[2]});
+    engine::ShareOneSize({txtMevcutYildiz, txtToplamYildiz});
     if (KayitOyun::GetHangiDil() == Diller::arp) SayaciSagdanYaz();
 }
 

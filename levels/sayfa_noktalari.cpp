@@ -13,8 +13,8 @@ namespace {
 constexpr const char* NOKTA_KLASORU = "img/_MENU/Nokta/";
 // Dot pictures exist for this many pages (a set has at most five).
 constexpr int NOKTA_RESMI_SAYISI = 5;
-constexpr float NOKTA_BOYU = 48.0f;
-constexpr float NOKTA_ARASI = 10.0f;
+constexpr float NOKTA_BOYU = 40.0f;
+constexpr float NOKTA_ARASI = 8.0f;
 
 engine::Object* NoktaKur(engine::World& world) {
     engine::Object* kok = world.CreateObject("Nokta");

@@ -17,7 +17,7 @@ namespace {
 // Seconds-scale of the press feedback: higher settles faster.
 constexpr float BASMA_HIZI = 22.0f;
 // A choice button's caption covers this share of the plate.
-constexpr engine::Vec2 SECIM_YAZI_PAYI{0.86f, 0.7f};
+constexpr engine::Vec2 SECIM_YAZI_PAYI{0.8f, 0.66f};  // clear of the plate's rim
 
 // The plate of a button: its picture per state, or the stand-in colour through the button's tint.
 engine::Button* PlakaKur(engine::Object* parent, const std::string& ad, engine::Vec3 konum, engine::Vec2 boyut,

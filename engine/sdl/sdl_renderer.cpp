@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/text_layout.h"
 
 namespace {
 
@@ -491,11 +492,12 @@ void SdlRenderer::DrawText(const engine::Font& font, int pixelSize, const std::s
     const LetterboxTransform& t = transform_;
     // Rasterised at the output size and copied 1:1, so text stays sharp at any window size.
     int outputSize = std::max(1, static_cast<int>(std::lround(pixelSize * t.scale)));
-    // Hinting at a small output size can make a line a little wider than the layout measured at
-    // the canvas size: such a line is set a size or two smaller (and narrowed as a last resort,
-    // below), so that it never leaves its box.
+    // Hinting at a small output size can make a line wider than the layout measured at the canvas
+    // size. Layouts keep TEXT_WIDTH_SLACK free for that; a line wider still is set a size smaller
+    // (and narrowed as a last resort, below), so that it never leaves its box.
     const float measured = TextWidth(font, pixelSize, utf8) * t.scale;
-    for (int k = 0; k < 3 && outputSize > 1 && TextWidth(font, outputSize, utf8) > measured + 1.0f; ++k) --outputSize;
+    const float allowed = measured / engine::TEXT_WIDTH_SHARE + 1.0f;
+    if (outputSize > 1 && TextWidth(font, outputSize, utf8) > allowed) --outputSize;
     TTF_Font* primary = OpenFont(font, outputSize);
     const int ascent = primary ? TTF_FontAscent(primary) : 0;
     // The glyphs are centred on the line the layout counted with (LineHeight).
@@ -511,7 +513,7 @@ void SdlRenderer::DrawText(const engine::Font& font, int pixelSize, const std::s
         pieces.emplace_back(&run, entry);
         drawnWidth += entry->width;
     }
-    const float squeeze = drawnWidth > 0 && drawnWidth > measured + 1.0f ? measured / static_cast<float>(drawnWidth) : 1.0f;
+    const float squeeze = drawnWidth > 0 && drawnWidth > allowed ? allowed / static_cast<float>(drawnWidth) : 1.0f;
     float xf = static_cast<float>(x);
     for (const auto& [run, entry] : pieces) {
         // Runs in the fallback font sit on the label font's baseline.
