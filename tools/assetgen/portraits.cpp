@@ -849,6 +849,28 @@ void hat(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
                                {g.hx + hw * 0.95, g.hy}, {g.hx + hw * 0.85, g.hy - hh * 0.6}, {g.hx, g.hy - hh * 0.8},
                                {g.hx - hw * 0.85, g.hy - hh * 0.6}, {g.hx - hw * 0.95, g.hy}});
             fill_shaded(cr, c, g.hx - hw * 0.5, top, hh * 1.6, 0.25, 0.5);
+            if (s.hat == Hat::Veil) {
+                // A lace edge round the face and down the front, so the veil reads as cloth, not hair.
+                src(cr, rgb(0xd8d0c8), 0.85);
+                cairo_set_line_width(cr, 4);
+                cairo_move_to(cr, g.hx - hw * 1.1, g.hy + hh * 0.8);
+                cairo_curve_to(cr, g.hx - hw * 1.02, g.hy, g.hx - hw * 0.9, g.hy - hh * 0.75, g.hx, g.hy - hh * 0.82);
+                cairo_curve_to(cr, g.hx + hw * 0.9, g.hy - hh * 0.75, g.hx + hw * 1.02, g.hy, g.hx + hw * 1.1, g.hy + hh * 0.8);
+                cairo_stroke(cr);
+                for (int i = 0; i < 24; ++i) {
+                    const double a = PI * (1.0 + i / 23.0);
+                    cairo_arc(cr, g.hx + std::cos(a) * hw * 1.0, g.hy - hh * 0.05 + std::sin(a) * hh * 0.8, 2.2, 0, 2 * PI);
+                    cairo_fill(cr);
+                }
+                src(cr, lighter(c, 0.25), 0.5);   // folds of the cloth
+                cairo_set_line_width(cr, 2);
+                for (int sd : {-1, 1}) {
+                    cairo_move_to(cr, g.hx + sd * hw * 1.2, g.hy - hh * 0.3);
+                    cairo_curve_to(cr, g.hx + sd * hw * 1.3, g.hy + hh * 0.4, g.hx + sd * hw * 1.25, g.hy + hh * 1.0,
+                                   g.hx + sd * hw * 1.35, g.hy + hh * 1.5);
+                    cairo_stroke(cr);
+                }
+            }
             if (s.hat == Hat::Scarf) {   // knot under the chin
                 smooth_closed(cr, blob_pts(rng, g.fx + hw * 0.1, g.hy + hh * 1.08, hw * 0.25, hh * 0.13, 0.2, 8));
                 fill_shaded(cr, c, g.fx, g.hy + hh * 1.05, hw * 0.3, 0.3, 0.4);
@@ -1719,7 +1741,7 @@ const std::vector<Sitter>& sitters() {
         {"Musician in a green coat", false, 1, Curly, DKBROWN, Hat::None, 0, Collar::Coat, 0x2a5a3a, Bg::Red, 0x6a2a2a, WARM, 0.3, CRAVAT, 6, 0.95, Pose::Half, Prop::Lute},
         {"Woman by the window", true, 2, Bun, BRN, Hat::None, 0, Collar::White, 0x5a6a8a, Bg::Window, 0x8a7a5a, FAIR, 0.4, NONE, -20, 0.95},
         {"Boy with a red scarf", false, 0, Short, BLACK, Hat::None, 0, Collar::Plain, 0x2a3a6a, Bg::Sky, 0x7a9ab8, BROWN, -0.5, SCARF, 14, 1.05},
-        {"Widow in a black veil", true, 2, Bun, BLACK, Hat::Veil, 0x1a1618, Collar::HighNeck, 0x1e1a1c, Bg::Window, 0x9a8a6a, PALE, -0.1, PEARL, 0, 1.0},
+        {"Widow in a black veil", true, 2, Bun, BLACK, Hat::Veil, 0x2a2630, Collar::HighNeck, 0x1e1a1c, Bg::Window, 0x9a8a6a, PALE, -0.1, PEARL, 0, 1.0},
         {"The shepherd", false, 2, Curly, BRN, Hat::Straw, 0xc8a45a, Collar::Plain, 0x8a6a4a, Bg::Landscape, 0x6a8a3a, TAN, 0.2, BEARD, 0, 0.9, Pose::Half, Prop::Crook},
         {"Lady with pearls", true, 1, Bob, BLACK, Hat::None, 0, Collar::Bare, 0x1e1e24, Bg::Studio, 0xa89a7a, FAIR, -0.2, NECKLACE | EARRING, 0, 0.95},
         {"Young woman in yellow", true, 1, Long, BRN, Hat::Ribbon, 0xd8b030, Collar::VNeck, 0xd8a830, Bg::Sky, 0x6a8ab8, WARM, 0.3, NONE, -6, 1.0},
