@@ -1741,7 +1741,7 @@ const std::vector<Sitter>& sitters() {
         {"Musician in a green coat", false, 1, Curly, DKBROWN, Hat::None, 0, Collar::Coat, 0x2a5a3a, Bg::Red, 0x6a2a2a, WARM, 0.3, CRAVAT, 6, 0.95, Pose::Half, Prop::Lute},
         {"Woman by the window", true, 2, Bun, BRN, Hat::None, 0, Collar::White, 0x5a6a8a, Bg::Window, 0x8a7a5a, FAIR, 0.4, NONE, -20, 0.95},
         {"Boy with a red scarf", false, 0, Short, BLACK, Hat::None, 0, Collar::Plain, 0x2a3a6a, Bg::Sky, 0x7a9ab8, BROWN, -0.5, SCARF, 14, 1.05},
-        {"Widow in a black veil", true, 2, Bun, BLACK, Hat::Veil, 0x2a2630, Collar::HighNeck, 0x1e1a1c, Bg::Window, 0x9a8a6a, PALE, -0.1, PEARL, 0, 1.0},
+        {"Widow in a black veil", true, 2, Bun, BLACK, Hat::Veil, 0x2a2630, Collar::HighNeck, 0x1e1a1c, Bg::Warm, 0xa89a7a, PALE, -0.1, PEARL, 0, 1.0},
         {"The shepherd", false, 2, Curly, BRN, Hat::Straw, 0xc8a45a, Collar::Plain, 0x8a6a4a, Bg::Landscape, 0x6a8a3a, TAN, 0.2, BEARD, 0, 0.9, Pose::Half, Prop::Crook},
         {"Lady with pearls", true, 1, Bob, BLACK, Hat::None, 0, Collar::Bare, 0x1e1e24, Bg::Studio, 0xa89a7a, FAIR, -0.2, NECKLACE | EARRING, 0, 0.95},
         {"Young woman in yellow", true, 1, Long, BRN, Hat::Ribbon, 0xd8b030, Collar::VNeck, 0xd8a830, Bg::Sky, 0x6a8ab8, WARM, 0.3, NONE, -6, 1.0},
