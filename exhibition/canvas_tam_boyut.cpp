@@ -2,11 +2,14 @@
 // and the viewer template (a dark backdrop, the painting in its view area, the two button bars).
 #include "exhibition/canvas_tam_boyut.h"
 
+#include <cmath>
+
 #include "engine/world.h"
 #include "exhibition/move_image.h"
 #include "exhibition/sergi_kurallari.h"
 #include "shell/gorunum.h"
 #include "shell/ses_kutusu.h"
+#include "shell/tablo_adi.h"
 #include "shell/tek_secim.h"
 #include "shell/yazi.h"
 
@@ -25,13 +28,20 @@ constexpr float KAPAT_X = 430.0f;
 constexpr float KAPAT_BOYUT = 140.0f;
 constexpr engine::Vec2 ZOOM_BOYUT{220.0f, 120.0f};
 constexpr float ZOOM_ARALIK = 250.0f;
-constexpr float ZOOM_YAZI_OLCEGI = 1.9f;
+constexpr float ZOOM_IKON = 96.0f;
+// The title's strip along the bottom of the view, over the painting.
+constexpr float BASLIK_YUKSEKLIGI = 84.0f;
+constexpr float BASLIK_Y = -BANT_Y + (BANT_YUKSEKLIGI + BASLIK_YUKSEKLIGI) * 0.5f;
+constexpr float BASLIK_OLCEGI = 1.4f;
+constexpr engine::Color BASLIK_RENGI = engine::Color::Hex(0xF1E3C4);
 // Looks of the opening and the closing: the painting grows in from this scale while everything fades in.
 constexpr float KAPALI_OLCEK = 0.82f;
 constexpr float ACILIS_SURESI = 0.35f;
 constexpr float KAPANMA_SURESI = 0.3f;
-constexpr engine::Color ENGEL_RENGI = engine::Color::Hex(0x0B0705, 0.97f);
-constexpr engine::Color BANT_RENGI = engine::Color::Hex(0x1C120C, 0.9f);
+// Opaque at rest: nothing of the gallery shows behind the painting.
+constexpr engine::Color ENGEL_RENGI = engine::Color::Hex(0x0B0705);
+constexpr engine::Color BANT_RENGI = engine::Color::Hex(0x1C120C);
+constexpr engine::Color BASLIK_BANDI = engine::Color::Hex(0x1C120C, 0.82f);
 constexpr engine::Vec2 TABLO_BOYUT{1050.0f, 1400.0f};
 
 void Bagla(engine::Button* button, engine::Button::Handler handler) {
@@ -63,6 +73,18 @@ void CanvasTamBoyut::Created() {
     DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), YAZI_BOYUTU, {txt05, txt10, txt15, txt20});
 }
 
+void CanvasTamBoyut::LateUpdate() {
+    if (myImg == nullptr) return;
+    const float olcek = myImg->GetObject().localScale.x;
+    const std::pair<engine::Button*, float> adimlar[] = {
+        {btn05, sergi::ZOOM_05}, {btn10, sergi::ZOOM_10}, {btn15, sergi::ZOOM_15}, {btn20, sergi::ZOOM_20}};
+    for (const auto& [buton, faktor] : adimlar) {
+        if (buton == nullptr) continue;
+        const bool guncel = std::fabs(olcek - faktor) < 0.005f;
+        if (buton->IsInteractable() == guncel) buton->SetInteractable(!guncel);
+    }
+}
+
 void CanvasTamBoyut::Started() {
     Bagla(btn05, [this] { Handle05(); });
     Bagla(btn10, [this] { Handle10(); });
@@ -90,6 +112,10 @@ void CanvasTamBoyut::SetImage(const engine::Picture* resim) {
     myImg->SetNativeSize();
     engine::Object& obj = myImg->GetObject();
     obj.size = OkunurBoyut(obj.size);
+    if (txtTabloAdi != nullptr) {
+        txtTabloAdi->text = TabloAdi(resim);
+        txtTabloAdi->GetObject().Parent()->SetActive(!txtTabloAdi->text.empty());
+    }
 }
 
 void CanvasTamBoyut::Reset() {
@@ -124,7 +150,20 @@ engine::Routine CanvasTamBoyut::CorCikis(float sure) {
 
 void CanvasTamBoyut::Zoom(float faktor, engine::Button* button) {
     if (sesKutusu != nullptr) sesKutusu->PlaySesOver(EFEKT_ZOOM);
-    if (myImg != nullptr) myImg->GetObject().localScale = {faktor, faktor, 1.0f};
+    if (myImg != nullptr) {
+        engine::Object& tablo = myImg->GetObject();
+        auto* hareket = tablo.GetComponent<MoveImage>();
+        engine::World& world = GetWorld();
+        const engine::Rect once = world.CanvasRect(tablo);
+        const engine::Vec2 sabit =
+            hareket != nullptr && hareket->gorunum != nullptr ? world.CanvasRect(*hareket->gorunum).Center() : once.Center();
+        const engine::Vec2 merkez = SabitNoktaliMerkez(once.Center(), sabit, tablo.localScale.x, faktor);
+        tablo.localScale = {faktor, faktor, 1.0f};
+        engine::Vec3 konum = engine::CanvasToWorld(merkez);
+        konum.z = tablo.WorldPosition().z;
+        tablo.SetWorldPosition(konum);
+        if (hareket != nullptr) hareket->Sinirla();
+    }
     AktifButtonuKapat(button);
 }
 
@@ -167,19 +206,31 @@ engine::Object* BuildCanvasTamBoyut(engine::World& world) {
     viewer->sureKapanma = KAPANMA_SURESI;
     viewer->myImg = resim;
     viewer->btnKapat = gorunum::YuvarlakButon(ust, "btnKapat", "kapat", {KAPAT_X, 0.0f, 0.0f}, KAPAT_BOYUT);
-    viewer->btn05 =
-        gorunum::SecimButonu(alt, "btn05", {-1.5f * ZOOM_ARALIK, 0.0f, 0.0f}, ZOOM_BOYUT, "0.5", ZOOM_YAZI_OLCEGI);
-    viewer->btn10 =
-        gorunum::SecimButonu(alt, "btn10", {-0.5f * ZOOM_ARALIK, 0.0f, 0.0f}, ZOOM_BOYUT, "1", ZOOM_YAZI_OLCEGI);
-    viewer->btn15 =
-        gorunum::SecimButonu(alt, "btn15", {0.5f * ZOOM_ARALIK, 0.0f, 0.0f}, ZOOM_BOYUT, "1.5", ZOOM_YAZI_OLCEGI);
-    viewer->btn20 =
-        gorunum::SecimButonu(alt, "btn20", {1.5f * ZOOM_ARALIK, 0.0f, 0.0f}, ZOOM_BOYUT, "2", ZOOM_YAZI_OLCEGI);
+    // The zoom steps carry their magnifier icons; the current step looks pressed in.
+    engine::Button** adimlar[] = {&viewer->btn05, &viewer->btn10, &viewer->btn15, &viewer->btn20};
+    const char* adlar[] = {"btn05", "btn10", "btn15", "btn20"};
+    const char* ikonlar[] = {"zoom05", "zoom10", "zoom15", "zoom20"};
+    for (int i = 0; i < 4; ++i) {
+        *adimlar[i] = gorunum::SecimButonu(alt, adlar[i], {(static_cast<float>(i) - 1.5f) * ZOOM_ARALIK, 0.0f, 0.0f},
+                                           ZOOM_BOYUT, "", 1.0f);
+        if (auto* yazi = (*adimlar[i])->GetObject().FindChild("Yazi")) yazi->Remove();
+        gorunum::IkonKur(&(*adimlar[i])->GetObject(), ikonlar[i], {}, ZOOM_IKON);
+    }
+
+    // The title, on a strip along the bottom of the view; it is set in the Latin font (the
+    // titles are the paintings' own names) and hidden when a painting has none.
+    engine::Object* serit = &gorunum::DolguKur(kok, "BaslikBandi", BASLIK_BANDI, {0.0f, BASLIK_Y, 0.0f},
+                                               {engine::CANVAS_WIDTH, BASLIK_YUKSEKLIGI})->GetObject();
+    viewer->txtTabloAdi = gorunum::TekSatirYazi(serit, "txtTabloAdi", {}, {engine::CANVAS_WIDTH - 80.0f, BASLIK_YUKSEKLIGI},
+                                                BASLIK_OLCEGI, BASLIK_RENGI);
+    viewer->txtTabloAdi->font = gorunum::SablonFontu(world, Fontlar::eng);
+    viewer->txtTabloAdi->fontSize = YAZI_BOYUTU;
 
     // Closed looks first: the first showing animates out of them.
     engel->opacity = 0.0f;
     ust->opacity = 0.0f;
     alt->opacity = 0.0f;
+    serit->opacity = 0.0f;
     gorunum->opacity = 0.0f;
     gorunum->localScale = {KAPALI_OLCEK, KAPALI_OLCEK, 1.0f};
     auto* anim = kok->AddComponent<engine::Animator>();
@@ -191,14 +242,16 @@ engine::Object* BuildCanvasTamBoyut(engine::World& world) {
          {gorunum, TweenProperty::Opacity, 0.0f},
          {engel, TweenProperty::Opacity, 0.0f},
          {ust, TweenProperty::Opacity, 0.0f},
-         {alt, TweenProperty::Opacity, 0.0f}},
+         {alt, TweenProperty::Opacity, 0.0f},
+         {serit, TweenProperty::Opacity, 0.0f}},
         KAPANMA_SURESI, engine::Ease::InOutCubic);
     anim->AddState("Acik", nullptr,
                    {{gorunum, TweenProperty::Scale, 1.0f},
                     {gorunum, TweenProperty::Opacity, 1.0f},
                     {engel, TweenProperty::Opacity, 1.0f},
                     {ust, TweenProperty::Opacity, 1.0f},
-                    {alt, TweenProperty::Opacity, 1.0f}},
+                    {alt, TweenProperty::Opacity, 1.0f},
+                    {serit, TweenProperty::Opacity, 1.0f}},
                    ACILIS_SURESI, engine::Ease::OutCubic);
 
     // Hidden until a painting is opened.

@@ -31,6 +31,8 @@ public:
     engine::Button* btn20 = nullptr;
     // The close button.
     engine::Button* btnKapat = nullptr;
+    // The painting's title, under the picture.
+    engine::Label* txtTabloAdi = nullptr;
     // The zoom buttons' labels, found inside the buttons when the viewer is created.
     engine::Label* txt05 = nullptr;
     engine::Label* txt10 = nullptr;
@@ -47,17 +49,20 @@ public:
     void Created() override;
     // Binds the buttons and puts the picture at its start position.
     void Started() override;
+    // Marks the zoom button of the picture's scale as the current one (none between the steps).
+    void LateUpdate() override;
 
     // Puts the picture back at its start position, then shows (true) or hides (false) the viewer.
     void SetActive(bool deger);
-    // Shows a picture at its native size, grown while 750 wide or less.
+    // Shows a picture at its native size, grown while 750 wide or less, with its title.
     void SetImage(const engine::Picture* resim);
     // Puts the picture at the start position.
     void Reset();
     // True while the viewer is shown.
     bool IsAcik() const;
 
-    // Zoom buttons: scale the picture to their factor.
+    // Zoom buttons: scale the picture to their factor about the centre of the view (the point
+    // there stays put), then keep it within the view.
     void Handle05();
     void Handle10();
     void Handle15();

@@ -1,6 +1,6 @@
 // MoveImage: the full-size viewer's touch handling on its picture (full-size viewer). One finger
-// drags the picture, two fingers pinch it larger or smaller, the mouse wheel zooms on a desktop;
-// the painting never leaves its view area.
+// drags the picture, two fingers pinch it larger or smaller about the point between them, the
+// mouse wheel zooms about the view's centre on a desktop; the painting never leaves its view area.
 #pragma once
 
 #include "engine/input.h"
@@ -20,8 +20,9 @@ public:
     bool ilkKonumAlindiMove = false;
     // The pinch's starting positions have been taken.
     bool ilkKonumAlindiZoom = false;
-    // The picture's local scale when the current pinch began.
+    // The picture's local scale and its centre (canvas pixels) when the current pinch began.
     engine::Vec3 ilkTransform{1.0f, 1.0f, 1.0f};
+    engine::Vec2 ilkMerkez;
     // Drag speed: picture travel per unit of finger travel.
     float hiz = 1.0f;
     // The area the painting stays within (null: no bounds); set in the template.
@@ -41,6 +42,7 @@ private:
     int pinchParmak1 = -1;
     int pinchParmak2 = -1;
 
+    bool GorunumIcinde(const engine::Touch& dokunus) const;
     void Surukle(const engine::Touch& parmak);
     void Pinch(const engine::Touch& parmak1, const engine::Touch& parmak2);
     void Teker(float centik);

@@ -12,9 +12,6 @@ namespace {
 constexpr const char* CERCEVE = "Cerceve/";
 constexpr const char* KAPALI = "Kapali/";
 
-// Half the free play of a picture's centre on one axis: the size difference, whichever is larger.
-float Oyun(float tablo, float gorunum) { return std::fabs(tablo - gorunum) * 0.5f; }
-
 }  // namespace
 
 SergiOdasi SergiOdasiOf(Kategori kategori) {
@@ -70,12 +67,22 @@ float OlcekSiniri(float olcek) {
     return std::clamp(olcek, sergi::EN_KUCUK_OLCEK, sergi::EN_BUYUK_OLCEK);
 }
 
+engine::Vec2 SabitNoktaliMerkez(engine::Vec2 merkez, engine::Vec2 sabit, float eski, float yeni) {
+    if (!(eski > 0.0f) || !std::isfinite(yeni)) return merkez;
+    return sabit + (merkez - sabit) * (yeni / eski);
+}
+
 engine::Vec2 SinirliMerkez(const engine::Rect& tablo, const engine::Rect& gorunum) {
     const engine::Vec2 merkez = tablo.Center();
     const engine::Vec2 orta = gorunum.Center();
-    const float oyunX = Oyun(tablo.w, gorunum.w);
-    const float oyunY = Oyun(tablo.h, gorunum.h);
-    return {std::clamp(merkez.x, orta.x - oyunX, orta.x + oyunX), std::clamp(merkez.y, orta.y - oyunY, orta.y + oyunY)};
+    // On an axis where the picture is larger it may move as far as it still covers the view;
+    // where it is smaller it stays centred.
+    auto eksen = [](float konum, float ortasi, float tabloBoyu, float gorunumBoyu) {
+        if (tabloBoyu <= gorunumBoyu) return ortasi;
+        const float oyun = (tabloBoyu - gorunumBoyu) * 0.5f;
+        return std::clamp(konum, ortasi - oyun, ortasi + oyun);
+    };
+    return {eksen(merkez.x, orta.x, tablo.w, gorunum.w), eksen(merkez.y, orta.y, tablo.h, gorunum.h)};
 }
 
 std::string GetLinkSergiCerceve(Kategori kategori, int slot) {

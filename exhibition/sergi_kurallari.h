@@ -62,8 +62,11 @@ engine::Vec3 SurukleKonum(engine::Vec3 konumImg, engine::Vec3 konumParmak, engin
 float PinchOlcek(float ilk, float d0, float d);
 // A scale kept within the pinch and wheel range.
 float OlcekSiniri(float olcek);
+// The centre (canvas pixels) a picture takes when its scale goes from eski to yeni while the point
+// sabit of the screen keeps showing the same spot of the painting.
+engine::Vec2 SabitNoktaliMerkez(engine::Vec2 merkez, engine::Vec2 sabit, float eski, float yeni);
 // The nearest centre (canvas pixels) that keeps a picture of the given rectangle within a view:
-// a picture larger than the view on an axis always covers it, a smaller one stays wholly inside.
+// a picture larger than the view on an axis always covers it, a smaller one is centred on it.
 engine::Vec2 SinirliMerkez(const engine::Rect& tablo, const engine::Rect& gorunum);
 // The framed painting hung on the wall for slot s: "img/_SERGI/Cerceve/<Folder>/s".
 std::string GetLinkSergiCerceve(Kategori kategori, int slot);

@@ -182,6 +182,12 @@ Object* TabloKur(engine::World& world) {
     bulundu->imgResim = OranliResim(panel, "imgResim", nullptr, {0.0f, -45.0f, 0.0f}, {720.0f, 960.0f}, Color::Clear());
 
     bulundu->btnKapat = YuvarlakButon(panel, "btnKapat", "kapat", {370.0f, 600.0f, 0.0f}, 130.0f);
+
+    // The painting's title fills the strip under it, in the Latin font (the paintings' own names).
+    bulundu->txtTabloAdi = gorunum::TekSatirYazi(panel, "txtTabloAdi", {0.0f, -617.0f, 0.0f}, {760.0f, 110.0f}, 1.6f,
+                                                 Color::Hex(0x7A2430));
+    bulundu->txtTabloAdi->font = gorunum::SablonFontu(world, Fontlar::eng);
+    bulundu->txtTabloAdi->fontSize = 25;
     return kok;
 }
 

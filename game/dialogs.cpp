@@ -16,6 +16,7 @@
 #include "shell/sahne_degistirici.h"
 #include "shell/ses_kutusu.h"
 #include "shell/tek_secim.h"
+#include "shell/tablo_adi.h"
 #include "shell/yazi.h"
 
 namespace {
@@ -241,6 +242,7 @@ void CanvasKoleksiyonBulundu::SetKoleksiyonSprite(const engine::Picture* koleksi
     if (imgResim == nullptr) return;
     imgResim->picture = GetResimKutusu::GetBuyukResim(koleksiyonResmi);
     imgResim->color = engine::Color::White();
+    if (txtTabloAdi != nullptr) txtTabloAdi->text = TabloAdi(imgResim->picture);
 }
 
 void CanvasKoleksiyonBulundu::HandleKapat() {

@@ -106,6 +106,8 @@ public:
     engine::Image* imgResim = nullptr;
     engine::Label* txtHeader = nullptr;
     engine::Button* btnKapat = nullptr;
+    // The painting's title under it.
+    engine::Label* txtTabloAdi = nullptr;
 
     // Effect 6, the title in the current language, the close button's handler.
     void Started() override;

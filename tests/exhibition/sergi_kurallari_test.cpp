@@ -129,7 +129,7 @@ TEST(HareketTest, PinchScalesByTheChangeOfFingerDistanceWithinTheZoomRange) {
     EXPECT_FLOAT_EQ(OlcekSiniri(NAN), sergi::EN_KUCUK_OLCEK);
 }
 
-TEST(HareketTest, BoundsKeepALargePictureOverTheViewAndASmallOneInsideIt) {
+TEST(HareketTest, BoundsKeepALargePictureOverTheViewAndCentreASmallOne) {
     const engine::Rect gorunum{0.0f, 180.0f, 1080.0f, 1560.0f};  // centre (540, 960)
     struct Durum {
         const char* ad;
@@ -141,9 +141,11 @@ TEST(HareketTest, BoundsKeepALargePictureOverTheViewAndASmallOneInsideIt) {
         {"large, in bounds", {-510.0f + 100.0f, -440.0f, 2100.0f, 2800.0f}, {640.0f, 960.0f}},
         {"large, dragged right", {700.0f, -440.0f, 2100.0f, 2800.0f}, {1050.0f, 960.0f}},
         {"large, dragged up", {-510.0f, -2000.0f, 2100.0f, 2800.0f}, {540.0f, 340.0f}},
-        // 525 x 700 stays wholly in the view: its centre within 277.5 and 430 px.
-        {"small, at a corner", {0.0f, 180.0f, 525.0f, 700.0f}, {262.5f, 530.0f}},
-        {"small, pushed out", {-400.0f, 1800.0f, 525.0f, 700.0f}, {262.5f, 1390.0f}},
+        // 525 x 700 is centred on the view wherever it was put.
+        {"small, at a corner", {0.0f, 180.0f, 525.0f, 700.0f}, {540.0f, 960.0f}},
+        {"small, pushed out", {-400.0f, 1800.0f, 525.0f, 700.0f}, {540.0f, 960.0f}},
+        // Wider than the view but not as tall: free across, centred up and down.
+        {"wide and low", {-700.0f, 100.0f, 2160.0f, 900.0f}, {380.0f, 960.0f}},
         // Exactly the view's size: no play at all.
         {"same size", {30.0f, 200.0f, 1080.0f, 1560.0f}, {540.0f, 960.0f}},
     };
@@ -152,6 +154,29 @@ TEST(HareketTest, BoundsKeepALargePictureOverTheViewAndASmallOneInsideIt) {
         const engine::Vec2 m = SinirliMerkez(d.tablo, gorunum);
         EXPECT_NEAR(m.x, d.merkez.x, 0.01f);
         EXPECT_NEAR(m.y, d.merkez.y, 0.01f);
+    }
+}
+
+TEST(HareketTest, ZoomingAboutAPointKeepsThatSpotOfThePaintingUnderIt) {
+    struct Durum {
+        engine::Vec2 merkez, sabit;
+        float eski, yeni;
+        engine::Vec2 beklenen;
+    };
+    const Durum durumlar[] = {
+        {{540.0f, 960.0f}, {540.0f, 960.0f}, 1.0f, 2.0f, {540.0f, 960.0f}},  // about its own centre: stays
+        {{640.0f, 960.0f}, {540.0f, 960.0f}, 1.0f, 2.0f, {740.0f, 960.0f}},  // 100 px off grows to 200
+        {{640.0f, 860.0f}, {540.0f, 960.0f}, 2.0f, 0.5f, {565.0f, 935.0f}},  // and shrinks to a quarter
+        {{640.0f, 860.0f}, {540.0f, 960.0f}, 0.0f, 2.0f, {640.0f, 860.0f}},  // no scale to start from
+    };
+    for (const Durum& d : durumlar) {
+        const engine::Vec2 m = SabitNoktaliMerkez(d.merkez, d.sabit, d.eski, d.yeni);
+        EXPECT_NEAR(m.x, d.beklenen.x, 0.01f);
+        EXPECT_NEAR(m.y, d.beklenen.y, 0.01f);
+        // The spot under the fixed point, in the painting's own units, is the same before and after.
+        if (d.eski > 0.0f) {
+            EXPECT_NEAR((d.sabit.x - d.merkez.x) / d.eski, (d.sabit.x - m.x) / d.yeni, 0.01f);
+        }
     }
 }
 

@@ -95,6 +95,30 @@ TEST_F(TamBoyutTest, ZoomButtonsScaleThePictureAndOnlyTheChosenOneIsUnpressable)
     EXPECT_EQ(Efekt(4), efekt);
 }
 
+TEST_F(TamBoyutTest, TheFirstShowingMarksTheOneTimesStepAndZoomKeepsTheViewsCentreSpot) {
+    Ac();
+    Goster(1);
+    for (const char* ad : {"btn05", "btn10", "btn15", "btn20"}) {
+        EXPECT_EQ(Buton(ad)->IsInteractable(), std::string(ad) != "btn10") << ad;
+    }
+    // Drag the painting so that the view's centre shows a spot off its middle, then zoom.
+    Dokun(Merkez(*Nesne("btn20")));
+    Surukle(ORTA, ORTA + engine::Vec2{40.0f, 30.0f});  // little enough that 1.5 needs no clamp
+    const engine::Vec2 orta = GorunumAlani().Center();
+    auto nokta = [&] {  // the painting's spot under the view's centre, in its own units
+        const engine::Rect t = TabloAlani();
+        return engine::Vec2{(orta.x - t.x) / t.w, (orta.y - t.y) / t.h};
+    };
+    const engine::Vec2 once = nokta();
+    Dokun(Merkez(*Nesne("btn15")));
+    EXPECT_NEAR(nokta().x, once.x, 0.002f);
+    EXPECT_NEAR(nokta().y, once.y, 0.002f);
+    // Smaller than the view, the painting is centred on it.
+    Dokun(Merkez(*Nesne("btn05")));
+    if (TabloAlani().w < GorunumAlani().w) EXPECT_NEAR(TabloAlani().Center().x, orta.x, 0.5f);
+    if (TabloAlani().h < GorunumAlani().h) EXPECT_NEAR(TabloAlani().Center().y, orta.y, 0.5f);
+}
+
 TEST_F(TamBoyutTest, DragMovesByTheFingersTravelAndContinuesFromWhereItWasLeft) {
     Ac();
     Goster(1);
