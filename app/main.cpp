@@ -153,7 +153,12 @@ int main(int argc, char** argv) {
     int failures = 0;
     if (!options.script.empty()) {
         engine::ScriptRunner runner(
-            world, [&](double s) { world.Step(s); }, [&](const std::string& f) { return backend.Screenshot(f); },
+            world,
+            [&](double s) {
+                world.Step(s);
+                if (options.draw && world.NeedsRedraw()) world.Draw(backend.GetRenderer());
+            },
+            [&](const std::string& f) { return backend.Screenshot(f); },
             std::cout);
         if (options.script == "-") {
             failures = runner.Run(std::cin);

@@ -38,6 +38,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
         else if (a == "--headless") o.headless = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--timing") o.timing = true;
+        else if (a == "--draw") o.draw = true;
         else if (a == "--script") { if (value(&o.script)) o.headless = true; }
         else if (a == "--data-dir") value(&o.dataDir);
         else if (a == "--resources") value(&o.resourceRoot);
@@ -81,6 +82,8 @@ const char* UsageText() {
            "                      draw the last frame)\n"
            "  --timing            print the time from start to the first drawn frame\n"
            "  --screenshot PNG    headless: write the last frame as a PNG\n"
+           "  --draw              headless script: draw every frame in which something changed, as\n"
+           "                      the window does (memory and speed measurements)\n"
            "  --seed N            seed the random generator (repeatable deals)\n"
            "  --version           the version of the game\n"
            "  --help              this text\n";

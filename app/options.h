@@ -17,6 +17,7 @@ struct Options {
     double seconds = 0.0;      // headless without a script: how long to run
     bool fullscreen = false;
     bool timing = false;       // print the time to the first drawn frame
+    bool draw = false;         // headless script: draw each frame in which something changed
     int width = 540;
     int height = 960;
     bool help = false;

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <atomic>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cmath>
 
 #include "engine/log.h"
@@ -43,7 +46,22 @@ std::string TextKey(const engine::Font& font, int size, const std::string& utf8)
 
 }  // namespace
 
+// Decoded pictures are large blocks that come and go with the scenes. The C library would start
+// serving such blocks from its heap after the first one is freed, where freed memory mostly stays
+// with the process; fixing the threshold keeps every large block mapped on its own, so freeing a
+// picture gives its memory back.
+static void KeepLargeBlocksMapped() {
+#ifdef __GLIBC__
+    static const bool done = [] {
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+        return true;
+    }();
+    (void)done;
+#endif
+}
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), serial_(nextSerial++) {
+    KeepLargeBlocksMapped();
     if (TTF_Init() == 0) {
         ttfReady_ = true;
     } else {
@@ -113,6 +131,7 @@ engine::Vec2 SdlRenderer::CanvasToOutput(engine::Vec2 canvas) const {
 // ---------------------------------------------------------------- frame and clips
 
 void SdlRenderer::BeginFrame(engine::Color clear) {
+    ++frame_;
     RefreshOutputSize();
     clips_.clear();
     clipEmpty_ = false;
@@ -136,6 +155,7 @@ void SdlRenderer::BeginFrame(engine::Color clear) {
 
 void SdlRenderer::EndFrame() {
     SDL_RenderFlush(renderer_);  // queued draws reach the output (offscreen images are read right after)
+    KeepToBudget();
 }
 
 void SdlRenderer::PushClip(const engine::Rect& clip) {
@@ -201,7 +221,32 @@ SdlRenderer::PictureSlot* SdlRenderer::SlotFor(const engine::Picture& picture) {
     return &mine;
 }
 
-void SdlRenderer::LoadTexture(const engine::Picture& picture, PictureSlot& slot) {
+namespace {
+
+// Pictures this much larger than they are drawn are decoded smaller.
+constexpr float SHRINK_ABOVE = 1.25f;
+// A picture drawn larger than its texture by this much is decoded again, at twice the need, so
+// that a zoom in reloads a few times at most.
+constexpr float GROW_ABOVE = 1.15f;
+
+// A copy of a surface at a smaller size (bilinear); null when it cannot be made.
+SDL_Surface* Shrunk(SDL_Surface* surface, int w, int h) {
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb == nullptr) return nullptr;
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (small != nullptr && SDL_SoftStretchLinear(argb, nullptr, small, nullptr) != 0) {
+        SDL_FreeSurface(small);
+        small = nullptr;
+    }
+    if (argb != surface) SDL_FreeSurface(argb);
+    return small;
+}
+
+}  // namespace
+
+void SdlRenderer::LoadTexture(const engine::Picture& picture, PictureSlot& slot, int needW, int needH) {
     const std::string file = picture.File().string();
     SDL_Surface* surface = file.empty() ? nullptr : IMG_Load(file.c_str());
     if (surface == nullptr) {
@@ -209,6 +254,19 @@ void SdlRenderer::LoadTexture(const engine::Picture& picture, PictureSlot& slot)
         engine::Log("Picture " + picture.Path() + ": cannot load '" + file + "' (" +
                     (file.empty() ? std::string("no file") : std::string(IMG_GetError())) + "); it is not drawn");
         return;
+    }
+    slot.fileWidth = surface->w;
+    slot.fileHeight = surface->h;
+    // Decoded at the size it is drawn when the file is larger (nine-sliced pictures keep their rims).
+    if (picture.slice.Empty() && needW > 0 && needH > 0 && surface->w > needW * SHRINK_ABOVE &&
+        surface->h > needH * SHRINK_ABOVE) {
+        const float k = std::max(static_cast<float>(needW) / surface->w, static_cast<float>(needH) / surface->h);
+        const int w = std::max(1, static_cast<int>(std::ceil(surface->w * k)));
+        const int h = std::max(1, static_cast<int>(std::ceil(surface->h * k)));
+        if (SDL_Surface* small = Shrunk(surface, w, h)) {
+            SDL_FreeSurface(surface);
+            surface = small;
+        }
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     const int w = surface->w;
@@ -225,6 +283,46 @@ void SdlRenderer::LoadTexture(const engine::Picture& picture, PictureSlot& slot)
     slot.texture = texture;
     slot.width = w;
     slot.height = h;
+    if (slot.owner == serial_) textureBytes_ += static_cast<size_t>(w) * static_cast<size_t>(h) * 4u;
+}
+
+void SdlRenderer::FreeTexture(PictureSlot& slot) {
+    if (slot.texture == nullptr) return;
+    SDL_DestroyTexture(slot.texture);
+    if (slot.owner == serial_) {
+        const size_t bytes = static_cast<size_t>(slot.width) * static_cast<size_t>(slot.height) * 4u;
+        textureBytes_ -= std::min(textureBytes_, bytes);
+    }
+    slot.texture = nullptr;
+    slot.width = 0;
+    slot.height = 0;
+}
+
+void SdlRenderer::KeepToBudget() {
+    std::vector<PictureSlot*> idle;
+    for (PictureSlot* slot : slots_) {
+        if (slot->texture == nullptr || slot->lastDrawn == frame_) continue;
+        const size_t bytes = static_cast<size_t>(slot->width) * static_cast<size_t>(slot->height) * 4u;
+        if (bytes >= LARGE_TEXTURE_BYTES) {
+            FreeTexture(*slot);
+        } else {
+            idle.push_back(slot);
+        }
+    }
+    if (textureBytes_ <= textureBudget_) return;
+    std::sort(idle.begin(), idle.end(), [](const PictureSlot* a, const PictureSlot* b) { return a->lastDrawn < b->lastDrawn; });
+    for (PictureSlot* slot : idle) {
+        if (textureBytes_ <= textureBudget_) break;
+        FreeTexture(*slot);
+    }
+}
+
+std::pair<int, int> SdlRenderer::TextureSize(const engine::Picture& picture) const {
+    auto foreign = foreign_.find(&picture);
+    if (foreign != foreign_.end()) return {foreign->second.width, foreign->second.height};
+    const auto* slot = static_cast<const PictureSlot*>(picture.backendData);
+    if (slot == nullptr || slot->owner != serial_ || slot->texture == nullptr) return {0, 0};
+    return {slot->width, slot->height};
 }
 
 void SdlRenderer::DrawPicture(const engine::Picture& picture, const engine::Rect& destination, engine::Color tint,
@@ -233,8 +331,17 @@ void SdlRenderer::DrawPicture(const engine::Picture& picture, const engine::Rect
     if (!(destination.w > 0.0f) || !(destination.h > 0.0f)) return;
     PictureSlot* slot = SlotFor(picture);
     if (slot->failed) return;
-    if (slot->texture == nullptr) LoadTexture(picture, *slot);
+    const LetterboxTransform& lt = transform_;
+    const int needW = static_cast<int>(std::ceil(destination.w * lt.scale));
+    const int needH = static_cast<int>(std::ceil(destination.h * lt.scale));
+    if (slot->texture != nullptr && (slot->width < slot->fileWidth || slot->height < slot->fileHeight) &&
+        (needW > slot->width * GROW_ABOVE || needH > slot->height * GROW_ABOVE)) {
+        FreeTexture(*slot);  // drawn larger now (a zoom, a bigger window): decoded again, with room to grow
+        LoadTexture(picture, *slot, needW * 2, needH * 2);
+    }
+    if (slot->texture == nullptr) LoadTexture(picture, *slot, needW, needH);
     if (slot->texture == nullptr) return;
+    slot->lastDrawn = frame_;
     SDL_SetTextureColorMod(slot->texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(slot->texture, ToByte(tint.a));
     if (!picture.slice.Empty()) {
@@ -318,7 +425,7 @@ void SdlRenderer::Release(const engine::Picture& picture) {
     }
     auto* slot = static_cast<PictureSlot*>(picture.backendData);
     if (slot == nullptr || (slot->owner != serial_ && slot->owner != 0)) return;  // another renderer's
-    if (slot->owner == serial_ && slot->texture) SDL_DestroyTexture(slot->texture);
+    if (slot->owner == serial_) FreeTexture(*slot);
     std::erase(slots_, slot);
     delete slot;
     picture.backendData = nullptr;
@@ -471,15 +578,21 @@ const SdlRenderer::TextEntry* SdlRenderer::TextTexture(const engine::Font& font,
             entry.width = surface->w;
             entry.height = surface->h;
             SDL_FreeSurface(surface);
-            if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+            if (entry.texture) {
+                SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+                textBytes_ += static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height) * 4u;
+            }
         }
     }
     // Failures are cached too, so a bad string is neither retried nor logged every frame.
     textLru_.push_front(std::move(entry));
     textCache_.emplace(std::move(key), textLru_.begin());
-    while (textLru_.size() > TEXT_CACHE_LIMIT) {
+    while (textLru_.size() > TEXT_CACHE_LIMIT || (textBytes_ > TEXT_CACHE_BYTES && textLru_.size() > 1)) {
         TextEntry& last = textLru_.back();
-        if (last.texture) SDL_DestroyTexture(last.texture);
+        if (last.texture) {
+            SDL_DestroyTexture(last.texture);
+            textBytes_ -= std::min(textBytes_, static_cast<size_t>(last.width) * static_cast<size_t>(last.height) * 4u);
+        }
         textCache_.erase(last.key);
         textLru_.pop_back();
     }
@@ -536,6 +649,7 @@ void SdlRenderer::ReleaseText() {
     }
     textLru_.clear();
     textCache_.clear();
+    textBytes_ = 0;
     widthCache_.clear();
     for (auto& [key, font] : fonts_) {
         if (font) TTF_CloseFont(font);

@@ -79,16 +79,34 @@ public:
 
     // Colour of the bars around the canvas.
     engine::Color barColor = engine::Color::Hex(0x101014);
-    // Most text textures kept at once (least recently drawn go first).
+    // Most text textures kept at once (least recently drawn go first), and their most bytes.
     static constexpr size_t TEXT_CACHE_LIMIT = 512;
+    static constexpr size_t TEXT_CACHE_BYTES = 4u << 20;
     size_t CachedTextCount() const { return textCache_.size(); }
+
+    // Picture textures: those drawn in the last frame always stay; past the budget the others go,
+    // least recently drawn first (they load again when drawn). Textures of at least
+    // LARGE_TEXTURE_BYTES (a full-size painting, a backdrop) go as soon as a frame leaves them out.
+    static constexpr size_t DEFAULT_TEXTURE_BUDGET = 10u << 20;
+    static constexpr size_t LARGE_TEXTURE_BYTES = 4u << 20;
+    void SetTextureBudget(size_t bytes) { textureBudget_ = bytes; }
+    size_t TextureBudget() const { return textureBudget_; }
+    // Bytes of the picture textures held now (4 per texel).
+    size_t TextureBytes() const { return textureBytes_; }
+    size_t TextTextureBytes() const { return textBytes_; }
+    // A picture's texture size now (0x0 when it has none); it is decoded at the largest size it has
+    // been drawn at (in output pixels), never above its file's size.
+    std::pair<int, int> TextureSize(const engine::Picture& picture) const;
 
     // What a picture's cache slot points to (engine::Picture::backendData).
     struct PictureSlot {
         uint64_t owner = 0;              // serial of the renderer whose texture this is; 0 when orphaned
         SDL_Texture* texture = nullptr;
-        int width = 0;                   // texture size in picture pixels
+        int width = 0;                   // texture size in texels (at most the file's size)
         int height = 0;
+        int fileWidth = 0;               // the file's size, once decoded
+        int fileHeight = 0;
+        uint64_t lastDrawn = 0;          // the frame it was last drawn in
         bool failed = false;             // the file could not be loaded (logged once)
     };
 
@@ -100,7 +118,9 @@ private:
         int height = 0;
     };
     PictureSlot* SlotFor(const engine::Picture& picture);
-    void LoadTexture(const engine::Picture& picture, PictureSlot& slot);
+    void LoadTexture(const engine::Picture& picture, PictureSlot& slot, int needW, int needH);
+    void FreeTexture(PictureSlot& slot);
+    void KeepToBudget();
     void DrawNineSlice(const engine::Picture& picture, const PictureSlot& slot, const engine::Rect& destination,
                        float sliceScale);
     // The font at a nominal size: opened FontScale times larger, so that its small letters come out
@@ -119,6 +139,10 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     uint64_t serial_ = 0;
+    uint64_t frame_ = 0;
+    size_t textureBudget_ = DEFAULT_TEXTURE_BUDGET;
+    size_t textureBytes_ = 0;
+    size_t textBytes_ = 0;
     bool ttfReady_ = false;
     int outW_ = 0;
     int outH_ = 0;

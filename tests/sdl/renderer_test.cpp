@@ -520,3 +520,86 @@ TEST_F(SdlTextTest, EveryFontsSmallLettersMatchTheLatinFontsAtOneNominalSize) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- picture memory
+
+// Pictures of a renderer at half size (540x960 output): their textures, sizes and bytes.
+class PictureMemory : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(out.Ok());
+        // Left half red, right half blue: a smaller decode must keep the halves apart.
+        ASSERT_TRUE(sdltest::WritePng(folder / "big.png", 800, 400, [](int x, int) {
+            return x < 400 ? Rgba{255, 0, 0, 255} : Rgba{0, 0, 255, 255};
+        }));
+        for (int i = 0; i < 6; ++i) {
+            ASSERT_TRUE(sdltest::WritePng(folder / ("p" + std::to_string(i) + ".png"), 200, 200,
+                                          [](int, int) { return Rgba{0, 200, 0, 255}; }));
+        }
+        ASSERT_TRUE(sdltest::WritePng(folder / "painting.png", 1200, 1200, [](int, int) { return Rgba{90, 90, 90, 255}; }));
+    }
+    void TearDown() override { out.renderer->ReleaseAll(resources); }
+    const engine::Picture& Pic(const std::string& name) { return *resources.LoadPicture(name); }
+    // One frame drawing some pictures, each in a canvas rectangle.
+    void Frame(std::initializer_list<std::pair<const engine::Picture*, Rect>> draws) {
+        out.renderer->BeginFrame(Color::Black());
+        for (const auto& [p, r] : draws) out.renderer->DrawPicture(*p, r, Color::White());
+        out.renderer->EndFrame();
+    }
+    static constexpr size_t SMALL = 200 * 200 * 4;
+
+    sdltest::TempFolder folder;
+    engine::Resources resources{folder.Path()};
+    SurfaceRenderer out{540, 960};
+};
+
+TEST_F(PictureMemory, ALargerFileIsDecodedAtTheSizeItIsDrawnAndAgainWhenDrawnLarger) {
+    const engine::Picture& big = Pic("big");
+    Frame({{&big, Rect{0, 0, 400, 200}}});  // 200x100 output pixels
+    EXPECT_EQ(out.renderer->TextureSize(big), std::make_pair(200, 100));
+    ExpectNear(out.At(40, 50), {255, 0, 0, 255}, 8, "left half");
+    ExpectNear(out.At(160, 50), {0, 0, 255, 255}, 8, "right half");
+    EXPECT_EQ(big.Width(), 800);  // the picture's own size is the file's
+    Frame({{&big, Rect{0, 0, 420, 210}}});  // a little larger: no new decode
+    EXPECT_EQ(out.renderer->TextureSize(big), std::make_pair(200, 100));
+    Frame({{&big, Rect{0, 0, 1000, 500}}});  // zoomed in: decoded again with room to grow, within the file
+    EXPECT_EQ(out.renderer->TextureSize(big), std::make_pair(800, 400));
+    EXPECT_EQ(out.renderer->TextureBytes(), 800u * 400u * 4u);
+    Frame({{&big, Rect{0, 0, 400, 200}}});  // smaller again: kept
+    EXPECT_EQ(out.renderer->TextureSize(big), std::make_pair(800, 400));
+}
+
+TEST_F(PictureMemory, PastTheBudgetTheLeastRecentlyDrawnGoAndTheShownOnesStay) {
+    out.renderer->SetTextureBudget(3 * SMALL);
+    const engine::Picture* p[6];
+    for (int i = 0; i < 6; ++i) p[i] = &Pic("p" + std::to_string(i));
+    const Rect at{0, 0, 400, 400};  // 200x200 output pixels: the file's size
+    Frame({{p[0], at}});
+    Frame({{p[1], at}});
+    Frame({{p[2], at}});
+    EXPECT_EQ(out.renderer->TextureBytes(), 3 * SMALL);
+    Frame({{p[0], at}});             // p0 drawn again: now p1 is the least recent
+    Frame({{p[3], at}, {p[4], at}});  // over budget: p1 then p2 go
+    EXPECT_EQ(out.renderer->TextureSize(*p[1]), std::make_pair(0, 0));
+    EXPECT_EQ(out.renderer->TextureSize(*p[2]), std::make_pair(0, 0));
+    EXPECT_EQ(out.renderer->TextureSize(*p[0]), std::make_pair(200, 200));
+    EXPECT_EQ(out.renderer->TextureBytes(), 3 * SMALL);
+    // A frame that shows more than the budget keeps all it shows.
+    Frame({{p[0], at}, {p[1], at}, {p[2], at}, {p[3], at}, {p[5], at}});
+    EXPECT_EQ(out.renderer->TextureBytes(), 5 * SMALL);
+    for (int i : {0, 1, 2, 3, 5}) EXPECT_EQ(out.renderer->TextureSize(*p[i]), std::make_pair(200, 200)) << i;
+    // A released picture draws again when it is shown again.
+    Frame({{p[4], at}});
+    EXPECT_EQ(out.renderer->TextureSize(*p[4]), std::make_pair(200, 200));
+    ExpectNear(out.At(100, 100), {0, 200, 0, 255}, 4, "drawn again");
+}
+
+TEST_F(PictureMemory, ALargeTextureGoesWithTheFirstFrameThatLeavesItOut) {
+    const engine::Picture& painting = Pic("painting");
+    const engine::Picture& small = Pic("p0");
+    Frame({{&small, Rect{0, 0, 400, 400}}, {&painting, Rect{0, 0, 2400, 2400}}});  // the viewer, zoomed in
+    EXPECT_EQ(out.renderer->TextureSize(painting), std::make_pair(1200, 1200));
+    Frame({{&small, Rect{0, 0, 400, 400}}});  // the viewer closed
+    EXPECT_EQ(out.renderer->TextureSize(painting), std::make_pair(0, 0));
+    EXPECT_EQ(out.renderer->TextureBytes(), SMALL);  // well under the budget, the small one stays
+}
