@@ -141,13 +141,35 @@ Object* Focus::DefaultChoice(const std::vector<Object*>& candidates) const {
     return candidates.empty() ? nullptr : candidates.front();
 }
 
+Object* Focus::Uncovered(const std::vector<Object*>& candidates) {
+    // Controls that went away with their dialog (or for good) are forgotten on the way.
+    while (!covered_.empty()) {
+        Object* back = covered_.back().Get();
+        if (!back || back->IsRemoved() || !back->ActiveInHierarchy()) {
+            covered_.pop_back();
+            continue;
+        }
+        if (std::find(candidates.begin(), candidates.end(), back) == candidates.end()) return nullptr;
+        covered_.pop_back();
+        return back;
+    }
+    return nullptr;
+}
+
 Object* Focus::Validate() {
     Object* current = focused_.Get();
     if (current && Reachable(*current)) {
         // Placed by default while a screen was still coming in (a curtain opening, a dialog
         // growing): follow the default until the player moves.
         if (byDefault_) {
-            Object* better = DefaultChoice(Candidates());
+            const std::vector<Object*> candidates = Candidates();
+            Object* better = DefaultChoice(candidates);
+            // A dialog that fades out still covers what it was opened from for a moment: the
+            // default stands in until the covered control shows again.
+            if (Object* back = Uncovered(candidates)) {
+                better = back;
+                byDefault_ = false;
+            }
             if (better && better != current) {
                 current = better;
                 focused_ = Ref<Object>(current);
@@ -163,21 +185,8 @@ Object* Focus::Validate() {
             covered_.emplace_back(current);
     }
     const std::vector<Object*> candidates = Candidates();
-    Object* chosen = nullptr;
     // The most recently covered control that shows again.
-    while (!covered_.empty() && !chosen) {
-        Object* back = covered_.back().Get();
-        if (!back || back->IsRemoved()) {
-            covered_.pop_back();
-            continue;
-        }
-        if (std::find(candidates.begin(), candidates.end(), back) != candidates.end()) {
-            chosen = back;
-            covered_.pop_back();
-        } else {
-            break;
-        }
-    }
+    Object* chosen = Uncovered(candidates);
     bool byDefault = false;
     // A turned page rebuilds its controls: the one at the same place.
     if (!chosen && seekNearest_ && !candidates.empty()) {
@@ -243,7 +252,8 @@ bool Focus::Shortcut(NavAction action) {
     }
     if (!found) return false;
     // A page turn rebuilds the page: the focus then goes to the control where it was.
-    if (Object* current = focused_.Get(); current && current != &found->GetObject()) {
+    const bool page = action == NavAction::PageNext || action == NavAction::PagePrevious;
+    if (Object* current = focused_.Get(); page && current && current != &found->GetObject()) {
         lastCenter_ = world_.CanvasRect(*current).Center();
         seekNearest_ = true;
     }

@@ -62,6 +62,8 @@ private:
     // Makes sure a focused object is on screen: keeps the current one, or takes the one nearest to
     // where the focus was (the first in reading order when there was none).
     Object* Validate();
+    // The most recently covered control when it can hold the focus again (its dialog closed).
+    Object* Uncovered(const std::vector<Object*>& candidates);
     // A hinted control (Button::focusFirst), else the first in reading order.
     Object* DefaultChoice(const std::vector<Object*>& candidates) const;
     void Move(NavAction action);

@@ -2,6 +2,7 @@
 #include "engine/script.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -177,6 +178,16 @@ std::string ScriptRunner::Describe(const Object& o, const std::string& field) co
         return i ? i->PictureName() : "";
     }
     if (field == "children") return std::to_string(o.ChildCount());
+    // Where it is drawn: its centre in whole canvas pixels, its scale to two decimals.
+    if (field == "x" || field == "y") {
+        const Vec2 c = world_.CanvasRect(o).Center();
+        return std::to_string(std::lround(field == "x" ? c.x : c.y));
+    }
+    if (field == "scale") {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", o.localScale.x);
+        return text;
+    }
     return "?";
 }
 

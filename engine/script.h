@@ -5,7 +5,8 @@
 //   key NAME (Up Down Left Right Enter Space Escape PageUp PageDown Plus Minus Tab ShiftTab)
 //   pad BUTTON (Up Down Left Right A B X Y Start Back LeftShoulder RightShoulder StickUp StickDown ...)
 //   wait SECONDS | frames N | dt SECONDS | scene [NAME|INDEX] | seed N
-//   show NAME | show focus | expect NAME active|pressable|text|picture|exists VALUE | expect scene NAME|INDEX
+//   show NAME | show focus | expect NAME active|pressable|text|picture|children|x|y|scale|exists VALUE
+//   expect scene NAME|INDEX
 //   expect focus NAME|none (the object the keyboard/gamepad focus ring is on)
 //   store get KEY | store set KEY int|float|text VALUE | store dump | expect store KEY VALUE
 //   screenshot FILE.png | echo TEXT | quit        ("#" starts a comment; "..." quotes a piece)
