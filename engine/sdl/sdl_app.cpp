@@ -1,5 +1,5 @@
 // The window backend: window and renderer set-up, the event-to-input mapping (mouse as touch 0,
-// fingers as touches 1..n, keys, wheel, window focus) and the frame loop.
+// fingers as touches 1..n, keys, wheel, gamepads, window focus) and the frame loop.
 #include "engine/sdl/sdl_app.h"
 
 #include <SDL.h>
@@ -55,6 +55,18 @@ public:
             case SDL_KEYDOWN:
                 HandleKey(e.key);
                 break;
+            case SDL_CONTROLLERDEVICEADDED:
+                OpenController(e.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                CloseController(e.cdevice.which);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+                HandleControllerButton(e.cbutton);
+                break;
+            case SDL_CONTROLLERAXISMOTION:
+                HandleControllerAxis(e.caxis);
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
                 mouseDown_ = true;
@@ -106,8 +118,87 @@ public:
 
     bool minimised = false;
 
+    ~WindowInput() {
+        for (auto& [id, pad] : controllers_) SDL_GameControllerClose(pad.controller);
+    }
+
 private:
     static constexpr int MOUSE_TOUCH_ID = 0;
+    // The left stick counts as pushed past half way and as let go below a quarter, so a stick
+    // resting near a threshold does not chatter.
+    static constexpr int STICK_PUSHED = 16384;
+    static constexpr int STICK_RELEASED = 8192;
+
+    struct Controller {
+        SDL_GameController* controller = nullptr;
+        int stickX = 0;  // -1, 0, +1: which way the stick is pushed
+        int stickY = 0;
+    };
+
+    // Gamepads come and go while the game runs (SDL reports the ones present at start the same way).
+    void OpenController(int deviceIndex) {
+        SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+        if (c == nullptr) {
+            engine::Log(std::string("Gamepad: cannot open it (") + SDL_GetError() + ")");
+            return;
+        }
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+        if (controllers_.count(id) > 0) {
+            SDL_GameControllerClose(c);  // already open: SDL counts references
+            return;
+        }
+        controllers_[id] = Controller{c};
+        const char* name = SDL_GameControllerName(c);
+        engine::Log(std::string("Gamepad connected: ") + (name != nullptr ? name : "unnamed"));
+    }
+
+    void CloseController(SDL_JoystickID id) {
+        auto it = controllers_.find(id);
+        if (it == controllers_.end()) return;
+        SDL_GameControllerClose(it->second.controller);
+        controllers_.erase(it);
+        engine::Log("Gamepad disconnected");
+    }
+
+    void HandleControllerButton(const SDL_ControllerButtonEvent& b) {
+        using engine::PadButton;
+        PadButton button;
+        switch (b.button) {
+            case SDL_CONTROLLER_BUTTON_DPAD_UP: button = PadButton::Up; break;
+            case SDL_CONTROLLER_BUTTON_DPAD_DOWN: button = PadButton::Down; break;
+            case SDL_CONTROLLER_BUTTON_DPAD_LEFT: button = PadButton::Left; break;
+            case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: button = PadButton::Right; break;
+            case SDL_CONTROLLER_BUTTON_A: button = PadButton::A; break;
+            case SDL_CONTROLLER_BUTTON_B: button = PadButton::B; break;
+            case SDL_CONTROLLER_BUTTON_X: button = PadButton::X; break;
+            case SDL_CONTROLLER_BUTTON_Y: button = PadButton::Y; break;
+            case SDL_CONTROLLER_BUTTON_START: button = PadButton::Start; break;
+            case SDL_CONTROLLER_BUTTON_BACK: button = PadButton::Back; break;
+            case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: button = PadButton::LeftShoulder; break;
+            case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: button = PadButton::RightShoulder; break;
+            default: return;
+        }
+        world_.GetInput().PushPad(button);
+    }
+
+    void HandleControllerAxis(const SDL_ControllerAxisEvent& a) {
+        auto it = controllers_.find(a.which);
+        if (it == controllers_.end()) return;
+        const bool horizontal = a.axis == SDL_CONTROLLER_AXIS_LEFTX;
+        if (!horizontal && a.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+        int& state = horizontal ? it->second.stickX : it->second.stickY;
+        const int v = a.value;
+        int now = state;
+        if (v >= STICK_PUSHED) now = 1;
+        else if (v <= -STICK_PUSHED) now = -1;
+        else if (v > -STICK_RELEASED && v < STICK_RELEASED) now = 0;
+        if (now == state) return;
+        state = now;
+        if (now == 0) return;
+        using engine::PadButton;
+        if (horizontal) world_.GetInput().PushPad(now > 0 ? PadButton::StickRight : PadButton::StickLeft);
+        else world_.GetInput().PushPad(now > 0 ? PadButton::StickDown : PadButton::StickUp);  // y grows downwards
+    }
 
     void HandleWindow(const SDL_WindowEvent& w) {
         switch (w.event) {
@@ -226,6 +317,7 @@ private:
     SDL_Window* window_ = nullptr;
     bool mouseDown_ = false;
     std::map<SDL_FingerID, int> fingers_;
+    std::map<SDL_JoystickID, Controller> controllers_;
 };
 
 namespace {
@@ -291,6 +383,12 @@ WindowSession::WindowSession(engine::World& world, engine::Resources& resources,
         return;
     }
     videoStarted_ = true;
+    // Gamepads are optional: without them the game plays on.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+        controllersStarted_ = true;
+    } else {
+        engine::Log(std::string("Gamepads: SDL cannot watch for them (") + SDL_GetError() + ")");
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is touch 0 itself; no finger copies
     int width = options.width;
@@ -341,6 +439,8 @@ void WindowSession::Close() {
     sdl_ = nullptr;
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     window_ = nullptr;
+    if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    controllersStarted_ = false;
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     videoStarted_ = false;
 }

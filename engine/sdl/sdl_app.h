@@ -63,6 +63,7 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<WindowInput> input_;
     bool videoStarted_ = false;
+    bool controllersStarted_ = false;
     bool open_ = true;
     bool firstFrameReported_ = false;
     bool drew_ = true;

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/audio.h"
 #include "engine/resources.h"
 #include "engine/sdl/sdl_app.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 #include "sdl/support/sdl_test_files.h"
 
@@ -122,6 +125,84 @@ TEST_F(WindowTest, LoopStepsAndDrawsUntilTheWindowCloses) {
     EXPECT_GT(world.Time(), 0.2);
     EXPECT_LT(world.Time(), 2.0);
     EXPECT_FALSE(world.NeedsRedraw());  // the last frame was drawn
+}
+
+// A gamepad plugged in while the game runs (a virtual one SDL treats as a real game controller):
+// the stick and the buttons reach the focus; unplugged and plugged in again, it still works.
+TEST_F(WindowTest, AGamepadPluggedInWhileRunningMovesAndPressesTheFocus) {
+    std::vector<std::string> presses;
+    world.RegisterScene(0, "pads", [&](engine::World& w) {
+        engine::Object* canvas = w.CreateObject("Canvas");
+        canvas->localScale = {1.0f / engine::PIXELS_PER_UNIT, 1.0f / engine::PIXELS_PER_UNIT, 1};
+        for (const char* name : {"left", "right"}) {
+            engine::Object* b = canvas->CreateChild(name);
+            b->localPosition = {name[0] == 'l' ? -200.0f : 200.0f, 0, 0};
+            b->size = {200, 200};
+            b->AddComponent<engine::Image>();
+            b->AddComponent<engine::Button>()->AddListener([&presses, name] { presses.push_back(name); });
+        }
+    });
+    world.LoadSceneNow(0);
+    // The dummy video driver's window never has the keyboard focus, without which SDL holds pads back.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    WindowSession session(world, resources, options);
+    ASSERT_TRUE(session.Ok());
+    auto focus = [&] {
+        const engine::Object* o = world.GetFocus().Focused();
+        return o ? o->Name() : std::string("none");
+    };
+
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1u;
+    desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1u;
+    desc.name = "test pad";
+    for (int plug = 0; plug < 2; ++plug) {
+        const int index = SDL_JoystickAttachVirtualEx(&desc);
+        ASSERT_GE(index, 0) << SDL_GetError();
+        ASSERT_TRUE(SDL_IsGameController(index));
+        SDL_Joystick* joystick = SDL_JoystickOpen(index);
+        ASSERT_NE(joystick, nullptr) << SDL_GetError();
+        ASSERT_TRUE(session.Frame());  // the pad is reported and opened
+        auto button = [&](SDL_GameControllerButton b) {
+            SDL_JoystickSetVirtualButton(joystick, b, 1);
+            ASSERT_TRUE(session.Frame());
+            SDL_JoystickSetVirtualButton(joystick, b, 0);
+            ASSERT_TRUE(session.Frame());
+        };
+        auto stick = [&](Sint16 x) {
+            SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, x);
+            ASSERT_TRUE(session.Frame());
+        };
+        presses.clear();
+        // The first press shows the ring; plugged in again, the ring is still up and A presses.
+        button(SDL_CONTROLLER_BUTTON_A);
+        EXPECT_EQ(focus(), "left");
+        EXPECT_EQ(presses, plug == 0 ? std::vector<std::string>{} : std::vector<std::string>{"left"});
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        EXPECT_EQ(focus(), "right");
+        stick(30000);   // pushed: one step, wrapping around the row
+        stick(20000);   // still pushed: no more
+        EXPECT_EQ(focus(), "left");
+        stick(12000);   // between the thresholds: still counts as pushed
+        stick(30000);
+        EXPECT_EQ(focus(), "left");
+        stick(0);       // let go, pushed again: another step
+        stick(30000);
+        stick(0);
+        EXPECT_EQ(focus(), "right");
+        button(SDL_CONTROLLER_BUTTON_A);
+        EXPECT_EQ(presses.back(), "right");
+        button(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+        EXPECT_EQ(focus(), "left");
+        SDL_JoystickClose(joystick);
+        ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
+        ASSERT_TRUE(session.Frame());  // removed: closed without a crash
+    }
+    SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
 }
 
 TEST(SdlLocale, LanguageCodeOfALocaleName) {
