@@ -35,7 +35,6 @@ constexpr int EFEKT_SIL = 3;
 constexpr engine::Color OLUK_RENGI = engine::Color::Hex(0x2A1A12);
 constexpr engine::Color DOLGU_RENGI = engine::Color::Hex(0xE2B04E);
 constexpr engine::Color SIL_TONU = engine::Color::Hex(0xF08A78);
-constexpr engine::Color SECILI_CERCEVE = engine::Color::Hex(0xD4A537);
 constexpr engine::Vec2 DIL_BUTONU{400.0f, 100.0f};
 constexpr float DIL_SUTUN_X = 215.0f;
 constexpr float SLIDER_GENISLIGI = 780.0f;
@@ -49,35 +48,10 @@ constexpr float BASLIK_YAZI_SOL = -335.0f;
 constexpr float BASLIK_YAZI_GENISLIGI = 520.0f;
 
 // Shows a gilt frame around a language button while it cannot be pressed: the active language.
-class SeciliDilIsareti : public engine::Component {
-public:
-    engine::Button* buton = nullptr;
-    engine::Object* isaret = nullptr;
-
-    void LateUpdate() override {
-        if (buton == nullptr || isaret == nullptr) return;
-        const bool secili = !buton->IsInteractable();
-        if (isaret->ActiveSelf() != secili) isaret->SetActive(secili);
-    }
-};
-
-// A gilt frame of four bars just inside the edge of a rectangle of the given size.
-engine::Object* CerceveKur(engine::Object* parent, engine::Vec2 boyut, float kalinlik) {
-    engine::Object* cerceve = parent->CreateChild("Secili");
-    cerceve->size = boyut;
-    const float yx = boyut.x * 0.5f - kalinlik * 0.5f;
-    const float yy = boyut.y * 0.5f - kalinlik * 0.5f;
-    g::DolguKur(cerceve, "Ust", SECILI_CERCEVE, {0.0f, yy, 0.0f}, {boyut.x, kalinlik});
-    g::DolguKur(cerceve, "Alt", SECILI_CERCEVE, {0.0f, -yy, 0.0f}, {boyut.x, kalinlik});
-    g::DolguKur(cerceve, "Sol", SECILI_CERCEVE, {-yx, 0.0f, 0.0f}, {kalinlik, boyut.y});
-    g::DolguKur(cerceve, "Sag", SECILI_CERCEVE, {yx, 0.0f, 0.0f}, {kalinlik, boyut.y});
-    return cerceve;
-}
-
 // A language button: its caption is the language's own name in a font that draws its script.
 engine::Button* DilButonuKur(engine::Object* panel, const char* ad, const char* baslik, Fontlar font, engine::Vec3 konum) {
     engine::Button* buton = g::GenisButon(panel, ad, konum, DIL_BUTONU);
-    // The active language shows pressed in, with its caption at full strength and a gilt frame.
+    // The active language shows pressed in, with its caption at full strength and a gold ring.
     buton->disabledPicture = buton->pressedPicture;
     buton->disabledContentOpacity = 1.0f;
     engine::Object* obj = &buton->GetObject();
@@ -85,11 +59,7 @@ engine::Button* DilButonuKur(engine::Object* panel, const char* ad, const char* 
     yazi->text = baslik;
     yazi->font = g::SablonFontu(panel->GetWorld(), font);
     yazi->fontSize = CanvasAyarlar::YAZI_BOYUTU;
-    engine::Object* cerceve = CerceveKur(obj, {DIL_BUTONU.x - 14.0f, DIL_BUTONU.y - 10.0f}, 6.0f);
-    cerceve->SetActive(false);
-    auto* isaret = obj->AddComponent<SeciliDilIsareti>();
-    isaret->buton = buton;
-    isaret->isaret = cerceve;
+    g::SecimHalkasi(buton);
     return buton;
 }
 
@@ -124,7 +94,8 @@ engine::Slider* SeviyeSliderKur(engine::Object* parent, const char* ad, float y)
 
 // A heading line: the icon at the left, its text after it.
 engine::Label* BaslikKur(engine::Object* panel, const char* ad, const char* ikon, float y) {
-    g::IkonKur(panel, ikon, {BASLIK_IKON_X, y, 0.0f}, 84.0f);
+    // The icons are drawn light for the red plates; on the cream panel they take the plates' red.
+    g::IkonKur(panel, ikon, {BASLIK_IKON_X, y, 0.0f}, 84.0f)->color = g::BUTON_RENGI;
     return g::YaziKur(panel, ad, {BASLIK_YAZI_SOL + BASLIK_YAZI_GENISLIGI * 0.5f, y, 0.0f},
                       {BASLIK_YAZI_GENISLIGI, 72.0f}, 1.3f, g::MUREKKEP, engine::TextAnchor::MiddleLeft);
 }

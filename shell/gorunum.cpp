@@ -17,7 +17,9 @@ namespace {
 // Seconds-scale of the press feedback: higher settles faster.
 constexpr float BASMA_HIZI = 22.0f;
 // A choice button's caption covers this share of the plate.
-constexpr engine::Vec2 SECIM_YAZI_PAYI{0.8f, 0.66f};  // clear of the plate's rim
+constexpr engine::Vec2 SECIM_YAZI_PAYI{0.8f, 0.66f};
+// The selection ring's picture reaches this far beyond the plate on every side (its glow).
+constexpr float HALKA_PAYI = 14.0f;  // clear of the plate's rim
 
 // The plate of a button: its picture per state, or the stand-in colour through the button's tint.
 engine::Button* PlakaKur(engine::Object* parent, const std::string& ad, engine::Vec3 konum, engine::Vec2 boyut,
@@ -126,7 +128,26 @@ engine::Button* SecimButonu(engine::Object* parent, const std::string& ad, engin
     }
     TekSatirYazi(&buton->GetObject(), "Yazi", {}, {boyut.x * SECIM_YAZI_PAYI.x, boyut.y * SECIM_YAZI_PAYI.y},
                  yaziOlcegi, yaziRengi, yazi);
+    SecimHalkasi(buton);
     return buton;
+}
+
+engine::Object* SecimHalkasi(engine::Button* buton) {
+    engine::Object* obj = &buton->GetObject();
+    engine::Image* halka = ResimKur(obj, "SeciliHalka", Yukle(obj, BUTON_SECILI), {},
+                                    {obj->size.x + 2.0f * HALKA_PAYI, obj->size.y + 2.0f * HALKA_PAYI});
+    halka->raycastTarget = false;
+    halka->GetObject().SetActive(false);
+    auto* isaret = obj->AddComponent<SecimIsareti>();
+    isaret->buton = buton;
+    isaret->isaret = &halka->GetObject();
+    return &halka->GetObject();
+}
+
+void SecimIsareti::LateUpdate() {
+    if (buton == nullptr || isaret == nullptr) return;
+    const bool secili = !buton->IsInteractable();
+    if (isaret->ActiveSelf() != secili) isaret->SetActive(secili);
 }
 
 engine::Button* BasincaKuculur(engine::Button* buton) {

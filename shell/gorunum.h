@@ -34,6 +34,7 @@ inline constexpr const char* PANEL = "img/UI/panel";
 inline constexpr const char* BUTON = "img/UI/buton";
 inline constexpr const char* BUTON_BASILI = "img/UI/buton_basili";
 inline constexpr const char* BUTON_PASIF = "img/UI/buton_pasif";
+inline constexpr const char* BUTON_SECILI = "img/UI/buton_secili";  // the ring of a chosen wide button
 inline constexpr const char* YUVARLAK = "img/UI/yuvarlak";
 inline constexpr const char* YUVARLAK_BASILI = "img/UI/yuvarlak_basili";
 inline constexpr const char* YUVARLAK_PASIF = "img/UI/yuvarlak_pasif";
@@ -90,6 +91,18 @@ engine::Button* YuvarlakButon(engine::Object* parent, const std::string& ad, con
 engine::Button* SecimButonu(engine::Object* parent, const std::string& ad, engine::Vec3 konum, engine::Vec2 boyut,
                             const std::string& yazi, float yaziOlcegi, engine::Color yaziRengi = KREM,
                             engine::Color seciliRenk = ALTIN);
+
+// A glowing gold ring over a wide button, following its rounded plate, shown while the button
+// stands for the current choice (not pressable). Returns the ring's object.
+engine::Object* SecimHalkasi(engine::Button* buton);
+
+// Shows a mark while its button is not pressable (the button is the current choice).
+class SecimIsareti : public engine::Component {
+public:
+    engine::Button* buton = nullptr;
+    engine::Object* isaret = nullptr;
+    void LateUpdate() override;
+};
 
 // Gives a button the small shrink while it is held (BasiliOlcek) and returns it.
 engine::Button* BasincaKuculur(engine::Button* buton);

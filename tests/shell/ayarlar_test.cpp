@@ -168,10 +168,14 @@ protected:
         }
     }
 
-    // Exactly the named language button cannot be pressed.
+    // Exactly the named language button cannot be pressed, and only it wears the gold ring.
     void YalnizcaSecili(CanvasAyarlar* a, const std::string& ad) {
+        world->Step(scenetest::FRAME);
         for (engine::Button* b : {a->btnTr, a->btnEng, a->btnJp, a->btnArb, a->btnUkr, a->btnRu, a->btnInd}) {
             EXPECT_EQ(b->IsInteractable(), b->GetObject().Name() != ad) << b->GetObject().Name();
+            const engine::Object* halka = b->GetObject().FindChild("SeciliHalka");
+            ASSERT_NE(halka, nullptr) << b->GetObject().Name();
+            EXPECT_EQ(halka->ActiveSelf(), b->GetObject().Name() == ad) << b->GetObject().Name();
         }
     }
 };

@@ -183,7 +183,10 @@ Image museum_wall(int w, int h, const WallStyle& s) {
         const double gap = w * 0.045;
         const double pw = (w - gap * (n + 1)) / n;
         const double top = wain + 48, base = h - std::max(70.0, h * 0.04);
-        for (int i = 0; i < n; ++i) panel(img, field, wain, gap + i * (pw + gap), top, pw, base - top - 34, s.seed + 20 + uint64_t(i));
+        // A low wainscot has no room for raised panels: planks, rail and baseboard only.
+        if (base - top - 34 >= 60) {
+            for (int i = 0; i < n; ++i) panel(img, field, wain, gap + i * (pw + gap), top, pw, base - top - 34, s.seed + 20 + uint64_t(i));
+        }
         Cr cr(img);
         const double bb = h - base;
         Image board = wood(w, int(bb) + 1, darker(s.wood_light, 0.35), darker(s.wood_dark, 0.3), s.seed + 12, false);
@@ -378,7 +381,9 @@ WallStyle play_wall_style(int di) {
     s.wood_light = WOOD_LIGHT;
     s.wood_dark = WOOD_DARK;
     s.seed = 500 + uint64_t(di) * 31;
-    s.wainscot_top = 0.8;
+    // Low wainscot: the largest boards (six rows) reach 1770 of the 1920 canvas rows, and a board
+    // must stand on the wall, not over the panelling.
+    s.wainscot_top = 0.94;
     return s;
 }
 

@@ -13,6 +13,7 @@ namespace {
 constexpr int PANEL = 256, PANEL_SLICE = 64;
 constexpr int BTN_W = 320, BTN_H = 120, BTN_SLICE = 48;
 constexpr int ROUND = 140;
+constexpr int RING_PAD = 14;  // room around the plate for the selection ring's glow
 
 // Gilt corner fleuron pointing into the panel from corner (x, y); (sx, sy) is the direction.
 void fleuron(cairo_t* cr, double x, double y, double sx, double sy) {
@@ -126,6 +127,25 @@ Image round_button(Look look) {
     return img;
 }
 
+// The mark of a chosen wide button (the language in use, the room shown, the zoom step): a
+// glowing gold ring that follows the rounded plate of its pressed look, drawn over the button.
+Image selection_ring() {
+    Image img(BTN_W + 2 * RING_PAD, BTN_H + 2 * RING_PAD);
+    Cr cr(img);
+    const double x = 6 + RING_PAD, y = 10 + RING_PAD, w = BTN_W - 12, h = 104, r = 38;  // the pressed plate
+    auto ring = [&](cairo_t* c) { round_rect(c, x - 6, y - 6, w + 12, h + 12, r + 6); };
+    glow(cr, img.width(), img.height(), ring, 10, rgb(0xFFD860), 0.95, 8);
+    ring(cr);
+    src(cr, GOLD.light);
+    cairo_set_line_width(cr, 9);
+    cairo_stroke(cr);
+    ring(cr);
+    src(cr, GOLD.shine, 0.9);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    return img;
+}
+
 }  // namespace
 
 Image result_star(bool filled) {
@@ -182,6 +202,8 @@ void add_widget_pictures(std::vector<Picture>& out) {
     for (const auto& [suffix, look] : looks)
         out.push_back({dir + "buton" + suffix + ".png", "widgets", [look = look] { return wide_button(look); }, true,
                        {BTN_SLICE, BTN_SLICE, BTN_SLICE, BTN_SLICE}});
+    out.push_back({dir + "buton_secili.png", "widgets", [] { return selection_ring(); }, true,
+                   {BTN_SLICE + RING_PAD, BTN_SLICE + RING_PAD, BTN_SLICE + RING_PAD, BTN_SLICE + RING_PAD}});
     for (const auto& [suffix, look] : looks)
         out.push_back({dir + "yuvarlak" + suffix + ".png", "widgets", [look = look] { return round_button(look); }});
     out.push_back({dir + "yildiz_dolu.png", "widgets", [] { return result_star(true); }});
