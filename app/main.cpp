@@ -147,7 +147,9 @@ int main(int argc, char** argv) {
         return RunWindow(world, resources, window);
     }
 
-    HeadlessBackend backend(world);
+    // Screenshots at the design size, as a phone shows the game, or at the --window size.
+    HeadlessBackend backend(world, options.windowSize ? options.width : static_cast<int>(engine::CANVAS_WIDTH),
+                            options.windowSize ? options.height : static_cast<int>(engine::CANVAS_HEIGHT));
     backend.SetFallbackFont(resources.LoadFont(FALLBACK_FONT));
     if (int rc = StartScene(world, options.scene)) return rc;
     int failures = 0;

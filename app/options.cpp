@@ -59,6 +59,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
             }
         } else if (a == "--window") {
             if (value(&v) && !ParseSize(v, &o.width, &o.height)) o.error = "--window needs WIDTHxHEIGHT, e.g. 540x960";
+            o.windowSize = true;
         } else {
             o.error = "unknown option " + a;
         }
@@ -72,7 +73,7 @@ const char* UsageText() {
            "  --scene N|NAME      start in a scene: a level number (1..59) or Intro, Ana, Sergi, Ayarlar,\n"
            "                      MenuKolay, MenuNormal, MenuZor, Demo (default: the intro)\n"
            "  --fullscreen        start in fullscreen (F11 toggles)\n"
-           "  --window WxH        window size in pixels (default 540x960)\n"
+           "  --window WxH        window size in pixels (default 540x960; headless: the screenshot size)\n"
            "  --data-dir DIR      keep the save file in DIR (default ~/.local/share/marvessa-memory)\n"
            "  --resources DIR     the game's resources (default: ../share/marvessa-memory beside the\n"
            "                      executable when installed, else the build's res folder)\n"
@@ -81,7 +82,7 @@ const char* UsageText() {
            "  --seconds S         run S seconds of game time, then quit (headless without a script: then\n"
            "                      draw the last frame)\n"
            "  --timing            print the time from start to the first drawn frame\n"
-           "  --screenshot PNG    headless: write the last frame as a PNG\n"
+           "  --screenshot PNG    headless: write the last frame as a PNG (1080x1920 unless --window)\n"
            "  --draw              headless script: draw every frame in which something changed, as\n"
            "                      the window does (memory and speed measurements)\n"
            "  --seed N            seed the random generator (repeatable deals)\n"

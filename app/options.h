@@ -20,6 +20,7 @@ struct Options {
     bool draw = false;         // headless script: draw each frame in which something changed
     int width = 540;
     int height = 960;
+    bool windowSize = false;   // --window was given (headless output takes that size then)
     bool help = false;
     bool version = false;      // print the version and stop
     std::string error;         // a parse error, shown with the usage

@@ -81,7 +81,8 @@ std::vector<std::string> ScriptRunner::Tokenize(const std::string& line) {
 
 int ScriptRunner::Run(std::istream& in) {
     std::string line;
-    while (!quit_ && std::getline(in, line)) RunLine(line);
+    // Ends at "quit" and when the game itself ends (its quit dialog): no later line runs.
+    while (!quit_ && !world_.QuitRequested() && std::getline(in, line)) RunLine(line);
     return failures_;
 }
 
@@ -425,6 +426,7 @@ bool ScriptRunner::RunLine(const std::string& line) {
     }
     if (c == "quit") {
         quit_ = true;
+        world_.Quit();
         return true;
     }
     return Fail("unknown or malformed command: " + line);

@@ -97,6 +97,7 @@ void CanvasTamBoyut::Started() {
 
 void CanvasTamBoyut::SetActive(bool deger) {
     Reset();
+    kapaniyor = false;
     GetObject().SetActive(deger);
     if (!deger || myAnim == nullptr) return;
     // Every showing opens from the closed looks with "cikis" false: the painting grows in.
@@ -129,7 +130,10 @@ void CanvasTamBoyut::Handle10() { Zoom(sergi::ZOOM_10, btn10); }
 void CanvasTamBoyut::Handle15() { Zoom(sergi::ZOOM_15, btn15); }
 void CanvasTamBoyut::Handle20() { Zoom(sergi::ZOOM_20, btn20); }
 
+// One close per showing: a second press (or back) during the closing does nothing more.
 void CanvasTamBoyut::HandeKapat() {
+    if (kapaniyor) return;
+    kapaniyor = true;
     if (sesKutusu != nullptr) sesKutusu->PlaySesOver(EFEKT_KAPAT);
     StartRoutine(CorCikis(sureKapanma));
 }

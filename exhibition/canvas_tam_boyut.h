@@ -73,6 +73,7 @@ public:
     void AktifButtonuKapat(engine::Button* button);
 
 private:
+    bool kapaniyor = false;  // the close button was pressed; the viewer is on its way out
     engine::Routine CorCikis(float sure);
     void Zoom(float faktor, engine::Button* button);
 };

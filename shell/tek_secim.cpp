@@ -53,24 +53,18 @@ void SecimKilidi::Update() {
 
 // ---------------------------------------------------------------- GeriTusu
 
-namespace {
-
-// The frame whose back press has been dealt with (one press, one action).
-const engine::World* g_islenenDunya = nullptr;
-uint64_t g_islenenKare = 0;
-
-}  // namespace
-
 void GeriTusu::Update() {
     engine::World& world = GetWorld();
     if (!world.GetInput().BackPressed()) return;
-    if (g_islenenDunya == &world && g_islenenKare == world.FrameCount()) return;
-    g_islenenDunya = &world;
-    g_islenenKare = world.FrameCount();
-    // A second back during a scene change (or any choice under way) does nothing.
-    if (SecimKilidi::VarMi(world)) return;
+    const uint64_t kare = world.FrameCount();
+    if (islenenKare == kare) return;
+    // The first one to hear the press decides for all of them: one press, one action, even when
+    // the action removes its dialog and uncovers another one.
     const std::vector<GeriTusu*> hepsi = world.FindObjectsOfType<GeriTusu>();
-    if (hepsi.empty()) return;
+    for (GeriTusu* geri : hepsi) geri->islenenKare = kare;
+    islenenKare = kare;
+    // A second back during a scene change (or any choice under way) does nothing.
+    if (SecimKilidi::VarMi(world) || hepsi.empty()) return;
     // Draw order: the last one is on top.
     GeriTusu* ustteki = hepsi.back();
     if (ustteki->eylem) ustteki->eylem();

@@ -12,6 +12,7 @@
 // as the screen's own back, close or cancel button.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/object.h"
@@ -59,6 +60,9 @@ public:
 
     // When the back key went down this frame: the topmost one acts, unless a choice is under way.
     void Update() override;
+
+private:
+    uint64_t islenenKare = 0;  // the last frame whose back press has been dealt with
 };
 
 // Gives a screen or dialog object its back key: the action, or a press of the button (through its

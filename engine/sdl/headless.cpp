@@ -11,19 +11,48 @@
 
 #include "engine/log.h"
 
+namespace {
+
+// The largest offscreen side (a 8192x8192 image is 256 MB already).
+constexpr int MAX_KENAR = 8192;
+
+int Olcekli(float canvas, float scale) { return std::max(1, static_cast<int>(std::lround(canvas * scale))); }
+
+}  // namespace
+
 HeadlessBackend::HeadlessBackend(engine::World& world, float scale) : world_(world) {
     if (!std::isfinite(scale) || scale <= 0.0f) {
         engine::Log("Headless: output scale " + std::to_string(scale) + " is not positive; using 0.5");
         scale = 0.5f;
     }
     scale = std::clamp(scale, 0.05f, 4.0f);
+    Start(Olcekli(engine::CANVAS_WIDTH, scale), Olcekli(engine::CANVAS_HEIGHT, scale));
+}
+
+HeadlessBackend::HeadlessBackend(engine::World& world, int width, int height) : world_(world) {
+    if (width < 1 || height < 1) {
+        engine::Log("Headless: output size " + std::to_string(width) + "x" + std::to_string(height) +
+                    " is empty; using the design size");
+        width = static_cast<int>(engine::CANVAS_WIDTH);
+        height = static_cast<int>(engine::CANVAS_HEIGHT);
+    }
+    if (width > MAX_KENAR || height > MAX_KENAR) {
+        engine::Log("Headless: output size " + std::to_string(width) + "x" + std::to_string(height) +
+                    " is larger than " + std::to_string(MAX_KENAR) + " pixels a side; cut down to it");
+        width = std::min(width, MAX_KENAR);
+        height = std::min(height, MAX_KENAR);
+    }
+    Start(width, height);
+}
+
+void HeadlessBackend::Start(int width, int height) {
     // The software renderer needs no video driver; SDL is started on the dummy one so that nothing
     // reaches for a display. The hint is reset afterwards so a later window gets the normal driver.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    width_ = std::max(1, static_cast<int>(std::lround(engine::CANVAS_WIDTH * scale)));
-    height_ = std::max(1, static_cast<int>(std::lround(engine::CANVAS_HEIGHT * scale)));
+    width_ = width;
+    height_ = height;
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_ != nullptr) sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (sdlRenderer_ != nullptr) {

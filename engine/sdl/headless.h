@@ -14,6 +14,9 @@ class HeadlessBackend {
 public:
     // An offscreen output of the canvas times a scale (0.5: 540x960); sets itself as the world's text measurer.
     explicit HeadlessBackend(engine::World& world, float scale = 0.5f);
+    // An offscreen output of a size in pixels (a window's or a phone's), the canvas fitted into it
+    // as a window shows it; a size below 1 pixel falls back to the design size.
+    HeadlessBackend(engine::World& world, int width, int height);
     ~HeadlessBackend();
     HeadlessBackend(const HeadlessBackend&) = delete;
     HeadlessBackend& operator=(const HeadlessBackend&) = delete;
@@ -35,6 +38,8 @@ public:
     int OutputHeight() const { return height_; }
 
 private:
+    void Start(int width, int height);
+
     engine::World& world_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;

@@ -41,6 +41,42 @@ TEST_F(HeadlessTest, ScreenshotWritesTheDrawnFrameAtTheOutputScale) {
     SDL_FreeSurface(image);
 }
 
+// An output of a size in pixels: the design size shows the canvas pixel for pixel; another shape
+// (a window's) fits the canvas into it as a window does, the rest left as bars.
+TEST_F(HeadlessTest, AnOutputOfAGivenSizeShowsTheCanvasFittedIntoIt) {
+    world.background = engine::Color::Hex(0x336699);
+    {
+        HeadlessBackend backend(world, 1080, 1920);
+        EXPECT_EQ(backend.OutputWidth(), 1080);
+        EXPECT_EQ(backend.OutputHeight(), 1920);
+        const engine::Vec2 corner = backend.CanvasToOutput({1080, 1920});
+        EXPECT_FLOAT_EQ(corner.x, 1080.0f);
+        EXPECT_FLOAT_EQ(corner.y, 1920.0f);
+        backend.Frame(1.0 / 60.0);
+        const auto png = folder / "design.png";
+        ASSERT_TRUE(backend.Screenshot(png));
+        SDL_Surface* image = IMG_Load(png.string().c_str());
+        ASSERT_NE(image, nullptr) << IMG_GetError();
+        EXPECT_EQ(image->w, 1080);
+        EXPECT_EQ(image->h, 1920);
+        SDL_FreeSurface(image);
+    }
+    {
+        HeadlessBackend backend(world, 720, 1280);
+        EXPECT_EQ(backend.OutputWidth(), 720);
+        EXPECT_EQ(backend.OutputHeight(), 1280);
+        const engine::Vec2 corner = backend.CanvasToOutput({1080, 1920});
+        EXPECT_FLOAT_EQ(corner.x, 720.0f);
+        EXPECT_FLOAT_EQ(corner.y, 1280.0f);
+    }
+    {
+        engine::LogCapture log;
+        HeadlessBackend backend(world, 0, 500);
+        EXPECT_EQ(backend.OutputWidth(), 1080) << "an empty size falls back to the design size";
+        EXPECT_EQ(log.Lines().size(), 1u);
+    }
+}
+
 TEST_F(HeadlessTest, ScreenshotIntoAFileInPlaceOfAFolderFailsWithALine) {
     HeadlessBackend backend(world);
     std::ofstream(folder / "plain-file") << "x";
