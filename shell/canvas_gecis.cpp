@@ -96,7 +96,12 @@ void CanvasGecis::Update() {
         return;
     }
     kapaliBekleme += GetWorld().DeltaTime();
-    if (kapaliBekleme >= KENDILIGINDEN_ACILMA) SetCikis(false);
+    if (kapaliBekleme >= KENDILIGINDEN_ACILMA) {
+        SetCikis(false);
+    } else {
+        // A still screen lets the window sleep: it must wake for this.
+        GetWorld().WakeAt(GetWorld().Time() + (KENDILIGINDEN_ACILMA - kapaliBekleme));
+    }
 }
 
 void CanvasGecis::SetCikis(bool deger) {
