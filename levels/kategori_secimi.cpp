@@ -47,12 +47,15 @@ struct KategoriTanimi {
     int resim;
 };
 
-// A small framed painting on a button.
+// A small framed painting on a button, inside the plate's face (the frame 90 high on a face of
+// about 124).
+constexpr float KUCUK = 0.8f;
 void KucukTablo(engine::Object* buton, const std::string& resimYolu, engine::Vec3 konum) {
     engine::Resources& res = buton->GetWorld().GetResources();
-    gorunum::DolguKur(buton, "Zemin", KUCUK_ZEMIN, konum, {74.0f, 100.0f});
-    gorunum::ResimKur(buton, "Resim", res.LoadPicture(resimYolu), konum, {72.0f, 98.0f});
-    gorunum::ResimKur(buton, "Cerceve", res.LoadPicture("img/_MENU/Tablo/cerceve1"), konum, {84.0f, 112.0f});
+    gorunum::DolguKur(buton, "Zemin", KUCUK_ZEMIN, konum, {74.0f * KUCUK, 100.0f * KUCUK});
+    gorunum::ResimKur(buton, "Resim", res.LoadPicture(resimYolu), konum, {72.0f * KUCUK, 98.0f * KUCUK});
+    gorunum::ResimKur(buton, "Cerceve", res.LoadPicture("img/_MENU/Tablo/cerceve1"), konum,
+                      {84.0f * KUCUK, 112.0f * KUCUK});
 }
 
 engine::Button* KategoriButonu(engine::Object* panel, const char* ad, int sira, const char* yaziAdi) {
@@ -147,6 +150,7 @@ void CanvasKategoriSec::AtaYazilar() {
         yazi->text = metin;
         yazilar.push_back(yazi);
     }
+    engine::ShareOneSize(yazilar);  // the column of category names keeps one size
     if (txtKategoriler != nullptr) txtKategoriler->text = YAZI::KATEGORILER();
     yazilar.insert(yazilar.begin(), txtKategoriler);
     DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), 25, std::span<engine::Label* const>(yazilar));
@@ -214,9 +218,9 @@ engine::Object* BuildKategoriSecimi(engine::World& world) {
     // Mixed: three small paintings of different rooms, fanned.
     secici->btnKarisik = KategoriButonu(panel, "btnKarisik", 5, "txtKarisik");
     engine::Object* karisik = &secici->btnKarisik->GetObject();
-    KucukTablo(karisik, GetResimKutusu::GetResimYolu(NamesOfResimKutusu::RKHayvanOyun, 2), {-292.0f, 5.0f, 0.0f});
-    KucukTablo(karisik, GetResimKutusu::GetResimYolu(NamesOfResimKutusu::RKCicekOyun, 2), {-244.0f, 5.0f, 0.0f});
-    KucukTablo(karisik, GetResimKutusu::GetResimYolu(NamesOfResimKutusu::RKPortreOyun, 2), {-268.0f, -3.0f, 0.0f});
+    KucukTablo(karisik, GetResimKutusu::GetResimYolu(NamesOfResimKutusu::RKHayvanOyun, 2), {-290.0f, 4.0f, 0.0f});
+    KucukTablo(karisik, GetResimKutusu::GetResimYolu(NamesOfResimKutusu::RKCicekOyun, 2), {-246.0f, 4.0f, 0.0f});
+    KucukTablo(karisik, GetResimKutusu::GetResimYolu(NamesOfResimKutusu::RKPortreOyun, 2), {-268.0f, -2.0f, 0.0f});
 
     secici->btnGeri = gorunum::BasincaKuculur(
         gorunum::YuvarlakButon(panel, "btnGeri", "geri", {0.0f, -560.0f, 0.0f}, 128.0f, IKON_PAYI));

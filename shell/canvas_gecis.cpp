@@ -49,7 +49,9 @@ engine::Object* PerdeKur(engine::World& world) {
     engine::Object* sol = PerdeYarisi(kok, CanvasGecis::PERDE_SOL, -1.0f, resim);
     engine::Object* sag = PerdeYarisi(kok, CanvasGecis::PERDE_SAG, 1.0f, resim);
 
-    engine::Object* yaziObj = kok->CreateChild(CanvasGecis::TXT_LOADING);
+    // The text fades with the halves when the curtain closes; its holder hides it at once when
+    // the curtain starts to open (CanvasGecis::SetCikis).
+    engine::Object* yaziObj = kok->CreateChild("LoadingKutusu")->CreateChild(CanvasGecis::TXT_LOADING);
     yaziObj->localPosition = {0.0f, LOADING_Y, 0.0f};
     yaziObj->localScale = {LOADING_OLCEK, LOADING_OLCEK, 1.0f};
     yaziObj->size = {engine::CANVAS_WIDTH * 0.8f / LOADING_OLCEK, 60.0f};
@@ -107,6 +109,9 @@ void CanvasGecis::Update() {
 void CanvasGecis::SetCikis(bool deger) {
     if (anim != nullptr) anim->SetBool(GIRIS, !deger);
     if (txtLoading == nullptr) return;
+    // The loading text goes as soon as the curtain starts to open, before the screen it covered
+    // shows its own labels where the text stood (the gallery's room plate).
+    if (engine::Object* kutu = txtLoading->GetObject().Parent()) kutu->opacity = deger ? 1.0f : 0.0f;
     txtLoading->text = YAZI::Loading();
     DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), 25, {txtLoading});
 }

@@ -106,6 +106,21 @@ TEST_F(CanvasGecisTest, OneCurtainSurvivesSceneLoadsAndKeepsItsState) {
     EXPECT_EQ(PerdeNesnesi(), 1);
 }
 
+TEST_F(CanvasGecisTest, TheLoadingTextGoesAsSoonAsTheCurtainStartsToOpen) {
+    world->LoadSceneNow(0);
+    world->Step(KARE);
+    CanvasGecis* perde = Perdeler()[0];
+    ASSERT_TRUE(SecimKilidi::Ayril(*world));
+    perde->SetCikis(true);
+    Kareler(CanvasGecis::ANIMASYON_SURESI + 0.1);
+    const engine::Object& yazi = perde->txtLoading->GetObject();
+    ASSERT_GT(yazi.EffectiveOpacity(), 0.99f) << "shown while the curtain is closed";
+    perde->SetCikis(false);
+    world->Step(KARE);
+    EXPECT_LT(yazi.EffectiveOpacity(), 0.01f) << "not over the screen the halves uncover";
+    EXPECT_GT(Parca(perde, CanvasGecis::PERDE_SOL)->EffectiveOpacity(), 0.5f) << "while the halves still slide";
+}
+
 TEST_F(CanvasGecisTest, AFirstCurtainMetInALaterSceneIsKept) {
     world->LoadSceneNow(2);
     world->Step(KARE);
