@@ -323,6 +323,21 @@ void torso(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
                 cairo_line_to(cr, fx, fy + 12);
                 cairo_stroke(cr);
             }
+            // A woven pattern and a pale border, so the shawl reads as a shawl on a card.
+            cairo_save(cr);
+            smooth_closed(cr, shawl);
+            cairo_clip(cr);
+            for (int i = 0; i < 36; ++i) {
+                const double px = x + rng.sym(swR), py = y + rng.range(8, 124);
+                cairo_arc(cr, px, py, rng.range(2.5, 4), 0, 2 * PI);
+                src(cr, lighter(cloth, 0.45), 0.8);
+                cairo_fill(cr);
+            }
+            smooth_closed(cr, shawl);
+            src(cr, lighter(cloth, 0.55), 0.9);
+            cairo_set_line_width(cr, 7);
+            cairo_stroke(cr);
+            cairo_restore(cr);
             cairo_arc(cr, x, y + 28, 6, 0, 2 * PI);
             fill_shaded(cr, rgb(0xd8a838), x - 2, y + 26, 7, 0.5, 0.4);
             break;
@@ -1724,7 +1739,7 @@ const std::vector<Sitter>& sitters() {
         {"Lady in blue", true, 2, Bun, BRN, Hat::None, 0, Collar::Bare, 0x2a4a9a, Bg::Curtain, 0x7a2a2a, FAIR, 0.2, NECKLACE, 6, 0.95},
         {"The scholar with spectacles", false, 3, Short, WHITEH, Hat::None, 0, Collar::Coat, 0x1e1e22, Bg::Green, 0x3a4a3a, FAIR, -0.2, GLASSES | BEARD, 8, 1.0, Pose::Half, Prop::Book},
         {"Young man in a beret", false, 1, Short, BLACK, Hat::Beret, 0x2a2a30, Collar::Smock, 0x8a9aa8, Bg::Window, 0x6a5a48, OLIVE, 0.55, MOUSTACHE | SIDEBURNS, -18, 1.0},
-        {"Grandmother in a white bonnet", true, 3, Bun, GREYH, Hat::Bonnet, 0xf0ebe0, Collar::Shawl, 0x3a2a3a, Bg::Window, 0x7a6a4a, FAIR, 0.15, GLASSES, 0, 1.0},
+        {"Grandmother in a white bonnet", true, 3, Bun, GREYH, Hat::Bonnet, 0xf0ebe0, Collar::Shawl, 0x3a2a5a, Bg::Garden, 0x5a7a4a, FAIR, 0.15, GLASSES, 0, 1.0},
         {"Boy in a sailor collar", false, 0, Short, BRN, Hat::None, 0, Collar::Sailor, 0xf0ece4, Bg::Garden, 0x4a7a3a, FAIR, -0.15, BLUSH, 4, 1.05},
         {"Gentleman in a top hat", false, 2, Short, DKBROWN, Hat::TopHat, 0x1a1818, Collar::Coat, 0x2a2a30, Bg::Red, 0x8a3a2a, FAIR, 0.2, MOUSTACHE | CRAVAT, 0, 0.9},
         {"Woman with a green headscarf", true, 2, Short, BRN, Hat::Scarf, 0x3a7a4a, Collar::Plain, 0x8a5a2a, Bg::Green, 0x2a3a2a, WARM, -0.5, EARRING, 14, 1.0},
