@@ -24,6 +24,7 @@
 #include "shell/ana_menu.h"
 #include "shell/ayarlar.h"
 #include "shell/intro_gecis.h"
+#include "shell/kayit_uyarisi.h"
 #include "shell/scene_list.h"
 #include "shell/yazi.h"
 
@@ -125,6 +126,8 @@ int main(int argc, char** argv) {
     builders.named[SahneDegistirici::Sergi] = BuildExhibitionScene;
     RegisterSceneList(world, builders);
     world.RegisterScene(FirstNamedSceneIndex() + static_cast<int>(std::size(NAMED_SCENES)), DEMO_SCENE, BuildDemoScene);
+    // Retries waiting saves, checkpoints in the background, and says once when progress cannot be saved.
+    KurKayitUyarisi(world);
     if (options.seconds > 0 && !options.headless) {
         engine::Object* timer = world.CreateObject("QuitAfter");
         timer->KeepAcrossScenes();

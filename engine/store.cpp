@@ -556,7 +556,7 @@ struct Store::Impl {
 
     // Opens the file for writing into db and reads it into loaded. Damaged: the file is there but
     // is not a readable store. Newer: read (as far as it can be) but must not be written.
-    Failure Connect(std::map<std::string, Entry>& loaded)
+    Failure Connect(std::map<std::string, Entry>& loaded, int busyTimeoutMs)
     {
         Disconnect();
         const char* vfs = CountingVfsName();
@@ -567,7 +567,7 @@ struct Store::Impl {
             return failure;
         }
         sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, OPEN_BUSY_TIMEOUT_MS);
+        sqlite3_busy_timeout(db, busyTimeoutMs);
         bool hasEntries = false;
         Failure checked = Validate(db, file.string(), &hasEntries);
         if (checked.outcome == Outcome::Newer) {
@@ -757,7 +757,7 @@ struct Store::Impl {
     bool Reconnect()
     {
         std::map<std::string, Entry> loaded;
-        Failure attempt = Connect(loaded);
+        Failure attempt = Connect(loaded, 0);  // on the frame path: a held lock means later
         if (attempt.outcome == Outcome::Damaged) {
             const std::filesystem::path backup = BackupName(file);
             std::string error;
@@ -767,7 +767,7 @@ struct Store::Impl {
             }
             Log("Store: " + attempt.detail + "; moved it to " + backup.string() + " and started an empty store");
             loaded.clear();
-            attempt = Connect(loaded);
+            attempt = Connect(loaded, 0);
         }
         if (attempt.outcome == Outcome::Newer) {
             newer = true;
@@ -866,7 +866,7 @@ std::unique_ptr<Store> Store::Open(const std::filesystem::path& file, OpenReport
             + "; progress is kept in memory and saved if the folder can be made later");
     }
     std::map<std::string, Entry> loaded;
-    Failure attempt = impl->Connect(loaded);
+    Failure attempt = impl->Connect(loaded, OPEN_BUSY_TIMEOUT_MS);
     std::string recovery;
     if (attempt.outcome == Outcome::Damaged) {
         const std::filesystem::path backup = BackupName(file);
@@ -878,7 +878,7 @@ std::unique_ptr<Store> Store::Open(const std::filesystem::path& file, OpenReport
         result.backup = backup;
         recovery = "Store: " + attempt.detail + "; moved it to " + backup.string() + " and started an empty store";
         loaded.clear();
-        attempt = impl->Connect(loaded);
+        attempt = impl->Connect(loaded, OPEN_BUSY_TIMEOUT_MS);
     }
     if (attempt.outcome == Outcome::Ok) {
         impl->entries = std::move(loaded);

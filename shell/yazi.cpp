@@ -125,6 +125,13 @@ void YAZI::SetYazilar(Diller dil) {
     for (const auto& [key, text] : Yazilar(dil)) store.SetString(key, text);
 }
 
+std::string YAZI::Tablodan(const std::string& key, Diller dil) {
+    const int sutun = static_cast<int>(dil);
+    if (sutun < 0 || sutun >= static_cast<int>(DIL_SAYISI)) return {};
+    const auto row = Tablo().find(key);
+    return row == Tablo().end() ? std::string() : row->second[static_cast<std::size_t>(sutun)];
+}
+
 bool YAZI::EksikseYenidenYaz() {
     engine::Store& store = engine::GameStore();
     const Diller dil = KayitOyun::GetHangiDil();

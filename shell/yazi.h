@@ -25,6 +25,9 @@ public:
     // launch cut short, a save from before a translation changed), writes them again in one
     // transaction. True when it wrote.
     static bool EksikseYenidenYaz();
+    // A text of the embedded table that is never stored (the save warning): the cell of the key in
+    // the language's column, "" when the key or the language is unknown.
+    static std::string Tablodan(const std::string& key, Diller dil);
     // The (key, text) pairs SetYazilar writes for the language, in writing order; empty outside Diller.
     static std::vector<std::pair<std::string, std::string>> Yazilar(Diller dil);
 

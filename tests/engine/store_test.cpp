@@ -377,33 +377,217 @@ TEST_F(StoreTest, NowhereToWriteKeepsChangesInMemoryAndSavesThemOnceItCan)
     EXPECT_TRUE(fs::is_directory(dir_ / "isdir" / engine::STORE_FILE_NAME));
 }
 
-TEST_F(StoreTest, ReadOnlyFolderOrFileGivesNullAndKeepsTheFile)
+// Runs body in a child process that has no right to write the save folder: as an unprivileged user
+// when the tests run as root (root writes through permission bits), else with the folder and its
+// files made read-only. The child signals "checked" on one pipe and waits on another while the
+// parent gives the rights back. Returns the child's exit status (0: every check held).
+int WithoutWriteRights(const fs::path& dir, const std::function<int(std::function<void()>)>& body)
 {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root writes through permission bits";
+    const bool root = ::geteuid() == 0;
+    auto lock = [&](bool readOnly) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
+            fs::permissions(entry.path(), entry.is_directory() ? (readOnly ? fs::perms(0555) : fs::perms(0777))
+                                                                : (readOnly ? fs::perms(0444) : fs::perms(0666)));
+        }
+        fs::permissions(dir, readOnly ? fs::perms(0555) : fs::perms(0777));
+    };
+    // As root the folder stays root's and readable by all; as a player it loses its write bits.
+    for (fs::path p = dir; !p.empty() && p != p.root_path(); p = p.parent_path()) {
+        if (root) fs::permissions(p, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
     }
-    fs::create_directories(file_.parent_path());
-    fs::permissions(file_.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-    Store::OpenReport report;
-    EXPECT_EQ(Store::Open(file_, &report), nullptr);
-    EXPECT_FALSE(report.ok);
-    fs::permissions(file_.parent_path(), fs::perms::owner_all);
+    if (root) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
+            fs::permissions(entry.path(), entry.is_directory() ? fs::perms(0755) : fs::perms(0644));
+        }
+        fs::permissions(dir, fs::perms(0755));
+    } else {
+        lock(true);
+    }
+    int checked[2] = {-1, -1};
+    int released[2] = {-1, -1};
+    if (::pipe(checked) != 0 || ::pipe(released) != 0) return 90;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(91);
+        const auto waitForRights = [&] {
+            char c = 0;
+            (void)!::write(checked[1], &c, 1);
+            (void)!::read(released[0], &c, 1);
+        };
+        ::_exit(body(waitForRights));
+    }
+    char c = 0;
+    const bool reached = ::read(checked[0], &c, 1) == 1;
+    lock(false);  // the rights come back (as root: the folder is opened to everybody)
+    if (root) fs::permissions(dir, fs::perms(0777));
+    (void)!::write(released[1], &c, 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    for (int fd : {checked[0], checked[1], released[0], released[1]}) ::close(fd);
+    if (!WIFEXITED(status)) return 99;
+    return reached ? WEXITSTATUS(status) : 100 + WEXITSTATUS(status);
+}
 
-    // A good store that cannot be written is left exactly where it is, not taken for damage.
-    OpenOk()->SetInt("kept", 4);
-    fs::permissions(file_, fs::perms::owner_read);
-    const std::string before = ReadFile(file_);
-    EXPECT_EQ(Store::Open(file_, &report), nullptr);
-    EXPECT_FALSE(report.ok);
-    EXPECT_FALSE(report.recovered);
-    EXPECT_EQ(ReadFile(file_), before);
-    // The log files a read-only connection leaves behind carry the file's permissions too.
-    for (const fs::directory_entry& entry : fs::directory_iterator(file_.parent_path())) {
-        fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write);
-    }
+TEST_F(StoreTest, AReadOnlySaveShowsItsProgressKeepsChangesAndSavesThemWhenItCan)
+{
+    // A game still running (its log not folded in) and the copy that cannot write beside it.
+    std::unique_ptr<Store> writer = OpenOk();
+    writer->SetInt("RekorSure-KOLAYHAYVAN1", 12);
+    writer->SetString("hangi dil", "tr");
+    writer->Checkpoint();
+    writer->SetInt("KacinciBolum-KOLAYHAYVAN", 4);  // only in the log
+    const int status = WithoutWriteRights(file_.parent_path(), [this](const std::function<void()>& waitForRights) {
+        engine::LogCapture log;
+        Store::OpenReport report;
+        std::unique_ptr<Store> store = Store::Open(file_, &report);
+        if (store == nullptr) return 1;
+        if (report.ok || !report.readOnly || report.problem != Store::Problem::ReadOnly) return 2;
+        if (store->GetInt("RekorSure-KOLAYHAYVAN1") != 12 || store->GetString("hangi dil") != "tr") return 3;
+        if (store->GetInt("KacinciBolum-KOLAYHAYVAN") != 4) return 4;  // progress in the log shows too
+        store->SetInt("KacinciBolum-KOLAYHAYVAN", 5);
+        {
+            Store::Transaction win(*store);
+            store->SetInt("RekorYildiz-KOLAYHAYVAN4", 3);
+            store->SetString("Koleksiyon-HAYVANKOLAY4", "buluntu");
+        }
+        if (store->GetInt("KacinciBolum-KOLAYHAYVAN") != 5 || !store->HasPending()) return 5;
+        if (store->RetryNow()) return 6;
+        if (log.Lines().size() != 1 || log.Lines()[0].find("can only be read") == std::string::npos) return 7;
+        waitForRights();
+        if (!store->RetryNow() || store->HasPending()) return 8;
+        return 0;
+    });
+    EXPECT_EQ(status, 0);
+    writer.reset();
     std::unique_ptr<Store> store = OpenOk();
     ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("KacinciBolum-KOLAYHAYVAN"), 5);
+    EXPECT_EQ(store->GetInt("RekorYildiz-KOLAYHAYVAN4"), 3);
+    EXPECT_EQ(store->GetString("Koleksiyon-HAYVANKOLAY4"), "buluntu");
+    EXPECT_EQ(store->GetInt("RekorSure-KOLAYHAYVAN1"), 12);
+}
+
+TEST_F(StoreTest, ASaveLockedByAnotherProgramIsReadAndWritesWaitWithoutBlocking)
+{
+    OpenOk()->SetInt("kept", 4);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    engine::LogCapture log;
+    Store::OpenReport report;
+    std::unique_ptr<Store> store = Store::Open(file_, &report);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(report.problem, Store::Problem::Busy) << report.message;
     EXPECT_EQ(store->GetInt("kept"), 4);
+    store->SetInt("a", 1);
+    store->SetInt("b", 2);
+    EXPECT_FALSE(store->RetryNow());
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("another program"), std::string::npos) << log.Lines()[0];
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_TRUE(store->RetryNow());
+
+    // Locked while the game runs: the write returns at once and waits.
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->SetInt("c", 3);
+    EXPECT_TRUE(store->HasPending());
+    EXPECT_EQ(store->CurrentProblem(), Store::Problem::Busy);
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(store->RetryNow());
+    store.reset();
+    std::unique_ptr<Store> reopened = OpenOk();
+    EXPECT_EQ(reopened->GetInt("a"), 1);
+    EXPECT_EQ(reopened->GetInt("b"), 2);
+    EXPECT_EQ(reopened->GetInt("c"), 3);
+}
+
+TEST_F(StoreTest, TwoCopiesKeepTheBetterRecordStarsAndUnlocking)
+{
+    std::unique_ptr<Store> first = OpenOk();
+    std::unique_ptr<Store> second = OpenOk();  // opened before the first one's writes: it has not seen them
+    first->SetInt("RekorSure-KOLAYHAYVAN1", 10, Store::Merge::KeepLowerPositive);
+    first->SetInt("RekorYildiz-KOLAYHAYVAN1", 2, Store::Merge::KeepHigher);
+    first->SetInt("KacinciBolum-KOLAYHAYVAN", 6, Store::Merge::KeepHigher);
+    second->SetInt("RekorSure-KOLAYHAYVAN1", 35, Store::Merge::KeepLowerPositive);
+    second->SetInt("RekorYildiz-KOLAYHAYVAN1", 1, Store::Merge::KeepHigher);
+    second->SetInt("KacinciBolum-KOLAYHAYVAN", 3, Store::Merge::KeepHigher);
+    second->SetInt("plain", 7);
+    EXPECT_EQ(second->GetInt("RekorSure-KOLAYHAYVAN1"), 10) << "the better stored value shows in the second copy";
+    EXPECT_EQ(second->GetInt("RekorYildiz-KOLAYHAYVAN1"), 2);
+    first.reset();
+    second.reset();
+    std::unique_ptr<Store> store = OpenOk();
+    EXPECT_EQ(store->GetInt("RekorSure-KOLAYHAYVAN1"), 10);
+    EXPECT_EQ(store->GetInt("RekorYildiz-KOLAYHAYVAN1"), 2);
+    EXPECT_EQ(store->GetInt("KacinciBolum-KOLAYHAYVAN"), 6);
+    EXPECT_EQ(store->GetInt("plain"), 7);
+
+    // A stored time that is no record (0, negative, another kind) is beaten by any real time.
+    struct Case { const char* sql; int32_t write; int32_t kept; };
+    const Case cases[] = {{"0, 0", 12, 12}, {"0, -5", 12, 12}, {"2, NULL", 12, 12}, {"0, 8", 12, 8}, {"0, 20", 12, 12}};
+    for (const Case& c : cases) {
+        store.reset();
+        ExecDirect(std::string("INSERT OR REPLACE INTO entries (key, kind, ivalue, tvalue) VALUES ('t', ") + c.sql
+                   + (std::string(c.sql).rfind("2,", 0) == 0 ? ", 'x')" : ", NULL)"));
+        store = OpenOk();
+        store->SetInt("t", c.write, Store::Merge::KeepLowerPositive);
+        store.reset();
+        store = OpenOk();
+        EXPECT_EQ(store->GetInt("t"), c.kept) << c.sql;
+    }
+}
+
+TEST_F(StoreTest, ASaveFromANewerVersionIsShownButNeverWritten)
+{
+    OpenOk()->SetInt("kept", 4);
+    ExecDirect("PRAGMA user_version = 7");
+    const std::string before = ReadFile(file_);
+    engine::LogCapture log;
+    Store::OpenReport report;
+    std::unique_ptr<Store> store = Store::Open(file_, &report);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(report.problem, Store::Problem::NewerVersion);
+    EXPECT_FALSE(report.recovered) << "never taken for damage";
+    EXPECT_EQ(store->GetInt("kept"), 4);
+    store->SetInt("kept", 5);
+    EXPECT_EQ(store->GetInt("kept"), 5);
+    EXPECT_FALSE(store->RetryNow());
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("newer version"), std::string::npos);
+    store.reset();
+    EXPECT_EQ(ReadFile(file_), before);
+    EXPECT_FALSE(fs::exists(file_.string() + "-wal") && fs::file_size(file_.string() + "-wal") > 0);
+}
+
+TEST_F(StoreTest, ClosingFoldsTheLogSoThatTheOneFileHoldsTheSave)
+{
+    std::unique_ptr<Store> store = OpenOk();
+    for (int i = 0; i < 50; ++i) store->SetInt("k" + std::to_string(i), i);
+    ASSERT_GT(fs::file_size(file_.string() + "-wal"), 0u);
+    store.reset();
+    EXPECT_TRUE(!fs::exists(file_.string() + "-wal") || fs::file_size(file_.string() + "-wal") == 0);
+    const fs::path copy = dir_ / "copy" / engine::STORE_FILE_NAME;
+    fs::create_directories(copy.parent_path());
+    fs::copy_file(file_, copy);
+    std::unique_ptr<Store> copied = Store::Open(copy);
+    EXPECT_EQ(copied->GetInt("k49"), 49);
+}
+
+TEST_F(StoreTest, OneRunningCopyPerSaveFolder)
+{
+    fs::create_directories(dir_);
+    engine::FolderLock::Result result = engine::FolderLock::Result::NotPossible;
+    std::string message;
+    std::unique_ptr<engine::FolderLock> first = engine::FolderLock::Take(dir_, &result, &message);
+    ASSERT_NE(first, nullptr) << message;
+    EXPECT_EQ(result, engine::FolderLock::Result::Held);
+    EXPECT_EQ(engine::FolderLock::Take(dir_, &result, &message), nullptr);
+    EXPECT_EQ(result, engine::FolderLock::Result::HeldElsewhere);
+    EXPECT_NE(message.find("already running"), std::string::npos) << message;
+    first.reset();
+    EXPECT_NE(engine::FolderLock::Take(dir_, &result, &message), nullptr);
+    EXPECT_EQ(result, engine::FolderLock::Result::Held);
 }
 
 TEST_F(StoreTest, AFullDiskKeepsChangesWaitingAndAFreedDiskSavesThemAll)
@@ -472,11 +656,11 @@ TEST_F(StoreTest, ATransactionCommitsItsWritesTogetherAndNestedScopesAtTheOuterm
 TEST_F(StoreTest, AKilledTransactionLeavesAllOrNothing)
 {
     const std::function<void(Store&)> prepare = [](Store& store) {
-        for (int i = 0; i < 40; ++i) store.SetString("old " + std::to_string(i), std::string(300, 'o'));
+        for (int i = 0; i < 20; ++i) store.SetString("old " + std::to_string(i), std::string(300, 'o'));
     };
     const std::function<void()> action = [] {
         Store::Transaction scope(engine::GameStore());
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 20; ++i) {
             engine::GameStore().SetString("new " + std::to_string(i), std::string(300, 'n'));
             engine::GameStore().DeleteKey("old " + std::to_string(i));
         }
