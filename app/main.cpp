@@ -2,10 +2,12 @@
 // level boards, then runs in a window or headless (scripted play, screenshots).
 #include <cmath>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <streambuf>
 
 #include "app/demo_scene.h"
 #include "app/options.h"
@@ -13,6 +15,7 @@
 #include "engine/random.h"
 #include "engine/script.h"
 #include "engine/sdl/headless.h"
+#include "engine/sdl/sdl_process.h"
 #include "engine/sdl/sdl_app.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/store.h"
@@ -46,11 +49,41 @@ std::unique_ptr<engine::Store> OpenStore(const std::filesystem::path& dir) {
     return engine::Store::Open(dir / engine::STORE_FILE_NAME);
 }
 
+// Reads a script for the runner: at most MAX_SCRIPT_BYTES, and nothing more once SIGTERM or SIGINT
+// asked the run to stop.
+class ScriptInput : public std::streambuf {
+public:
+    explicit ScriptInput(std::istream& in) : in_(in) {}
+    bool TooLong() const { return tooLong_; }
+
+protected:
+    int_type underflow() override {
+        if (StopRequested()) return traits_type::eof();
+        if (read_ >= MAX_SCRIPT_BYTES) {
+            tooLong_ = true;
+            return traits_type::eof();
+        }
+        const int c = in_.get();
+        if (c == std::char_traits<char>::eof()) return traits_type::eof();
+        ++read_;
+        ch_ = static_cast<char>(c);
+        setg(&ch_, &ch_, &ch_ + 1);
+        return traits_type::to_int_type(ch_);
+    }
+
+private:
+    std::istream& in_;
+    unsigned long long read_ = 0;
+    bool tooLong_ = false;
+    char ch_ = 0;
+};
+
 int StartScene(engine::World& world, const std::string& scene) {
     if (scene.empty()) return world.LoadSceneNow(0) ? 0 : 1;
     char* end = nullptr;
     const long index = std::strtol(scene.c_str(), &end, 10);
-    const int build = (*end == '\0') ? static_cast<int>(index) : world.SceneIndexOf(scene);
+    const bool number = *end == '\0' && index >= 0 && index <= INT32_MAX;
+    const int build = number ? static_cast<int>(index) : world.SceneIndexOf(scene);
     if (build < 0 || !world.LoadSceneNow(build)) {
         std::fprintf(stderr, "marvessa: no scene %s\n", scene.c_str());
         return 1;
@@ -77,8 +110,30 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (!options.script.empty()) {
+        const std::string problem = CheckScriptFile(options.script);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "marvessa: %s\n", problem.c_str());
+            return 2;
+        }
+    }
+
     const std::filesystem::path saveDir = options.dataDir.empty() ? engine::DefaultStoreDirectory()
                                                                    : std::filesystem::path(options.dataDir);
+    // One running copy per save: a second one would overwrite the first one's progress.
+    engine::FolderLock::Result lockResult = engine::FolderLock::Result::NotPossible;
+    std::string lockMessage;
+    const std::unique_ptr<engine::FolderLock> saveLock = engine::FolderLock::Take(saveDir, &lockResult, &lockMessage);
+    if (lockResult == engine::FolderLock::Result::HeldElsewhere) {
+        const std::string text = "Marvessa Memory is already running with the save in " + saveDir.string() +
+                                 ". Switch to that window, or close it before starting the game again.";
+        std::fprintf(stderr, "marvessa: %s\n", text.c_str());
+        if (!options.headless) ShowMessageBox("Marvessa Memory", text);
+        return 4;
+    }
+    if (lockResult == engine::FolderLock::Result::NotPossible) {
+        engine::Log("marvessa: " + lockMessage + "; a second copy of the game on this save will not be noticed");
+    }
     auto store = OpenStore(saveDir);
     engine::SetGameStore(store.get());
     // Labels read their texts from the save: a table cut short or out of date is written again.
@@ -154,35 +209,48 @@ int main(int argc, char** argv) {
     HeadlessBackend backend(world, options.windowSize ? options.width : static_cast<int>(engine::CANVAS_WIDTH),
                             options.windowSize ? options.height : static_cast<int>(engine::CANVAS_HEIGHT));
     backend.SetFallbackFont(resources.LoadFont(FALLBACK_FONT));
+    // SIGTERM and SIGINT end the run between two frames, the save closed as on a normal end.
+    InstallStopSignals();
     if (int rc = StartScene(world, options.scene)) return rc;
     int failures = 0;
     if (!options.script.empty()) {
         engine::ScriptRunner runner(
             world,
             [&](double s) {
+                if (StopRequested()) world.Quit();
+                if (world.QuitRequested()) return;
                 world.Step(s);
                 if (options.draw && world.NeedsRedraw()) world.Draw(backend.GetRenderer());
             },
-            [&](const std::string& f) { return backend.Screenshot(f); },
-            std::cout);
-        if (options.script == "-") {
-            failures = runner.Run(std::cin);
-        } else {
-            std::ifstream in(options.script);
-            if (!in) {
-                std::fprintf(stderr, "marvessa: cannot read %s\n", options.script.c_str());
-                return 2;
-            }
-            failures = runner.Run(in);
+            [&](const std::string& f) { return backend.Screenshot(f); }, std::cout);
+        std::ifstream file;
+        if (options.script != "-") file.open(options.script);
+        if (options.script != "-" && !file) {
+            std::fprintf(stderr, "marvessa: cannot read the script %s\n", options.script.c_str());
+            return 2;
+        }
+        ScriptInput bounded(options.script == "-" ? std::cin : file);
+        std::istream in(&bounded);
+        failures = runner.Run(in);
+        if (bounded.TooLong()) {
+            std::fprintf(stderr, "marvessa: the script %s is longer than %llu MB; stopped there\n",
+                         options.script.c_str(), MAX_SCRIPT_BYTES / (1024 * 1024));
+            failures += 1;
         }
     } else {
         const double seconds = options.seconds > 0 ? options.seconds : 1.0;
         // Steps without drawing, then draws the last frame (what a screenshot or a timing wants).
         const int frames = std::max(1, static_cast<int>(std::lround(seconds * 60.0)));
-        for (int i = 1; i < frames && !world.QuitRequested(); ++i) world.Step(1.0 / 60.0);
+        for (int i = 1; i < frames && !world.QuitRequested() && !StopRequested(); ++i) world.Step(1.0 / 60.0);
         backend.Frame(1.0 / 60.0);
         if (options.timing) reportFirstFrame();
     }
+    int stopSignal = 0;
+    if (StopRequested(&stopSignal)) {
+        std::fprintf(stderr, "marvessa: stopped by signal %d\n", stopSignal);
+        return 128 + stopSignal;
+    }
+    // A screenshot that cannot be written says why (one line) and fails the run.
     if (!options.screenshot.empty() && !backend.Screenshot(options.screenshot)) failures += 1;
     store->Checkpoint();
     return failures == 0 ? 0 : 1;

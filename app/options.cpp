@@ -1,7 +1,12 @@
 // Parsing the command line: --flag value pairs, nothing positional.
 #include "app/options.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -15,6 +20,14 @@ bool ParseSize(const std::string& s, int* w, int* h) {
     if (*end != '\0' || a < 100 || b < 100 || a > 10000 || b > 10000) return false;
     *w = static_cast<int>(a);
     *h = static_cast<int>(b);
+    return true;
+}
+
+bool AllDigits(const std::string& s) {
+    if (s.empty()) return false;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+    }
     return true;
 }
 
@@ -42,20 +55,29 @@ Options ParseOptions(const std::vector<std::string>& args) {
         else if (a == "--script") { if (value(&o.script)) o.headless = true; }
         else if (a == "--data-dir") value(&o.dataDir);
         else if (a == "--resources") value(&o.resourceRoot);
-        else if (a == "--scene") value(&o.scene);
+        else if (a == "--scene") {
+            // A number is a build index: one that does not fit is refused, not cut down to another.
+            if (value(&o.scene) && !o.scene.empty() && (o.scene.front() == '-' || AllDigits(o.scene)) &&
+                (!AllDigits(o.scene) || o.scene.size() > 4)) {
+                o.error = "--scene needs a level number (1..59), 0 for the intro, or a scene name";
+            }
+        }
         else if (a == "--screenshot") value(&o.screenshot);
         else if (a == "--seed") {
             if (value(&v)) {
-                char* end = nullptr;
-                const unsigned long long s = std::strtoull(v.c_str(), &end, 10);
-                if (v.empty() || *end != '\0') o.error = "--seed needs a whole number";
+                // Digits only: strtoull would take "-1" (as 2^64 - 1), " 7" and "+7".
+                errno = 0;
+                const unsigned long long s = AllDigits(v) ? std::strtoull(v.c_str(), nullptr, 10) : 0;
+                if (!AllDigits(v) || errno == ERANGE) o.error = "--seed needs a whole number from 0 to 18446744073709551615";
                 else o.seed = s;
             }
         } else if (a == "--seconds") {
             if (value(&v)) {
                 char* end = nullptr;
                 o.seconds = std::strtod(v.c_str(), &end);
-                if (v.empty() || *end != '\0' || o.seconds < 0) o.error = "--seconds needs a number of seconds";
+                if (v.empty() || *end != '\0' || !std::isfinite(o.seconds) || o.seconds < 0 || o.seconds > MAX_SECONDS) {
+                    o.error = "--seconds needs a number of seconds from 0 to " + std::to_string(static_cast<int>(MAX_SECONDS));
+                }
             }
         } else if (a == "--window") {
             if (value(&v) && !ParseSize(v, &o.width, &o.height)) o.error = "--window needs WIDTHxHEIGHT, e.g. 540x960";
@@ -102,4 +124,18 @@ std::filesystem::path FindResourceRoot(const std::string& option, const std::fil
         if (std::filesystem::is_directory(installed, ec)) return installed;
     }
     return buildRoot;
+}
+
+std::string CheckScriptFile(const std::string& path) {
+    if (path == "-") return {};
+    struct stat info = {};
+    if (::stat(path.c_str(), &info) != 0) return "cannot read the script " + path + " (" + std::strerror(errno) + ")";
+    if (S_ISDIR(info.st_mode)) return "the script " + path + " is a folder, not a file of commands";
+    if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode)) {
+        return "the script " + path + " is a device, not a file of commands";
+    }
+    if (S_ISREG(info.st_mode) && static_cast<unsigned long long>(info.st_size) > MAX_SCRIPT_BYTES) {
+        return "the script " + path + " is larger than " + std::to_string(MAX_SCRIPT_BYTES / (1024 * 1024)) + " MB";
+    }
+    return {};
 }

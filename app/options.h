@@ -26,7 +26,15 @@ struct Options {
     std::string error;         // a parse error, shown with the usage
 };
 
+// The longest --seconds run (a day of game time).
+inline constexpr double MAX_SECONDS = 86400.0;
+// The largest script read (a file, a pipe or standard input); longer ones are refused.
+inline constexpr unsigned long long MAX_SCRIPT_BYTES = 16ull * 1024 * 1024;
+
 Options ParseOptions(const std::vector<std::string>& args);
+// Why a --script path cannot be played ("" when it can): folders and devices are refused, and
+// files larger than MAX_SCRIPT_BYTES. "-" (standard input) is always accepted.
+std::string CheckScriptFile(const std::string& path);
 const char* UsageText();
 const char* VersionText();
 

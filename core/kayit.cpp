@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "core/donustur.h"
 #include "engine/store.h"
@@ -20,14 +22,26 @@ bool FirstTime(const char* key) {
     return true;
 }
 
-// Reads a float level, storing the default first when the key is absent.
+bool IsLevel(float derece) { return derece >= 0.0f && derece <= 1.0f; }
+
+// Reads a float level, storing the default first when the key is absent. A stored value the
+// setter could never have written (another kind, NaN, outside 0..1) reads as the default too,
+// and is left where it is.
 float LevelOrStoreDefault(const char* key, float fallback) {
-    if (Depo().HasKey(key)) return Depo().GetFloat(key);
-    Depo().SetFloat(key, fallback);
-    return fallback;
+    if (!Depo().HasKey(key)) {
+        Depo().SetFloat(key, fallback);
+        return fallback;
+    }
+    if (Depo().KindOf(key) != engine::Store::Kind::Float) return fallback;
+    const float stored = Depo().GetFloat(key);
+    return IsLevel(stored) ? stored : fallback;
 }
 
-bool IsLevel(float derece) { return derece >= 0.0f && derece <= 1.0f; }
+// The stored integer when the key holds one; nothing for an absent key or one of another kind.
+std::optional<int32_t> StoredInt(const std::string& key) {
+    if (!Depo().HasKey(key) || Depo().KindOf(key) != engine::Store::Kind::Int) return std::nullopt;
+    return Depo().GetInt(key);
+}
 
 }  // namespace
 
@@ -55,8 +69,11 @@ void KayitOyun::SetOyunKategori(Kategori kategori) {
 }
 
 int KayitOyun::GetMenuKacinciSayfadaKaldi(Zorluk zorluk, Kategori kategori) {
+    // Held within the pages the level set has, so no screen counts past them.
     const int32_t stored = Depo().GetInt(Donustur::DoKey(KACINCI_SAYFA, zorluk, kategori));
-    return stored == 0 ? 1 : stored;
+    const int bolumler = GetSayiToplamKategoriResim(kategori);
+    const int sayfalar = bolumler <= 0 ? 1 : (bolumler - 1) / SAYFA_BASINA_BOLUM + 1;
+    return std::clamp<int32_t>(stored, 1, sayfalar);
 }
 
 void KayitOyun::SetMenuKacinciSayfadaKalidi(int sayfaSayisi, Zorluk zorluk, Kategori kategori) {
@@ -65,24 +82,36 @@ void KayitOyun::SetMenuKacinciSayfadaKalidi(int sayfaSayisi, Zorluk zorluk, Kate
 
 int KayitOyun::GetKacinciBolum(Zorluk zorluk, Kategori kategori) {
     const std::string key = Donustur::DoKey(KACINCI_BOLUM, zorluk, kategori);
-    if (Depo().HasKey(key)) return Depo().GetInt(key);
-    Depo().SetInt(key, 1);
-    return 1;
+    if (!Depo().HasKey(key)) {
+        Depo().SetInt(key, 1);
+        return 1;
+    }
+    // Level 1 is always open: anything below 1 or not an integer reads as 1.
+    const std::optional<int32_t> stored = StoredInt(key);
+    return stored && *stored >= 1 ? *stored : 1;
 }
 
 void KayitOyun::SetKacinciBolum(Zorluk zorluk, Kategori kategori, int hangiBolum) {
     if (hangiBolum > GetKacinciBolum(zorluk, kategori)) {
-        Depo().SetInt(Donustur::DoKey(KACINCI_BOLUM, zorluk, kategori), hangiBolum);
+        // Another copy of the game may have unlocked further meanwhile: the higher one stays.
+        Depo().SetInt(Donustur::DoKey(KACINCI_BOLUM, zorluk, kategori), hangiBolum, engine::Store::Merge::KeepHigher);
     }
 }
 
 int KayitOyun::GetRekorSure(Zorluk zorluk, Kategori kategori, int bolum) {
-    return Depo().GetInt(Donustur::DoKey(REKOR_SURE, zorluk, kategori, bolum));
+    // Only a positive whole number of seconds is a record; anything else reads as none.
+    const std::optional<int32_t> stored = StoredInt(Donustur::DoKey(REKOR_SURE, zorluk, kategori, bolum));
+    return stored && *stored > 0 ? *stored : 0;
 }
 
 void KayitOyun::SetRekorSure(Zorluk zorluk, Kategori kategori, int bolum, int sure) {
-    const std::string key = Donustur::DoKey(REKOR_SURE, zorluk, kategori, bolum);
-    if (!Depo().HasKey(key) || sure < Depo().GetInt(key)) Depo().SetInt(key, sure);
+    // A time that rounds to 0 (or less) is no record, and must not block the later ones.
+    if (sure <= 0) return;
+    const int rekor = GetRekorSure(zorluk, kategori, bolum);
+    if (rekor == 0 || sure < rekor) {
+        Depo().SetInt(Donustur::DoKey(REKOR_SURE, zorluk, kategori, bolum), sure,
+                      engine::Store::Merge::KeepLowerPositive);
+    }
 }
 
 bool KayitOyun::IsIlkAcilis() { return FirstTime(ILK_ACILIS); }
@@ -120,24 +149,26 @@ int KayitOyun::GetSayiToplamKategoriResim(Kategori kategori) {
 }
 
 int KayitYildizSayisi::GetRekorYildiz(Zorluk zorluk, Kategori kategori, int bolum) {
-    return Depo().GetInt(Donustur::DoKey(REKOR_YILDIZ, zorluk, kategori, bolum));
+    const std::optional<int32_t> stored = StoredInt(Donustur::DoKey(REKOR_YILDIZ, zorluk, kategori, bolum));
+    return stored ? std::clamp<int32_t>(*stored, 0, EN_COK_YILDIZ) : 0;
 }
 
 void KayitYildizSayisi::SetRekorYildiz(Zorluk zorluk, Kategori kategori, int bolum, int yildiz) {
     const std::string key = Donustur::DoKey(REKOR_YILDIZ, zorluk, kategori, bolum);
-    if (!Depo().HasKey(key) || Depo().GetInt(key) < yildiz) Depo().SetInt(key, yildiz);
+    if (!Depo().HasKey(key) || GetRekorYildiz(zorluk, kategori, bolum) < yildiz) {
+        Depo().SetInt(key, yildiz, engine::Store::Merge::KeepHigher);
+    }
 }
 
 int KayitYildizSayisi::GetToplananYildizSayisi(Zorluk zorluk, Kategori kategori) {
-    // Summed wide so that damaged stored counts cannot overflow; the result is held in int range.
+    // Each count reads within 0..3, so the sum stays small; it stops at the first level without stars.
     int64_t toplam = 0;
     for (int bolum = 1; bolum < std::numeric_limits<int>::max(); ++bolum) {
         const int yildiz = GetRekorYildiz(zorluk, kategori, bolum);
         if (yildiz == 0) break;
         toplam += yildiz;
     }
-    toplam = std::clamp<int64_t>(toplam, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    return static_cast<int>(toplam);
+    return static_cast<int>(std::min<int64_t>(toplam, std::numeric_limits<int>::max()));
 }
 
 float KayitAyarlar::GetSesDerecesi() { return LevelOrStoreDefault(SES_DERECESI, 1.0f); }

@@ -30,19 +30,26 @@ public:
     // Stores the category; a value outside Kategori stores nothing.
     static void SetOyunKategori(Kategori kategori);
 
-    // Page last shown in a level set, from 1 (absent or 0 reads 1; anything else unchanged).
+    // Tiles on one page of the level select.
+    static constexpr int SAYFA_BASINA_BOLUM = 12;
+
+    // Page last shown in a level set, held within the set's pages (absent reads 1).
     static int GetMenuKacinciSayfadaKaldi(Zorluk zorluk, Kategori kategori);
     // Stores the page unchanged (note: page first).
     static void SetMenuKacinciSayfadaKalidi(int sayfaSayisi, Zorluk zorluk, Kategori kategori);
 
-    // Highest unlocked level of a level set; when absent stores 1 and returns 1.
+    // Highest unlocked level of a level set; when absent stores 1 and returns 1; a stored value
+    // below 1 or not an integer reads as 1.
     static int GetKacinciBolum(Zorluk zorluk, Kategori kategori);
-    // Raises the highest unlocked level to hangiBolum; never lowers it.
+    // Raises the highest unlocked level to hangiBolum; never lowers it (not even below what another
+    // copy of the game saved meanwhile).
     static void SetKacinciBolum(Zorluk zorluk, Kategori kategori, int hangiBolum);
 
-    // Best (lowest) time of a level in whole seconds; 0 when there is none.
+    // Best (lowest) time of a level in whole seconds; 0 when there is none (a stored value that is
+    // not a positive integer is none).
     static int GetRekorSure(Zorluk zorluk, Kategori kategori, int bolum);
-    // Stores the time when there is no record yet or it beats the record strictly.
+    // Stores a positive time when there is no record yet or it beats the record strictly; the
+    // better of this and a record another copy saved meanwhile stays.
     static void SetRekorSure(Zorluk zorluk, Kategori kategori, int bolum, int sure);
 
     // True exactly once per install (and once after each erase): reading marks it seen.
@@ -64,7 +71,9 @@ class KayitYildizSayisi {
 public:
     static constexpr const char* REKOR_YILDIZ = "RekorYildiz-";
 
-    // Best star count of a level, 1..3; 0 when never finished.
+    static constexpr int EN_COK_YILDIZ = 3;
+
+    // Best star count of a level, 1..3; 0 when never finished; stored values read within 0..3.
     static int GetRekorYildiz(Zorluk zorluk, Kategori kategori, int bolum);
     // Stores the stars when there is no record yet or they beat the record strictly.
     static void SetRekorYildiz(Zorluk zorluk, Kategori kategori, int bolum, int yildiz);
@@ -78,11 +87,12 @@ public:
     static constexpr const char* SES_DERECESI = "SesDerecesi";
     static constexpr const char* MUZIK_DERECESI = "MuzikDerecesi";
 
-    // Sound-effect level; when absent stores 1.0 and returns it.
+    // Sound-effect level; when absent stores 1.0 and returns it; a stored value of another kind,
+    // NaN or outside 0..1 reads as 1.0.
     static float GetSesDerecesi();
     // Stores a level in 0..1 (ends included); anything else is ignored, not clamped.
     static void SetSesDerecesi(float derece);
-    // Music level; when absent stores 0.8 and returns it.
+    // Music level; when absent stores 0.8 and returns it; a damaged value reads as 0.8.
     static float GetMuzikDerecesi();
     // Stores a level in 0..1 (ends included); anything else is ignored, not clamped.
     static void SetMuziksDerecesi(float derece);

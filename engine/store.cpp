@@ -756,6 +756,11 @@ struct Store::Impl {
     // Opens the file again after a failure and lays the waiting changes over what it holds now.
     bool Reconnect()
     {
+        std::string folderError;
+        if (!MakeDirectories(file.parent_path(), &folderError)) {
+            Report(Problem::ReadOnly, folderError);
+            return false;
+        }
         std::map<std::string, Entry> loaded;
         Failure attempt = Connect(loaded, 0);  // on the frame path: a held lock means later
         if (attempt.outcome == Outcome::Damaged) {

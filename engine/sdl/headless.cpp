@@ -2,6 +2,10 @@
 // caller, with PNG screenshots.
 #include "engine/sdl/headless.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -106,10 +110,32 @@ bool HeadlessBackend::Screenshot(const std::filesystem::path& png) {
         engine::Log("Screenshot " + png.string() + ": cannot convert the image (" + SDL_GetError() + ")");
         return false;
     }
-    const int rc = IMG_SavePNG(rgb, png.string().c_str());
+    // Through a stream of our own: a full disk shows in the flush and the close, which the
+    // library's own file writer does not report.
+    std::FILE* file = std::fopen(png.c_str(), "wb");
+    if (file == nullptr) {
+        const std::string why = std::strerror(errno);
+        SDL_FreeSurface(rgb);
+        engine::Log("Screenshot " + png.string() + ": cannot write it (" + why + ")");
+        return false;
+    }
+    SDL_RWops* stream = SDL_RWFromFP(file, SDL_FALSE);
+    int rc = stream != nullptr ? IMG_SavePNG_RW(rgb, stream, 0) : -1;
+    std::string why = rc != 0 ? std::string(IMG_GetError()) : std::string();
+    if (stream != nullptr) SDL_RWclose(stream);
     SDL_FreeSurface(rgb);
+    if (std::fflush(file) != 0 || std::ferror(file) != 0) {
+        rc = -1;
+        why = std::strerror(errno);
+    }
+    if (std::fclose(file) != 0 && rc == 0) {
+        rc = -1;
+        why = std::strerror(errno);
+    }
     if (rc != 0) {
-        engine::Log("Screenshot " + png.string() + ": cannot write it (" + IMG_GetError() + ")");
+        // A regular file left half-written would pass for a picture: it goes.
+        if (std::filesystem::is_regular_file(png, ec)) std::filesystem::remove(png, ec);
+        engine::Log("Screenshot " + png.string() + ": cannot write it (" + why + ")");
         return false;
     }
     return true;

@@ -1,5 +1,8 @@
 // The command line: flags, values, and the errors that show the usage.
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <fstream>
 
 #include <filesystem>
 
@@ -34,6 +37,16 @@ TEST(Options, MistakesAreReportedNotGuessed) {
         {{"--window", "10x10"}, "WIDTHxHEIGHT"},
         {{"--seconds", "-1"}, "seconds"},
         {{"--frobnicate"}, "unknown option"},
+        // Values that used to be cut down or wrapped into another one.
+        {{"--scene", "4294967297"}, "--scene needs"},
+        {{"--scene", "-1"}, "--scene needs"},
+        {{"--seconds", "nan"}, "seconds from 0"},
+        {{"--seconds", "inf"}, "seconds from 0"},
+        {{"--seconds", "1e308"}, "seconds from 0"},
+        {{"--seed", "-1"}, "whole number"},
+        {{"--seed", "18446744073709551616"}, "whole number"},
+        {{"--seed", " 7"}, "whole number"},
+        {{"--seed", "+7"}, "whole number"},
     };
     for (const Case& c : cases) {
         const Options o = ParseOptions(c.args);
@@ -73,6 +86,47 @@ TEST(Options, ResourceRootFollowsTheExecutable) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FindResourceRoot(c.option, c.executable, rel, buildRoot), c.expected) << c.executable;
+    }
+    fs::remove_all(tmp);
+}
+
+TEST(Options, TheLargestValuesThatFitAreTaken) {
+    const Options o = ParseOptions({"--seed", "18446744073709551615", "--seconds", "86400", "--scene", "59"});
+    EXPECT_TRUE(o.error.empty()) << o.error;
+    EXPECT_EQ(*o.seed, 18446744073709551615ull);
+    EXPECT_EQ(o.seconds, 86400.0);
+    EXPECT_EQ(ParseOptions({"--scene", "MenuKolay"}).scene, "MenuKolay");
+}
+
+TEST(Options, AScriptMustBeAFileOrAPipeOfBoundedSize) {
+    namespace fs = std::filesystem;
+    const fs::path tmp = fs::temp_directory_path() / ("marvessa-script-" + std::to_string(::getpid()));
+    fs::remove_all(tmp);
+    fs::create_directories(tmp / "folder");
+    { std::ofstream(tmp / "play.txt") << "wait 1\n"; }
+    { std::ofstream big(tmp / "big.txt"); }
+    fs::resize_file(tmp / "big.txt", MAX_SCRIPT_BYTES + 1);
+    ASSERT_EQ(::mkfifo((tmp / "pipe").c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        const char* fragment;  // "" when it is accepted
+    };
+    const Case cases[] = {
+        {"-", ""},
+        {(tmp / "play.txt").string(), ""},
+        {(tmp / "pipe").string(), ""},
+        {(tmp / "folder").string(), "is a folder"},
+        {"/dev/zero", "is a device"},
+        {(tmp / "big.txt").string(), "larger than"},
+        {(tmp / "missing.txt").string(), "cannot read"},
+    };
+    for (const Case& c : cases) {
+        const std::string problem = CheckScriptFile(c.path);
+        if (*c.fragment == '\0') {
+            EXPECT_TRUE(problem.empty()) << c.path << ": " << problem;
+        } else {
+            EXPECT_NE(problem.find(c.fragment), std::string::npos) << c.path << ": " << problem;
+        }
     }
     fs::remove_all(tmp);
 }

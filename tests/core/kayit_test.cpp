@@ -2,6 +2,8 @@
 // out-of-range stored values, monotonic records, first-launch flags and the star total.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <limits>
 #include <optional>
 #include <string>
@@ -99,7 +101,8 @@ TEST_F(KayitStoredValues, LanguageCodeMatchesExactlyOrReadsEnglish) {
 }
 
 TEST_F(KayitStoredValues, PageFlagAndExhibitionRoom) {
-    const std::vector<std::pair<int, int>> pages{{0, 1}, {1, 1}, {2, 2}, {57, 57}, {-2, -2}};
+    // Portraits have 59 levels: five pages of twelve.
+    const std::vector<std::pair<int, int>> pages{{0, 1}, {1, 1}, {2, 2}, {5, 5}, {57, 5}, {-2, 1}};
     for (const auto& [stored, expected] : pages) {
         store().SetInt("KacinciSayfa-NORMALPORTRE", stored);
         EXPECT_EQ(KayitOyun::GetMenuKacinciSayfadaKaldi(Zorluk::NORMAL, Kategori::PORTRE), expected) << stored;
@@ -117,6 +120,105 @@ TEST_F(KayitStoredValues, PageFlagAndExhibitionRoom) {
         store().SetInt("kategori Sergi", stored);
         EXPECT_EQ(KayitUI::GetSergiHangiKategoride(), expected) << stored;
     }
+}
+
+// A save edited by hand or left by an older version: every stored value the game cannot use reads
+// as what the game would have had without it, and the value stays in the save untouched.
+TEST_F(KayitStoredValues, DamagedValuesReadAsTheirDefaults) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Stored {
+        enum { Int, Float, Text } kind;
+        int32_t i = 0;
+        float f = 0.0f;
+        const char* t = "";
+    };
+    struct Case {
+        const char* what;
+        std::string key;
+        Stored stored;
+        std::function<double()> read;
+        double expected;
+    };
+    const auto bolum = [] { return KayitOyun::GetKacinciBolum(Zorluk::KOLAY, Kategori::HAYVAN); };
+    const auto sure = [] { return KayitOyun::GetRekorSure(Zorluk::KOLAY, Kategori::HAYVAN, 3); };
+    const auto sayfa = [] { return KayitOyun::GetMenuKacinciSayfadaKaldi(Zorluk::ZOR, Kategori::PORTRE); };
+    const auto yildiz = [] { return KayitYildizSayisi::GetRekorYildiz(Zorluk::KOLAY, Kategori::HAYVAN, 3); };
+    const auto ses = [] { return KayitAyarlar::GetSesDerecesi(); };
+    const auto muzik = [] { return KayitAyarlar::GetMuzikDerecesi(); };
+    const std::string B = "KacinciBolum-KOLAYHAYVAN", R = "RekorSure-KOLAYHAYVAN3", P = "KacinciSayfa-ZORPORTRE",
+                      Y = "RekorYildiz-KOLAYHAYVAN3";
+    const std::vector<Case> cases{
+        {"progress 0", B, {Stored::Int, 0}, bolum, 1},
+        {"progress -4", B, {Stored::Int, -4}, bolum, 1},
+        {"progress INT_MIN", B, {Stored::Int, INT32_MIN}, bolum, 1},
+        {"progress float", B, {Stored::Float, 0, 7.5f}, bolum, 1},
+        {"progress text", B, {Stored::Text, 0, 0, "9"}, bolum, 1},
+        {"progress 6", B, {Stored::Int, 6}, bolum, 6},
+        {"time 0", R, {Stored::Int, 0}, sure, 0},
+        {"time -12", R, {Stored::Int, -12}, sure, 0},
+        {"time NaN", R, {Stored::Float, 0, nan}, sure, 0},
+        {"time float", R, {Stored::Float, 0, 12.5f}, sure, 0},
+        {"time text", R, {Stored::Text, 0, 0, "12"}, sure, 0},
+        {"time 40", R, {Stored::Int, 40}, sure, 40},
+        {"page INT_MAX", P, {Stored::Int, INT32_MAX}, sayfa, 5},
+        {"page INT_MIN", P, {Stored::Int, INT32_MIN}, sayfa, 1},
+        {"page -1", P, {Stored::Int, -1}, sayfa, 1},
+        {"page 3", P, {Stored::Int, 3}, sayfa, 3},
+        {"page 999999", P, {Stored::Int, 999999}, sayfa, 5},
+        {"stars -1", Y, {Stored::Int, -1}, yildiz, 0},
+        {"stars 4", Y, {Stored::Int, 4}, yildiz, 3},
+        {"stars INT_MAX", Y, {Stored::Int, INT32_MAX}, yildiz, 3},
+        {"stars float", Y, {Stored::Float, 0, 2.0f}, yildiz, 0},
+        {"sound text", "SesDerecesi", {Stored::Text, 0, 0, "0.5"}, ses, 1.0},
+        {"sound int", "SesDerecesi", {Stored::Int, 0}, ses, 1.0},
+        {"sound NaN", "SesDerecesi", {Stored::Float, 0, nan}, ses, 1.0},
+        {"sound 5", "SesDerecesi", {Stored::Float, 0, 5.0f}, ses, 1.0},
+        {"sound -0.5", "SesDerecesi", {Stored::Float, 0, -0.5f}, ses, 1.0},
+        {"sound 0", "SesDerecesi", {Stored::Float, 0, 0.0f}, ses, 0.0},
+        {"music text", "MuzikDerecesi", {Stored::Text, 0, 0, "x"}, muzik, 0.8f},
+        {"music NaN", "MuzikDerecesi", {Stored::Float, 0, nan}, muzik, 0.8f},
+        {"music 0.25", "MuzikDerecesi", {Stored::Float, 0, 0.25f}, muzik, 0.25f},
+    };
+    for (const Case& c : cases) {
+        store().DeleteAll();
+        switch (c.stored.kind) {
+            case Stored::Int: store().SetInt(c.key, c.stored.i); break;
+            case Stored::Float: store().SetFloat(c.key, c.stored.f); break;
+            case Stored::Text: store().SetString(c.key, c.stored.t); break;
+        }
+        const std::vector<engine::Store::Entry> before = store().Entries();
+        EXPECT_DOUBLE_EQ(c.read(), c.expected) << c.what;
+        ASSERT_EQ(store().Entries().size(), before.size()) << c.what;
+        EXPECT_EQ(store().KindOf(c.key), before[0].kind) << c.what << ": the stored value is left as it is";
+    }
+}
+
+TEST_F(KayitStoredValues, DamagedValuesNeitherBlockNorLockProgress) {
+    // Stars of damaged sizes add up as 3 each.
+    store().SetInt("RekorYildiz-NORMALCICEK1", INT32_MAX);
+    store().SetInt("RekorYildiz-NORMALCICEK2", INT32_MAX);
+    store().SetInt("RekorYildiz-NORMALCICEK3", -7);
+    EXPECT_EQ(KayitYildizSayisi::GetToplananYildizSayisi(Zorluk::NORMAL, Kategori::CICEK), 6);
+    // A stored 0 can be beaten; a time that rounds to 0 stores nothing.
+    store().SetInt("RekorSure-KOLAYHAYVAN2", 0);
+    KayitOyun::SetRekorSure(Zorluk::KOLAY, Kategori::HAYVAN, 2, 25);
+    EXPECT_EQ(KayitOyun::GetRekorSure(Zorluk::KOLAY, Kategori::HAYVAN, 2), 25);
+    KayitOyun::SetRekorSure(Zorluk::KOLAY, Kategori::HAYVAN, 5, 0);
+    EXPECT_FALSE(store().HasKey("RekorSure-KOLAYHAYVAN5"));
+    store().SetString("RekorSure-KOLAYHAYVAN6", "fast");
+    KayitOyun::SetRekorSure(Zorluk::KOLAY, Kategori::HAYVAN, 6, 30);
+    EXPECT_EQ(KayitOyun::GetRekorSure(Zorluk::KOLAY, Kategori::HAYVAN, 6), 30);
+    // A progress of -5 opens level 1, and a win of level 1 unlocks level 2.
+    store().SetInt("KacinciBolum-ZORMANZARA", -5);
+    KayitOyun::SetKacinciBolum(Zorluk::ZOR, Kategori::MANZARA, 2);
+    EXPECT_EQ(KayitOyun::GetKacinciBolum(Zorluk::ZOR, Kategori::MANZARA), 2);
+    // Stars over 3 are not beaten by 3, stars below 0 are by 1.
+    store().SetInt("RekorYildiz-ZORMANZARA1", 9);
+    KayitYildizSayisi::SetRekorYildiz(Zorluk::ZOR, Kategori::MANZARA, 1, 3);
+    EXPECT_EQ(store().GetInt("RekorYildiz-ZORMANZARA1"), 9);
+    store().SetInt("RekorYildiz-ZORMANZARA2", -2);
+    KayitYildizSayisi::SetRekorYildiz(Zorluk::ZOR, Kategori::MANZARA, 2, 1);
+    EXPECT_EQ(KayitYildizSayisi::GetRekorYildiz(Zorluk::ZOR, Kategori::MANZARA, 2), 1);
 }
 
 using KayitSetters = StoreTest;
@@ -245,7 +347,8 @@ TEST_F(KayitRecords, BestTimeOnlyImprovesDownwards) {
         {"lower replaces", 41, 40, 40},
         {"higher is ignored", 39, 40, 39},
         {"absent stores", std::nullopt, 40, 40},
-        {"a stored 0 is never beaten", 0, 5, 0},
+        {"a stored 0 is no record: any time beats it", 0, 5, 5},
+        {"a time that rounds to 0 stores nothing", std::nullopt, 0, 0},
     };
     const std::string key = "RekorSure-ZORHAYVAN10";
     for (const RecordCase& c : cases) {

@@ -710,8 +710,10 @@ TEST_F(PlaySceneTest, CardsShowTheClosedFaceOfTheDifficultyAndTheFrameOfTheRemem
     };
     const Case cases[] = {{Zorluk::KOLAY, 0, "kapali1", "cerceve1"},
                           {Zorluk::NORMAL, 2, "kapali2", "cerceve2"},
-                          {Zorluk::ZOR, 5, "kapali3", "cerceve5"},
-                          {Zorluk::ZOR, 6, "kapali3", "cerceve1"},
+                          {Zorluk::ZOR, 4, "kapali3", "cerceve4"},
+                          // Flowers have four pages: a stored page beyond them reads as the last.
+                          {Zorluk::ZOR, 5, "kapali3", "cerceve4"},
+                          {Zorluk::ZOR, 999999, "kapali3", "cerceve4"},
                           {Zorluk::KOLAY, -3, "kapali1", "cerceve1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(Identifier(c.zorluk)) + " page " + std::to_string(c.page));

@@ -308,22 +308,25 @@ TEST_F(LevelSelectTest, BadStoredChoicesReadAsDefaultsAndAreStoredBack) {
     EXPECT_EQ(Numaralar(), Aralik(1, 12));
 }
 
-TEST_F(LevelSelectTest, RememberedPageOutsideTheSetIsShownAsStoredAndLogged) {
-    engine::LogCapture log;
+TEST_F(LevelSelectTest, RememberedPageOutsideTheSetOpensTheNearestPage) {
+    // Animals have 16 levels, two pages: a page beyond them opens the last, one below them the first.
     KayitOyun::SetMenuKacinciSayfadaKalidi(9, Zorluk::KOLAY, Kategori::HAYVAN);
     SecimVeAc(Zorluk::KOLAY, Kategori::HAYVAN);
-    EXPECT_TRUE(log.Contains("remembered page 9")) << "a changed stored page is reported";
-    // Page 9 shows the levels of page 1 in page-1 frames, with no lit dot and both buttons on.
-    EXPECT_EQ(Numaralar(), Aralik(1, 12));
-    EXPECT_EQ(TabloNo(1)->imgCerceve->PictureName(), "cerceve1");
-    EXPECT_EQ(Noktalar(Ekran()), (std::vector<std::string>{"kapali1", "kapali2"}));
+    EXPECT_EQ(Numaralar(), Aralik(13, 16));
+    EXPECT_EQ(Noktalar(Ekran()), (std::vector<std::string>{"kapali1", "acik2"}));
     EXPECT_TRUE(Ekran()->btnGeri->IsInteractable());
-    EXPECT_TRUE(Ekran()->btnIleri->IsInteractable());
+    EXPECT_FALSE(Ekran()->btnIleri->IsInteractable());
 
-    // Page 4 of two lies beyond the last level: no tiles.
-    KayitOyun::SetMenuKacinciSayfadaKalidi(4, Zorluk::KOLAY, Kategori::HAYVAN);
+    for (const int page : {INT32_MIN, -1, 0}) {
+        KayitOyun::SetMenuKacinciSayfadaKalidi(page, Zorluk::KOLAY, Kategori::HAYVAN);
+        Ac(SahneDegistirici::MenuKolay);
+        EXPECT_EQ(Numaralar(), Aralik(1, 12)) << page;
+        EXPECT_FALSE(Ekran()->btnGeri->IsInteractable()) << page;
+        EXPECT_TRUE(Ekran()->btnIleri->IsInteractable()) << page;
+    }
+    KayitOyun::SetMenuKacinciSayfadaKalidi(INT32_MAX, Zorluk::KOLAY, Kategori::HAYVAN);
     Ac(SahneDegistirici::MenuKolay);
-    EXPECT_TRUE(Numaralar().empty());
+    EXPECT_EQ(Numaralar(), Aralik(13, 16));
 }
 
 TEST_F(LevelSelectTest, PictureBoxOfEachCategory) {
