@@ -5,6 +5,9 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/demo_scene.h"
 #include "engine/sdl/headless.h"
@@ -41,7 +44,7 @@ TEST_F(DemoTest, TheScreenshotShowsTextOnTheBackground) {
     HeadlessBackend backend(world, 0.5f);
     ASSERT_TRUE(world.LoadSceneNow(0));
     backend.Frame(1.0 / 60.0);
-    const auto file = std::filesystem::temp_directory_path() / "marvessa-demo-test.png";
+    const auto file = std::filesystem::temp_directory_path() / ("marvessa-demo-test-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(backend.Screenshot(file));
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
     std::filesystem::remove(file);
