@@ -238,7 +238,12 @@ void LateAudioDevice::Open(bool onThread) {
         w->done.store(true, std::memory_order_release);
     };
     if (onThread) {
-        w->thread = std::thread(open);
+        // SDL keeps a thread's error text in thread-local storage that only its own threads
+        // free on exit: this one frees it itself.
+        w->thread = std::thread([open] {
+            open();
+            SDL_TLSCleanup();
+        });
     } else {
         open();
         TakeOver();
