@@ -4,6 +4,7 @@
 // the whole set stays small enough to download on a phone.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -109,7 +112,9 @@ TEST_F(ResourceSet, EveryCataloguedPathResolvesAndDecodes) {
         const int slots = k == Kategori::PORTRE || k == Kategori::CICEK ? 12 : 9;
         for (int s = 1; s <= slots; ++s) {
             const engine::Picture* shown = picture(LinklerResources::GetLinkSergiGosteri(k) + std::to_string(s));
-            if (shown != nullptr) EXPECT_NE(shown->File().string().find("ResimlerBuyuk"), std::string::npos) << shown->Path();
+            if (shown != nullptr) {
+                EXPECT_NE(shown->File().string().find("ResimlerBuyuk"), std::string::npos) << shown->Path();
+            }
             picture(GetLinkSergiCerceve(k, s));
         }
     }
@@ -152,6 +157,51 @@ TEST_F(ResourceSet, CardsAndPaintingsAreStoredAtTheSizeTheyAreDrawn) {
     const engine::Picture* full = resources_.LoadPicture(LinklerResources::GetLinkSergiGosteri(Kategori::HAYVAN) + "1");
     ASSERT_NE(full, nullptr);
     EXPECT_EQ(full->NativeSize(), (engine::Vec2{1050.0f, 1400.0f}));
+}
+
+// Kana, kanji and CJK punctuation a source file spells, as UTF-8 or as \u escapes.
+std::set<uint32_t> japanese_in(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::set<uint32_t> found;
+    auto japanese = [](uint32_t c) {
+        return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
+    };
+    for (size_t i = 0; i + 2 < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if ((b & 0xF0) == 0xE0) {   // three-byte sequences hold every character above
+            const uint32_t c = (uint32_t(b & 0x0F) << 12) | (uint32_t(text[i + 1] & 0x3F) << 6) | uint32_t(text[i + 2] & 0x3F);
+            if (japanese(c)) found.insert(c);
+        }
+    }
+    static const std::regex escape(R"(\\u([0-9A-Fa-f]{4}))");
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), escape); m != std::sregex_iterator(); ++m) {
+        const uint32_t c = uint32_t(std::stoul((*m)[1].str(), nullptr, 16));
+        if (japanese(c)) found.insert(c);
+    }
+    return found;
+}
+
+// The Japanese fonts are cut down to what the game shows: a text written into a source file (not
+// the text table) must have made it into the cut too.
+TEST_F(ResourceSet, TheJapaneseFontsDrawEveryJapaneseCharacterOfTheSources) {
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    std::map<uint32_t, std::string> wanted;
+    for (const char* dir : {"app", "shell", "game", "levels", "exhibition"})
+        for (const auto& entry : fs::recursive_directory_iterator(SOURCE / dir))
+            if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h")
+                for (uint32_t c : japanese_in(entry.path())) wanted.emplace(c, entry.path().filename().string());
+    EXPECT_GT(wanted.size(), 3u) << "no Japanese found in the sources: the scan is broken";
+    for (const char* path : {"_Fonts/jp1", "_Fonts/jp2"}) {
+        const engine::Font* font = resources_.LoadFont(path);
+        ASSERT_NE(font, nullptr) << path;
+        TTF_Font* ttf = TTF_OpenFont(font->File().string().c_str(), 20);
+        ASSERT_NE(ttf, nullptr) << path << ": " << TTF_GetError();
+        for (const auto& [c, file] : wanted)
+            EXPECT_TRUE(TTF_GlyphIsProvided32(ttf, c)) << path << " lacks U+" << std::hex << c << " used in " << file;
+        TTF_CloseFont(ttf);
+    }
+    TTF_Quit();
 }
 
 TEST(ResourceFiles, NoFileIsACopyOfAnother) {

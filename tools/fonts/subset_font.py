@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes a copy of a font that keeps only the characters the game can show.
 
-Kept: every character of the given text files (the interface texts, the painting titles, the
-sources that spell a language name), printable ASCII, Latin-1, Latin Extended-A (Turkish), the
+Kept: every character of the given text files (the interface texts, the sources that spell a
+text themselves, also as \\u escapes), printable ASCII, Latin-1, Latin Extended-A (Turkish), the
 general punctuation, and for CJK fonts the whole kana blocks, the CJK punctuation and the
 full-width forms, so that a new text in kana needs no new subset. Layout features, hinting and
 every name record stay; the family is renamed, as the fonts' licence asks of derived fonts. The
@@ -11,6 +11,7 @@ output depends only on the inputs (no time stamp is written).
 usage: subset_font.py --font IN --out OUT --family NAME [--cjk] TEXTFILE...
 """
 import argparse
+import re
 import sys
 
 from fontTools import subset
@@ -19,11 +20,17 @@ RANGES = [(0x20, 0x7E), (0xA0, 0xFF), (0x100, 0x17F), (0x2000, 0x206F), (0x20AC,
 CJK_RANGES = [(0x3000, 0x303F), (0x3040, 0x309F), (0x30A0, 0x30FF), (0x31F0, 0x31FF), (0xFF00, 0xFFEF)]
 
 
+# A C++ source may spell a character as a universal character name (\u7D75, \U0001F600).
+ESCAPE = re.compile(r"\\u([0-9A-Fa-f]{4})|\\U([0-9A-Fa-f]{8})")
+
+
 def characters(files):
     found = set()
     for name in files:
         with open(name, encoding="utf-8", errors="replace") as f:
-            found.update(ord(c) for c in f.read() if ord(c) >= 0x20)
+            text = f.read()
+        found.update(ord(c) for c in text if ord(c) >= 0x20)
+        found.update(int(m.group(1) or m.group(2), 16) for m in ESCAPE.finditer(text))
     return found
 
 
