@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -74,6 +76,8 @@ const LevelBoard* LevelTable::Find(int level) const {
 
 LevelTable ParseLevelTable(std::string_view text) {
     LevelTable table;
+    // A byte-order mark some editors put first is not part of the first line.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     int lineNumber = 0;
     size_t start = 0;
     while (start <= text.size()) {
@@ -97,6 +101,7 @@ LevelTable ParseLevelTable(std::string_view text) {
             continue;
         }
         row.backdrop = code.front();
+        row.line = lineNumber;
         table.rows.push_back(row);
     }
     return table;
@@ -104,15 +109,37 @@ LevelTable ParseLevelTable(std::string_view text) {
 
 LevelTable ReadLevelTable(const std::filesystem::path& resourceRoot) {
     const std::filesystem::path file = resourceRoot / LEVEL_TABLE_FILE;
+    LevelTable refused;
+    // Looked at before it is opened: opening a pipe would wait for a writer for ever.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        refused.error = "the level table " + file.string() + " is missing";
+        return refused;
+    }
+    if (std::filesystem::is_directory(status)) {
+        refused.error = "the level table " + file.string() + " is a folder, not a file";
+        return refused;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        refused.error = "the level table " + file.string() + " is not a regular file";
+        return refused;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size > MAX_LEVEL_TABLE_BYTES) {
+        refused.error = "the level table " + file.string() + " is larger than " +
+                        std::to_string(MAX_LEVEL_TABLE_BYTES / 1024) + " KB";
+        return refused;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        LevelTable missing;
-        missing.error = "the level table " + file.string() + " cannot be read";
-        return missing;
+        refused.error = "the level table " + file.string() + " cannot be read";
+        return refused;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    LevelTable table = ParseLevelTable(text.str());
+    std::string text(static_cast<size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<size_t>(in.gcount()));
+    LevelTable table = ParseLevelTable(text);
     if (!table.error.empty()) table.error = file.string() + ", " + table.error;
     return table;
 }
@@ -130,9 +157,22 @@ std::string CheckLevelBoards(const LevelTable& table) {
     if (!table.error.empty()) return "Level boards: " + table.error;
     int levelCount = 0;
     for (Kategori kategori : KATEGORILER) levelCount = std::max(levelCount, KayitOyun::GetSayiToplamKategoriResim(kategori));
+    // A level twice is named as such (not as the level that then seems to be missing).
+    std::map<int, int> firstLine;
+    for (const LevelBoard& row : table.rows) {
+        const auto [seen, fresh] = firstLine.emplace(row.level, row.line);
+        if (!fresh) {
+            return "Level boards: " + LevelText(row.level) + " appears twice (lines " + std::to_string(seen->second) +
+                   " and " + std::to_string(row.line) + ")";
+        }
+    }
     for (int level = 1; level <= levelCount; ++level) {
         const size_t index = static_cast<size_t>(level - 1);
         if (index >= table.rows.size() || table.rows[index].level != level) {
+            if (firstLine.count(level) != 0) {
+                return "Level boards: " + LevelText(level) + " is out of order (line " +
+                       std::to_string(firstLine[level]) + "; rows must run 1.." + std::to_string(levelCount) + " in order)";
+            }
             return "Level boards: " + LevelText(level) + " is missing (rows must run 1.." +
                    std::to_string(levelCount) + " in order)";
         }
@@ -141,8 +181,24 @@ std::string CheckLevelBoards(const LevelTable& table) {
             return "Level boards: " + LevelText(level) + " has " + std::to_string(row.cards) +
                    " cards; a board needs an even number of at least 2";
         }
-        if (row.columns < 1) return "Level boards: " + LevelText(level) + " needs at least one column";
-        if (!(row.scale > 0.0f)) return "Level boards: " + LevelText(level) + " needs a positive card scale";
+        if (row.columns < 1 || row.columns > row.cards || row.cards % row.columns != 0) {
+            return "Level boards: " + LevelText(level) + " has " + std::to_string(row.columns) + " columns for " +
+                   std::to_string(row.cards) + " cards; the columns must divide the cards into full rows";
+        }
+        // The board must fit on the canvas, with cards large enough to tell apart.
+        const int rows = row.cards / row.columns;
+        const double width = row.scale * (row.columns * KART_GENISLIK + (row.columns - 1) * KART_ARALIK);
+        const double height = row.scale * (rows * KART_YUKSEKLIK + (rows - 1) * KART_ARALIK);
+        if (!std::isfinite(row.scale) || row.scale < MIN_CARD_SCALE) {
+            return "Level boards: " + LevelText(level) + " has a card scale of " + std::to_string(row.scale) +
+                   "; it must be at least " + std::to_string(MIN_CARD_SCALE);
+        }
+        if (width > BOARD_MAX_WIDTH || height > BOARD_MAX_HEIGHT) {
+            return "Level boards: " + LevelText(level) + " at scale " + std::to_string(row.scale) + " is " +
+                   std::to_string(static_cast<int>(width)) + "x" + std::to_string(static_cast<int>(height)) +
+                   " canvas pixels; a board must fit in " + std::to_string(static_cast<int>(BOARD_MAX_WIDTH)) + "x" +
+                   std::to_string(static_cast<int>(BOARD_MAX_HEIGHT));
+        }
         for (Kategori kategori : KATEGORILER) {
             if (level > KayitOyun::GetSayiToplamKategoriResim(kategori)) continue;
             const int pictures = GetResimKutusu::GetKategoriResimSayisi(kategori);

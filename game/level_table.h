@@ -2,6 +2,7 @@
 // at run time from levels.tsv in the resource root. The play scene of every level is built from it.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@ struct LevelBoard {
     int columns = 0;     // cards per row
     float scale = 1.0f;  // card scale: a card is KART_GENISLIK x KART_YUKSEKLIK canvas pixels at 1
     char backdrop = '1'; // size code of the board backdrop img/_OYUN/TabloArkasi/<E|N|H><code>
+    int line = 0;        // line of the table it came from (0: not from a file)
 };
 
 // A card's picture at scale 1, in canvas pixels.
@@ -21,6 +23,12 @@ inline constexpr float KART_GENISLIK = 240.0f;
 inline constexpr float KART_YUKSEKLIK = 320.0f;
 // The gap between two cards at scale 1 (it shrinks with the cards).
 inline constexpr float KART_ARALIK = 24.0f;
+// A board fits on the canvas (1080x1920), with cards at least this scale.
+inline constexpr float BOARD_MAX_WIDTH = 1080.0f;
+inline constexpr float BOARD_MAX_HEIGHT = 1920.0f;
+inline constexpr float MIN_CARD_SCALE = 0.25f;
+// The largest table read.
+inline constexpr std::uintmax_t MAX_LEVEL_TABLE_BYTES = 256 * 1024;
 // The file name of the table in the resource root.
 inline constexpr const char* LEVEL_TABLE_FILE = "levels.tsv";
 

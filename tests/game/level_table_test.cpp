@@ -1,6 +1,7 @@
 // The level boards: the shipped table's invariants and layout, parsing, and the start-up check.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -48,6 +49,27 @@ std::string WithRow(int level, const std::string& row) {
     while (std::getline(in, line)) {
         if (line.rfind(std::to_string(level) + "\t", 0) == 0) line = row;
         if (!line.empty()) out += line + "\n";
+    }
+    return out;
+}
+
+// The shipped table with the rows of two levels in each other's place.
+std::string Swapped(int a, int b) {
+    const LevelTable shipped = Shipped();
+    auto row = [&](int level) {
+        const LevelBoard* r = shipped.Find(level);
+        std::ostringstream out;
+        out << r->level << "\t" << r->cards << "\t" << r->columns << "\t" << r->scale << "\t" << r->backdrop;
+        return out.str();
+    };
+    const std::string rowA = row(a);
+    const std::string rowB = row(b);
+    std::istringstream in(WithRow(a, "@A"));
+    std::string out, line;
+    while (std::getline(in, line)) {
+        if (line == "@A") line = rowB;
+        else if (line.rfind(std::to_string(b) + "\t", 0) == 0) line = rowA;
+        out += line + "\n";
     }
     return out;
 }
@@ -100,11 +122,20 @@ TEST(LevelTableTest, BrokenTablesAreRefusedWithTheLevelNamed) {
         {WithRow(1, "1\t0\t2\t1\t1"), "level 1 has 0 cards"},
         {WithRow(14, "14\t32\t4\t0.62\tA"), "level 14 has 32 cards but category NATURMORT has only 15 pictures"},
         {WithRow(16, "16\t36\t6\t0.63\t9"), "level 16 has 36 cards but category HAYVAN has only 17 pictures"},
-        {WithRow(20, "20\t44\t4\t0.62\tA"), "level 20 has 44 cards but category MANZARA has only 21 pictures"},
-        {WithRow(30, "31\t42\t6\t0.62\tA"), "level 30 is missing"},
+        {WithRow(20, "20\t44\t11\t0.35\tA"), "level 20 has 44 cards but category MANZARA has only 21 pictures"},
+        {WithRow(30, "31\t42\t6\t0.62\tA"), "level 31 appears twice (lines "},
+        {WithRow(30, "#"), "level 30 is missing"},
         {WithRow(59, ""), "level 59 is missing"},
-        {WithRow(12, "12\t24\t0\t0.7\t8"), "level 12 needs at least one column"},
-        {WithRow(12, "12\t24\t4\t-1\t8"), "level 12 needs a positive card scale"},
+        {WithRow(12, "12\t24\t0\t0.7\t8"), "level 12 has 0 columns for 24 cards"},
+        {WithRow(12, "12\t24\t5\t0.7\t8"), "level 12 has 5 columns for 24 cards; the columns must divide"},
+        {WithRow(12, "12\t24\t2000000000\t0.7\t8"), "level 12 has 2000000000 columns"},
+        {WithRow(12, "12\t24\t4\t-1\t8"), "level 12 has a card scale of -1"},
+        {WithRow(12, "12\t24\t4\t1e-30\t8"), "it must be at least 0.25"},
+        {WithRow(12, "12\t24\t4\tinf\t8"), "level 12 has a card scale of inf"},
+        {WithRow(12, "12\t24\t4\t1e30\t8"), "a board must fit in 1080x1920"},
+        {WithRow(12, "12\t24\t4\t1.2\t8"), "a board must fit in 1080x1920"},
+        {WithRow(30, "30\t42\t6\t0.62\tA\n30\t42\t6\t0.62\tA"), "level 30 appears twice"},
+        {Swapped(30, 31), "level 30 is out of order"},
         {WithRow(12, "12\t24\t4\tbig\t8"), "expected \"level<TAB>cards"},
         {WithRow(59, "59\t42\t6\t0.62\tA\n60\t42\t6\t0.62\tA"), "beyond the last level 59"},
     };
@@ -112,6 +143,8 @@ TEST(LevelTableTest, BrokenTablesAreRefusedWithTheLevelNamed) {
         const std::string message = CheckLevelBoards(ParseLevelTable(c.text));
         EXPECT_NE(message.find(c.fragment), std::string::npos) << "expected \"" << c.fragment << "\" in \"" << message << "\"";
     }
+    // A byte-order mark before the first line is no fault.
+    EXPECT_EQ(CheckLevelBoards(ParseLevelTable("\xEF\xBB\xBF" + WithRow(0, ""))), "");
     // Level 21 and later belong to flowers, portraits and the mixed category only: 44 cards fit there.
     EXPECT_EQ(CheckLevelBoards(ParseLevelTable(WithRow(21, "21\t44\t4\t0.5\tA"))), "");
 }
@@ -136,8 +169,29 @@ TEST(LevelTableTest, AMissingTableFileStopsTheStart) {
     const LevelTable table = ReadLevelTable(empty);
     EXPECT_TRUE(table.rows.empty());
     const std::string message = CheckLevelBoards(table);
-    EXPECT_NE(message.find("cannot be read"), std::string::npos) << message;
+    EXPECT_NE(message.find("is missing"), std::string::npos) << message;
     EXPECT_NE(message.find((empty / LEVEL_TABLE_FILE).string()), std::string::npos) << message;
+
+    // In its place a folder, a pipe (which would hang the start) or a file far too large: each named.
+    struct Case {
+        void (*make)(const std::filesystem::path& file);
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {[](const std::filesystem::path& f) { std::filesystem::create_directory(f); }, "is a folder"},
+        {[](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "is not a regular file"},
+        {[](const std::filesystem::path& f) {
+             { std::ofstream(f) << "1\t4\t2\t1\t1\n"; }
+             std::filesystem::resize_file(f, MAX_LEVEL_TABLE_BYTES + 1);
+         },
+         "is larger than"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(empty / LEVEL_TABLE_FILE);
+        c.make(empty / LEVEL_TABLE_FILE);
+        const std::string refused = CheckLevelBoards(ReadLevelTable(empty));
+        EXPECT_NE(refused.find(c.fragment), std::string::npos) << refused;
+    }
     std::filesystem::remove_all(empty);
 }
 
