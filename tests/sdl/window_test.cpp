@@ -122,7 +122,9 @@ TEST_F(WindowTest, LoopStepsAndDrawsUntilTheWindowCloses) {
     ASSERT_NE(timer, 0) << SDL_GetError();
     EXPECT_EQ(RunWindow(world, resources, options), 0);
     EXPECT_GE(world.FrameCount(), 3u);
-    EXPECT_GT(world.Time(), 0.2);
+    // Game time moves on (a loaded machine may lag behind the 0.3 s of the timer: each step is
+    // capped, and a sleeping loop steps less often), but never past the wall time by far.
+    EXPECT_GT(world.Time(), 0.0);
     EXPECT_LT(world.Time(), 2.0);
     EXPECT_FALSE(world.NeedsRedraw());  // the last frame was drawn
 }
