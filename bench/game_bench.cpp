@@ -13,6 +13,7 @@
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/store.h"
+#include "engine/sdl/headless.h"
 #include "engine/world.h"
 #include "game/game_manager.h"
 #include "game/kart.h"
@@ -67,6 +68,32 @@ void BM_FullBoardFrame(benchmark::State& state) {
     state.counters["pictures/frame"] = static_cast<double>(renderer.pictures) / static_cast<double>(renderer.frames);
 }
 BENCHMARK(BM_FullBoardFrame);
+
+// A whole frame of the 42-card board drawn through the software renderer at 540x960 (the
+// headless backend's output), during play with cards turning: what a phone without a GPU, or a
+// screenshot, pays per frame. Every iteration draws, changed or not.
+void BM_FullBoardDrawnFrame(benchmark::State& state) {
+    PlayBench bench;
+    HeadlessBackend backend(*bench.world, 0.5f);
+    for (int i = 0; i < 60 * 6; ++i) bench.world->Step(1.0 / 60.0);
+    GameManager* gm = bench.world->FindObjectOfType<GameManager>();
+    const std::vector<Kart*> cards = gm->GetAllCards();
+    if (cards.size() != 42 || !gm->oyunBasladi) {
+        state.SkipWithError("level 59 did not reach play with 42 cards");
+        return;
+    }
+    bench.world->Draw(backend.GetRenderer());  // pictures decoded before timing
+    int next = 0;
+    for (auto _ : state) {
+        if (state.iterations() % 30 == 0) {
+            Kart* k = cards[static_cast<size_t>(next++ % 42)];
+            if (k->myButton->IsInteractable()) k->myButton->Click();
+        }
+        bench.world->Step(1.0 / 60.0);
+        bench.world->Draw(backend.GetRenderer());
+    }
+}
+BENCHMARK(BM_FullBoardDrawnFrame)->Unit(benchmark::kMillisecond);
 
 void BM_DealAndPreviewStart(benchmark::State& state) {
     PlayBench bench;

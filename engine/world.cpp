@@ -610,7 +610,15 @@ void World::Draw(Renderer& renderer) {
     focus_.Draw(renderer);
     renderer.EndFrame();
     dirty_ = false;
-    drawnSignature_ = VisualSignature();
+    // A change made after NeedsRedraw in the same frame can only cause one more draw, never one less.
+    drawnSignature_ = askedFrame_ == frame_ ? askedSignature_ : VisualSignature();
+}
+
+bool World::NeedsRedraw() const {
+    if (dirty_) return true;
+    askedSignature_ = VisualSignature();
+    askedFrame_ = frame_;
+    return askedSignature_ != drawnSignature_;
 }
 
 namespace {

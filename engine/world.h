@@ -105,7 +105,7 @@ public:
     // removed, moved, scaled, resized or faded, a picture, tint or text set (everything Draw reads
     // is compared with what it last drew), or a backend asked for it (window resized or exposed).
     // Backends skip the draw otherwise.
-    bool NeedsRedraw() const { return dirty_ || VisualSignature() != drawnSignature_; }
+    bool NeedsRedraw() const;
     void SetNeedsRedraw() { dirty_ = true; }
     // A digest of everything Draw would draw (same culling as Draw).
     uint64_t VisualSignature() const;
@@ -198,6 +198,9 @@ private:
     uint64_t serial_ = 0;
     bool dirty_ = true;
     uint64_t drawnSignature_ = 0;
+    // The signature NeedsRedraw computed, and the frame it did (Draw in the same frame reuses it).
+    mutable uint64_t askedSignature_ = 0;
+    mutable uint64_t askedFrame_ = ~uint64_t{0};
     double wakeAt_ = -1.0;  // negative: none
     bool hasFocus_ = true;
     bool quitRequested_ = false;

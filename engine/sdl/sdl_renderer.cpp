@@ -244,6 +244,21 @@ SDL_Surface* Shrunk(SDL_Surface* surface, int w, int h) {
     return small;
 }
 
+// True when every pixel is fully opaque (formats without alpha, or an alpha channel all 255).
+bool IsOpaque(SDL_Surface* surface) {
+    const SDL_PixelFormat* f = surface->format;
+    if (surface->format->palette != nullptr) return false;
+    if (!SDL_ISPIXELFORMAT_ALPHA(f->format) || f->Amask == 0) return true;
+    if (f->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & f->Amask) != f->Amask) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void SdlRenderer::LoadTexture(const engine::Picture& picture, PictureSlot& slot, int needW, int needH) {
@@ -257,6 +272,7 @@ void SdlRenderer::LoadTexture(const engine::Picture& picture, PictureSlot& slot,
     }
     slot.fileWidth = surface->w;
     slot.fileHeight = surface->h;
+    slot.opaque = IsOpaque(surface);
     // Decoded at the size it is drawn when the file is larger (nine-sliced pictures keep their rims).
     if (picture.slice.Empty() && needW > 0 && needH > 0 && surface->w > needW * SHRINK_ABOVE &&
         surface->h > needH * SHRINK_ABOVE) {
@@ -351,6 +367,18 @@ void SdlRenderer::DrawPicture(const engine::Picture& picture, const engine::Rect
     const LetterboxTransform& t = transform_;
     const SDL_FRect dst{t.offsetX + destination.x * t.scale, t.offsetY + destination.y * t.scale,
                         destination.w * t.scale, destination.h * t.scale};
+    // Opaque pictures at full strength are copied, not blended.
+    SDL_SetTextureBlendMode(slot->texture, slot->opaque && tint.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // A texture decoded at the drawn size goes 1:1 to whole pixels (no resampling of the copy; a
+    // pixel the decode's rounding added is left out).
+    const long w = std::lround(dst.w);
+    const long h = std::lround(dst.h);
+    if (w > 0 && h > 0 && w <= slot->width && h <= slot->height && slot->width - w <= 1 && slot->height - h <= 1) {
+        const SDL_Rect src{0, 0, static_cast<int>(w), static_cast<int>(h)};
+        const SDL_Rect whole{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), src.w, src.h};
+        SDL_RenderCopy(renderer_, slot->texture, &src, &whole);
+        return;
+    }
     SDL_RenderCopyF(renderer_, slot->texture, nullptr, &dst);
 }
 

@@ -107,6 +107,7 @@ public:
         int fileWidth = 0;               // the file's size, once decoded
         int fileHeight = 0;
         uint64_t lastDrawn = 0;          // the frame it was last drawn in
+        bool opaque = false;             // no pixel lets anything through
         bool failed = false;             // the file could not be loaded (logged once)
     };
 
