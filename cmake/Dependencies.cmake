@@ -1,4 +1,9 @@
-# Third-party libraries, all from Debian packages (see tools/setup.sh).
+# Third-party libraries, all from Debian packages (see tools/setup.sh); the browser build takes
+# wasm builds of the same sources (cmake/WebDependencies.cmake).
+if(EMSCRIPTEN)
+  include(WebDependencies)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(SDL2_image REQUIRED)   # no version: Debian's version file is broken

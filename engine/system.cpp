@@ -22,6 +22,8 @@ namespace engine {
 namespace {
 
 std::string (*languageProvider)() = nullptr;
+bool (*addressOpener)(const std::string&) = nullptr;
+bool canQuit = true;
 
 // "pt_BR.UTF-8" -> "pt", "sr@latin" -> "sr", "en-US" -> "en"; "" for C, POSIX and anything that
 // does not start with a two- or three-letter code.
@@ -66,6 +68,9 @@ bool OpenAddress(const std::string& address)
         Log("OpenAddress: refused address \"" + address + "\"");
         return false;
     }
+    if (addressOpener != nullptr) {
+        return addressOpener(address);
+    }
     // The opener must not read the game's terminal, so its input comes from /dev/null.
     posix_spawn_file_actions_t actions = {};
     posix_spawn_file_actions_init(&actions);
@@ -87,6 +92,21 @@ bool OpenAddress(const std::string& address)
         Log("OpenAddress: xdg-open started, but no thread to reap it: " + std::string(failure.what()));
     }
     return true;
+}
+
+void SetAddressOpener(bool (*opener)(const std::string& address))
+{
+    addressOpener = opener;
+}
+
+bool CanQuit()
+{
+    return canQuit;
+}
+
+void SetCanQuit(bool value)
+{
+    canQuit = value;
 }
 
 // gettext's order: LANGUAGE (its first usable entry), then LC_ALL, LC_MESSAGES and LANG.

@@ -5,9 +5,16 @@
 
 namespace engine {
 
-// Hands an address (web page, mailto:) to xdg-open, started from an argument vector without a shell.
-// Returns false when the helper could not be started. Never waits for it.
+// Hands an address (web page, mailto:) to the platform: the opener a backend set (the browser's
+// new tab), else xdg-open, started from an argument vector without a shell. Returns false when the
+// address was refused or could not be handed on. Never waits.
 bool OpenAddress(const std::string& address);
+void SetAddressOpener(bool (*opener)(const std::string& address));
+
+// Whether the application can end itself: a desktop window can, a browser tab cannot (the quit
+// button is hidden there). True unless a backend said otherwise.
+bool CanQuit();
+void SetCanQuit(bool canQuit);
 
 // The language code of the environment from LANG / LC_ALL / LC_MESSAGES / LANGUAGE ("ru_RU.UTF-8" -> "ru"),
 // or "" when none is set.

@@ -10,6 +10,7 @@
 #include "engine/animator.h"
 #include "engine/log.h"
 #include "engine/store.h"
+#include "engine/system.h"
 #include "engine/world.h"
 #include "shell/canvas_gecis.h"
 #include "shell/cikis_uyari.h"
@@ -303,10 +304,15 @@ void BuildMainMenuScene(engine::World& world) {
     const engine::Vec3 playYeri{0.0f, 20.0f, 0.0f};
     Object* hale = HaleKur(canvas, playYeri);
     engine::Button* play = gorunum::YuvarlakButon(canvas, "btnPlay", "play", playYeri, PLAY_BOYU);
-    engine::Button* nasil = gorunum::YuvarlakButon(canvas, "btnNasilOynanir", "nasil", {-400.0f, SIRA_Y, 0.0f}, 170.0f);
-    engine::Button* sergi = gorunum::YuvarlakButon(canvas, "btnSergi", "sergi", {-140.0f, SIRA_Y, 0.0f}, 230.0f);
-    engine::Button* ayarlar = gorunum::YuvarlakButon(canvas, "btnAyarlar", "ayarlar", {140.0f, SIRA_Y, 0.0f}, 230.0f);
+    // Where the application cannot end itself (a browser tab) the quit button stays hidden and the
+    // other three close ranks in the middle.
+    const bool cikisVar = engine::CanQuit();
+    const float kayma = cikisVar ? 0.0f : 130.0f;
+    engine::Button* nasil = gorunum::YuvarlakButon(canvas, "btnNasilOynanir", "nasil", {-400.0f + kayma, SIRA_Y, 0.0f}, 170.0f);
+    engine::Button* sergi = gorunum::YuvarlakButon(canvas, "btnSergi", "sergi", {-140.0f + kayma, SIRA_Y, 0.0f}, 230.0f);
+    engine::Button* ayarlar = gorunum::YuvarlakButon(canvas, "btnAyarlar", "ayarlar", {140.0f + kayma, SIRA_Y, 0.0f}, 230.0f);
     engine::Button* cikis = gorunum::YuvarlakButon(canvas, "btnCikis", "cikis", {400.0f, SIRA_Y, 0.0f}, 170.0f);
+    if (!cikisVar) cikis->GetObject().SetActive(false);
 
     auto* canlandirma = canvas->AddComponent<AnaMenuCanlandirma>();
     canlandirma->hale = hale->ActiveSelf() ? hale : nullptr;
@@ -314,7 +320,7 @@ void BuildMainMenuScene(engine::World& world) {
     canlandirma->Ekle({logo, giris, 0.7f, -60.0f, 0.96f, engine::Ease::OutCubic});
     canlandirma->Ekle({&play->GetObject(), giris + 0.15f, 0.6f, 0.0f, 0.6f, engine::Ease::OutBack});
     Object* sira[] = {&nasil->GetObject(), &sergi->GetObject(), &ayarlar->GetObject(), &cikis->GetObject()};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < (cikisVar ? 4 : 3); ++i) {
         canlandirma->Ekle({sira[i], giris + 0.35f + 0.08f * i, 0.5f, 90.0f, 0.9f, engine::Ease::OutBack});
     }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "engine/log.h"
 
@@ -115,6 +116,35 @@ TEST_F(OpenAddressTest, RefusesAddressesThatCouldBeReadAsOptions)
     EXPECT_EQ(log.Lines().size(), 4u);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_FALSE(fs::exists(record_)) << "the opener must not have been started";
+}
+
+// A backend's opener (the browser's new tab) takes the addresses the checks let through, and its
+// answer is the caller's; refused addresses never reach it.
+TEST(AddressOpener, TakesTheCheckedAddressesAndAnswersForThem)
+{
+    static std::vector<std::string> handed;
+    static bool answer = true;
+    handed.clear();
+    engine::SetAddressOpener([](const std::string& address) {
+        handed.push_back(address);
+        return answer;
+    });
+    EXPECT_TRUE(engine::OpenAddress("https://example.org/privacy.html"));
+    answer = false;
+    EXPECT_FALSE(engine::OpenAddress("mailto:dev@example.org"));
+    EXPECT_FALSE(engine::OpenAddress("--help"));
+    EXPECT_FALSE(engine::OpenAddress(""));
+    engine::SetAddressOpener(nullptr);
+    EXPECT_EQ(handed, (std::vector<std::string>{"https://example.org/privacy.html", "mailto:dev@example.org"}));
+}
+
+TEST(CanQuit, TrueUnlessTheBackendSaysOtherwise)
+{
+    EXPECT_TRUE(engine::CanQuit());
+    engine::SetCanQuit(false);
+    EXPECT_FALSE(engine::CanQuit());
+    engine::SetCanQuit(true);
+    EXPECT_TRUE(engine::CanQuit());
 }
 
 TEST_F(OpenAddressTest, MissingOpenerReturnsFalse)

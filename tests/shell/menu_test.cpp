@@ -2,6 +2,7 @@
 // store and the silent audio device (whose history shows which effects sounded, and when).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/store.h"
+#include "engine/system.h"
 #include "engine/world.h"
 #include "shell/ana_menu.h"
 #include "shell/canvas_gecis.h"
@@ -174,6 +176,29 @@ TEST_F(MenuTest, EveryMenuButtonCanBeTappedOnceTheEntryAnimationHasRun) {
     world->GetInput().PushUp(1, orta);
     world->Step(KARE);
     EXPECT_EQ(Efektler(), std::vector<int>{CanvasAnaMenuYoneticisi::SES_PLAY});
+}
+
+// Where the application cannot end itself (a browser tab), the quit button is hidden and the
+// three others stand centred, each still tappable.
+TEST_F(MenuTest, WithoutQuittingTheQuitButtonIsHiddenAndTheRowIsCentred) {
+    engine::SetCanQuit(false);
+    MenuyuTekrarAc();
+    engine::SetCanQuit(true);
+    Bekle(2.0);
+    ASSERT_NE(Buton("btnCikis"), nullptr);
+    EXPECT_FALSE(Buton("btnCikis")->GetObject().ActiveInHierarchy());
+    float enSol = 1e9f;
+    float enSag = -1e9f;
+    for (const char* ad : {"btnNasilOynanir", "btnSergi", "btnAyarlar"}) {
+        SCOPED_TRACE(ad);
+        engine::Button* buton = Buton(ad);
+        ASSERT_NE(buton, nullptr);
+        EXPECT_EQ(DokunulanButon(buton->GetObject()), buton);
+        const engine::Rect r = world->CanvasRect(buton->GetObject());
+        enSol = std::min(enSol, r.x);
+        enSag = std::max(enSag, r.x + r.w);
+    }
+    EXPECT_NEAR(enSol + enSag, static_cast<float>(engine::CANVAS_WIDTH), 60.0f);
 }
 
 // ---------------------------------------------------------------- menu buttons
