@@ -10,7 +10,6 @@ list(PREPEND CMAKE_PREFIX_PATH "${MARVESSA_WEB_PREFIX}")
 
 # libc++ 13 lacks <coroutine>, floating-point <charconv> and std::bit_cast: web/compat has them.
 include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/web/compat")
-add_compile_options(-fno-exceptions)
 
 function(marvessa_web_library target file)
   if(NOT TARGET ${target})
@@ -41,3 +40,12 @@ set_property(TARGET PkgConfig::FRIBIDI APPEND PROPERTY INTERFACE_INCLUDE_DIRECTO
 if(NOT TARGET Threads::Threads)
   add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 endif()
+set(GTest_DIR "${MARVESSA_WEB_PREFIX}/lib/cmake/GTest" CACHE PATH "GoogleTest built for wasm" FORCE)
+
+# Every program but the page's game runs under node with the real file system (tests, the node
+# game); memory grows as needed.
+add_link_options(-sALLOW_MEMORY_GROWTH=1
+  "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:MARVESSA_BROWSER>>>:-sNODERAWFS=1>"
+  "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:MARVESSA_BROWSER>>>:-sEXIT_RUNTIME=1>")
+# Test programs run through node (emscripten's default emulator flags are refused by node 20).
+set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/web/node.sh" CACHE FILEPATH "Runs wasm programs" FORCE)

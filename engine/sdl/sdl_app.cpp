@@ -500,9 +500,12 @@ void WindowSession::Wait() {
     }
 }
 
+#ifndef __EMSCRIPTEN__
+// The desktop loop; the browser's is in web_app.cpp (one pass per animation frame).
 int RunWindow(engine::World& world, engine::Resources& resources, const WindowOptions& options) {
     WindowSession session(world, resources, options);
     if (!session.Ok()) return 1;
     while (session.Frame()) session.Wait();
     return 0;
 }
+#endif

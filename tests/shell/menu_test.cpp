@@ -185,8 +185,9 @@ TEST_F(MenuTest, WithoutQuittingTheQuitButtonIsHiddenAndTheRowIsCentred) {
     MenuyuTekrarAc();
     engine::SetCanQuit(true);
     Bekle(2.0);
-    ASSERT_NE(Buton("btnCikis"), nullptr);
-    EXPECT_FALSE(Buton("btnCikis")->GetObject().ActiveInHierarchy());
+    ASSERT_NE(Menu()->btnCikis, nullptr);
+    EXPECT_FALSE(Menu()->btnCikis->GetObject().ActiveInHierarchy());
+    EXPECT_EQ(Buton("btnCikis"), nullptr);  // not among the shown objects
     float enSol = 1e9f;
     float enSag = -1e9f;
     for (const char* ad : {"btnNasilOynanir", "btnSergi", "btnAyarlar"}) {

@@ -1,0 +1,120 @@
+// The browser backend (built only for WebAssembly): one pass of the window loop per animation
+// frame, the browser's back gesture as the back key, links in a new tab, no quitting, and the
+// save folder written back to the browser's storage after each committed change.
+#ifdef __EMSCRIPTEN__
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/script.h"
+#include "engine/sdl/sdl_app.h"
+#include "engine/sdl/sdl_renderer.h"
+#include "engine/store.h"
+#include "engine/system.h"
+#include "engine/world.h"
+
+namespace {
+
+WindowSession* session = nullptr;  // lives as long as the page
+engine::World* gameWorld = nullptr;
+
+bool InPage() {
+    return EM_ASM_INT({ return typeof window !== "undefined" && typeof document !== "undefined"; }) != 0;
+}
+
+bool OpenInBrowser(const std::string& address) {
+    return EM_ASM_INT({ return Module.marvessaOpen ? Module.marvessaOpen(UTF8ToString($0)) : 0; }, address.c_str()) != 0;
+}
+
+void OneFrame() {
+    if (session->Frame()) return;
+    // The quit dialog was confirmed: the page leaves (or starts again) once the save is written.
+    emscripten_cancel_main_loop();
+    EM_ASM({ if (Module.marvessaLeave) Module.marvessaLeave(); });
+}
+
+// A page cannot end itself, and links go to a new tab. Under node (the test runs) the game keeps
+// the desktop's answers, so that its output is the desktop's.
+struct WebPlatform {
+    WebPlatform() {
+        if (!InPage()) return;
+        engine::SetCanQuit(false);
+        engine::SetAddressOpener(&OpenInBrowser);
+    }
+} webPlatform;
+
+}  // namespace
+
+// The page calls this when the browser's back gesture or back key was used: the same back key
+// event the desktop gets from Escape or a phone's back button.
+extern "C" EMSCRIPTEN_KEEPALIVE void marvessa_back() {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    event.key.keysym.sym = SDLK_AC_BACK;
+    SDL_PushEvent(&event);
+}
+
+// Read-only questions from the page about what the game shows, in the scripted runner's words:
+// "show NAME", "expect ...", "scene", "store get KEY". The browser tests find the objects to touch
+// and check the outcome through it; anything that would change the game is refused.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* marvessa_query(const char* line) {
+    static std::string answer;
+    const std::vector<std::string> t = engine::ScriptRunner::Tokenize(line);
+    const bool allowed = !t.empty() && (t[0] == "show" || t[0] == "expect" || (t[0] == "scene" && t.size() == 1) ||
+                                        (t[0] == "store" && t.size() > 1 && (t[1] == "get" || t[1] == "dump")));
+    if (!allowed || gameWorld == nullptr) {
+        answer = "refused";
+        return answer.c_str();
+    }
+    std::ostringstream out;
+    engine::ScriptRunner runner(*gameWorld, [](double) {}, [](const std::string&) { return false; }, out);
+    const bool ok = runner.RunLine(line);
+    answer = (ok ? "" : "FAIL ") + out.str();
+    return answer.c_str();
+}
+
+// Where an object (a name or a path, as the scripted runner takes them) is drawn: "left top right
+// bottom" in the canvas's pixels, "" when it is not shown.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* marvessa_locate(const char* path) {
+    static std::string answer;
+    answer.clear();
+    if (gameWorld == nullptr || session == nullptr || session->Renderer() == nullptr) return answer.c_str();
+    std::ostringstream ignored;
+    engine::ScriptRunner runner(*gameWorld, [](double) {}, [](const std::string&) { return false; }, ignored);
+    const engine::Object* object = runner.Resolve(path, false);
+    if (object == nullptr) return answer.c_str();
+    const engine::Rect r = gameWorld->CanvasRect(*object);
+    const engine::Vec2 a = session->Renderer()->CanvasToOutput({r.x, r.y});
+    const engine::Vec2 b = session->Renderer()->CanvasToOutput({r.x + r.w, r.y + r.h});
+    char text[128];
+    std::snprintf(text, sizeof text, "%.1f %.1f %.1f %.1f", a.x, a.y, b.x, b.y);
+    answer = text;
+    return answer.c_str();
+}
+
+int RunWindow(engine::World& world, engine::Resources& resources, const WindowOptions& options) {
+    gameWorld = &world;
+    WindowOptions page = options;
+    page.onFirstFrame = [first = options.onFirstFrame] {
+        if (first) first();
+        EM_ASM({ if (Module.marvessaFirstFrame) Module.marvessaFirstFrame(); });
+    };
+    session = new WindowSession(world, resources, page);
+    if (!session->Ok()) {
+        EM_ASM({ if (Module.onAbort) Module.onAbort("no drawing context (WebGL) in this browser"); });
+        return 1;
+    }
+    // One pass per animation frame; main does not return, so everything it owns stays alive.
+    emscripten_set_main_loop(OneFrame, 0, 1);
+    return 0;
+}
+
+#endif  // __EMSCRIPTEN__

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the browser version of the game into build-web/ (site in build-web/site): installs what
+# is missing, builds the desktop game's resources if they are not there yet (the art generators run
+# natively), the wasm libraries (cached, see build-libs.sh), then the game with emcmake.
+#   WEB_BUILD_DIR (build-web)  NATIVE_BUILD_DIR (build)  WEB_TESTS=ON builds the tests too
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+bash web/setup-web.sh
+NATIVE="${NATIVE_BUILD_DIR:-build}"
+WEB="${WEB_BUILD_DIR:-build-web}"
+JOBS="${JOBS:-$(nproc)}"
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+
+if [ ! -x "$NATIVE/app/marvessa" ] || [ ! -f "$NATIVE/CMakeCache.txt" ]; then
+  cmake -S . -B "$NATIVE" -DCMAKE_BUILD_TYPE=Release
+fi
+# The game and everything it loads (the generators run here, natively).
+cmake --build "$NATIVE" -j"$JOBS" --target marvessa
+
+PREFIX="$(JOBS="$JOBS" web/build-libs.sh | tail -n1)"
+emcmake cmake -S . -B "$WEB" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARVESSA_WEB_PREFIX="$PREFIX" \
+  -DMARVESSA_RESOURCE_ROOT="$PWD/$NATIVE/res" -DMARVESSA_GENERATE_ASSETS=OFF -DMARVESSA_BENCH=OFF \
+  -DMARVESSA_TESTS="${WEB_TESTS:-OFF}" -DMARVESSA_NATIVE_GAME="$PWD/$NATIVE/app/marvessa" >/dev/null
+cmake --build "$WEB" -j"$JOBS"
+echo "Browser build ready in $WEB/site"

@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+"""Serves the browser build's site (build-web/site) on 127.0.0.1, or on the address given with
+--host (0.0.0.0: every network of this machine, to reach it from a phone on the same network).
+Prints the address to open."""
+import argparse
+import functools
+import http.server
+import os
+import socket
+import sys
+
+TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream",
+         ".webmanifest": "application/manifest+json", ".html": "text/html; charset=utf-8", ".png": "image/png"}
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
+
+    def end_headers(self):
+        # The service worker and the page are looked at on every visit; the rest may be cached.
+        if self.path.split("?")[0] in ("/", "/index.html", "/sw.js"):
+            self.send_header("Cache-Control", "no-cache")
+        super().end_headers()
+
+    def log_message(self, fmt, *args):
+        if os.environ.get("MARVESSA_SERVE_LOG"):
+            super().log_message(fmt, *args)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--host", default="127.0.0.1")
+    ap.add_argument("--port", type=int, default=int(os.environ.get("PORT", "8080")))
+    ap.add_argument("site")
+    args = ap.parse_args()
+    if not os.path.exists(os.path.join(args.site, "index.html")):
+        sys.exit(f"{args.site} has no index.html: build the browser version first (web/build.sh)")
+    handler = functools.partial(Handler, directory=args.site)
+    server = http.server.ThreadingHTTPServer((args.host, args.port), handler)
+    port = server.server_address[1]
+    print(f"Marvessa Memory is served at http://127.0.0.1:{port}/  (Ctrl+C stops)", flush=True)
+    if args.host not in ("127.0.0.1", "localhost"):
+        try:
+            s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+            s.connect(("192.0.2.1", 9))  # no packet is sent: this only picks the outgoing interface
+            print(f"From a phone on the same network: http://{s.getsockname()[0]}:{port}/", flush=True)
+            s.close()
+        except OSError:
+            pass
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The browser build's tests (part of ./run-tests.sh): builds it with its tests, runs the unit tests
+# and the scripted and all-scenes runs under node (against the desktop build's output), then the
+# game in headless Chromium. WEB_BROWSER_TEST=0 skips the Chromium part.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+WEB="${WEB_BUILD_DIR:-build-web}"
+JOBS="${JOBS:-$(nproc)}"
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+WEB_TESTS=ON bash web/build.sh
+
+# Left out for wasm, because the browser has no processes and no audio thread:
+#  - StoreTest.FailedWriteIsLoggedAndKeptInMemory, StoreTest.KilledWriterLosesNoCommittedWrite:
+#    they fork a writer process;
+#  - OpenAddressTest.PassesTheAddressAsOneArgument..., OpenAddressTest.MailAddressGoesThroughUnchanged:
+#    they start a stand-in xdg-open (the page opens links itself; the refusals are still tested);
+#  - MixerTest.*, MixerCreate.*: SDL's dummy audio driver needs a thread (the page uses Web Audio).
+EXCLUDED='^(StoreTest\.(FailedWriteIsLoggedAndKeptInMemory|KilledWriterLosesNoCommittedWrite)|OpenAddressTest\.(PassesTheAddressAsOneArgumentWithoutAShell|MailAddressGoesThroughUnchanged)|MixerTest\..*|MixerCreate\..*)$'
+ctest --test-dir "$WEB" --output-on-failure -j"$JOBS" --timeout 900 -E "$EXCLUDED"
+
+if [ "${WEB_BROWSER_TEST:-1}" != "0" ]; then
+  ( cd web/test && { [ -d node_modules/puppeteer-core ] || npm ci --ignore-scripts --no-audit --no-fund; } )
+  MARVESSA_SITE="$PWD/$WEB/site" MARVESSA_WEB_OUT="$PWD/$WEB/browser-test" \
+    node --test --test-reporter=spec web/test/browser.test.mjs
+fi
