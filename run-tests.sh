@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything (Release) and runs every test through CTest, then
 # runs the unit tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
-# Exits non-zero when anything fails. SANITIZE=0 skips the second pass.
+# Then builds the browser version and runs its tests (web/test-web.sh): the unit tests and the
+# scripted runs under node against the desktop build's output, and the game in headless Chromium.
+# Exits non-zero when anything fails. SANITIZE=0 skips the second pass, WEB=0 the browser build.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash tools/setup.sh
@@ -20,4 +22,8 @@ if [ "${SANITIZE:-1}" != "0" ]; then
     -DMARVESSA_GENERATE_ASSETS=OFF
   cmake --build "$BUILD_DIR-sanitize" -j"$JOBS"
   ctest --test-dir "$BUILD_DIR-sanitize" --output-on-failure -j"$JOBS" --timeout 900 -E 'scenes\.all|window\.smoke'
+fi
+
+if [ "${WEB:-1}" != "0" ]; then
+  NATIVE_BUILD_DIR="$BUILD_DIR" JOBS="$JOBS" bash web/test-web.sh
 fi

@@ -460,7 +460,7 @@ void World::Step(double seconds) {
     RunRoutines();
     RunLateUpdates();
     FlushRemovals();
-    if (pendingScene_ >= 0) {
+    if (pendingScene_ >= 0 && (!sceneGate_ || sceneGate_(pendingScene_))) {
         const int index = pendingScene_;
         pendingScene_ = -1;
         BuildScene(index);

@@ -65,6 +65,10 @@ public:
     int ActiveSceneIndex() const { return activeScene_; }
     const std::string& ActiveSceneName() const;
     bool SceneLoadPending() const { return pendingScene_ >= 0; }
+    // Asked before a pending scene load: false keeps the current scene (and a closed curtain with
+    // its loading text) one more frame. The browser build holds scenes whose resources are still
+    // on their way. Null: every load goes ahead.
+    void SetSceneGate(std::function<bool(int buildIndex)> gate) { sceneGate_ = std::move(gate); }
 
     // ---- objects ----
     // A new root object of the running scene. During a scene build or a template build the object
@@ -184,6 +188,7 @@ private:
     std::map<int, Scene> scenes_;
     int activeScene_ = -1;
     int pendingScene_ = -1;
+    std::function<bool(int)> sceneGate_;
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<std::unique_ptr<RunningRoutine>> routines_;  // pointers stay put while a step runs

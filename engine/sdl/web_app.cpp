@@ -7,6 +7,7 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -107,6 +108,25 @@ int RunWindow(engine::World& world, engine::Resources& resources, const WindowOp
         if (first) first();
         EM_ASM({ if (Module.marvessaFirstFrame) Module.marvessaFirstFrame(); });
     };
+    // Every committed change of the save goes to the browser's storage shortly after (the page
+    // gathers the changes of a moment into one write; it also writes when the page is hidden).
+    if (InPage()) {
+        engine::GameStore().SetAfterCommit([] { EM_ASM({ if (Module.marvessaSaveSoon) Module.marvessaSaveSoon(); }); });
+    }
+    // The page loads the resources of the intro, the main menu and the settings first and the
+    // rest after the first frame (web/pack.py); the other scenes wait behind the closed curtain
+    // until the rest is there (the last file it brings is the marker).
+    if (InPage()) {
+        const std::filesystem::path marker = resources.Root() / ".rest-complete";
+        const int firstScenes[] = {0, world.SceneIndexOf("Ana"), world.SceneIndexOf("Ayarlar")};
+        world.SetSceneGate([marker, firstScenes](int index) {
+            for (const int first : firstScenes) {
+                if (index == first) return true;
+            }
+            std::error_code ec;
+            return std::filesystem::exists(marker, ec);
+        });
+    }
     session = new WindowSession(world, resources, page);
     if (!session->Ok()) {
         EM_ASM({ if (Module.onAbort) Module.onAbort("no drawing context (WebGL) in this browser"); });

@@ -129,6 +129,30 @@ TEST_F(WorldTest, SceneLoadKeepsOnlyMarkedRootsAndUnknownScenesChangeNothing) {
     EXPECT_EQ(Count("a:removed"), 1);
 }
 
+// A closed gate holds a pending load (the current scene keeps running) until it opens; it is
+// asked for the scene being loaded.
+TEST_F(WorldTest, ASceneGateHoldsTheLoadUntilItOpens) {
+    world.RegisterScene(0, "A", [](World& w) { w.CreateObject("a")->AddComponent<Probe>("a"); });
+    world.RegisterScene(2, "B", [](World& w) { w.CreateObject("b"); });
+    world.LoadSceneNow(0);
+    bool open = false;
+    std::vector<int> asked;
+    world.SetSceneGate([&](int index) {
+        asked.push_back(index);
+        return open;
+    });
+    ASSERT_TRUE(world.LoadScene("B"));
+    for (int i = 0; i < 3; ++i) world.Step(0.016);
+    EXPECT_EQ(world.ActiveSceneIndex(), 0);
+    EXPECT_TRUE(world.SceneLoadPending());
+    EXPECT_GT(Count("a:update"), 1);  // the scene still runs meanwhile
+    open = true;
+    world.Step(0.016);
+    EXPECT_EQ(world.ActiveSceneName(), "B");
+    EXPECT_FALSE(world.SceneLoadPending());
+    EXPECT_EQ(asked, (std::vector<int>{2, 2, 2, 2}));
+}
+
 TEST_F(WorldTest, RoutinesResumeInTheFirstFrameAtOrPastTheirWait) {
     world.RegisterScene(0, "A", [](World& w) { w.CreateObject("t")->AddComponent<Timer>(); });
     world.LoadSceneNow(0);

@@ -55,11 +55,17 @@
       }
     },
     // Called by the game once its first frame is on the screen.
+    // The rest of the resources then loads while the intro and the menu play; scenes that need it
+    // wait behind the curtain with its loading text.
     marvessaFirstFrame: function () {
       Module.marvessaFirstFrameMs = performance.now() - started;
       showProgress(1);
       loading.classList.add("done");
       setTimeout(function () { loading.style.display = "none"; }, 500);
+      const rest = document.createElement("script");
+      rest.src = "marvessa-rest.js";
+      rest.onerror = function () { console.warn("Marvessa: the rest of the game could not be loaded"); };
+      document.body.appendChild(rest);
     },
     // The quit dialog's "yes": save, then leave the page the way it was entered; a page opened on
     // its own (nothing to go back to) starts the game again instead of freezing.

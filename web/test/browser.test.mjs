@@ -132,13 +132,11 @@ test("the game in a phone's browser", { timeout: 600000 }, async (t) => {
     await t.test("the back gesture is the game's back key and never leaves the page", async () => {
       await page.goBack({ timeout: 3000 }).catch(() => {});
       await until(page, "expect CanvasUyariKutusuCikis exists 1", 5);  // the menu's back rule: the quit question
-      await page.goBack({ timeout: 3000 }).catch(() => {});            // again, with the dialog open
-      await sleep(500);
-      assert.equal(page.url(), url);
-      await until(page, "expect CanvasUyariKutusuCikis exists 1", 2);
-      await sleep(600);
-      await touch(page, "btnIptal");
+      await sleep(800);
+      await page.goBack({ timeout: 3000 }).catch(() => {});            // again: the dialog's own back rule closes it
       await until(page, "expect CanvasUyariKutusuCikis exists 0", 5);
+      assert.equal(page.url(), url);
+      assert.match(await query(page, "scene"), /Ana/);
     });
 
     await t.test("level 1 is won by touch", async () => {
@@ -200,6 +198,7 @@ test("the game in a phone's browser", { timeout: 600000 }, async (t) => {
     });
 
     await t.test("a landscape screen letterboxes the portrait canvas", async () => {
+      await until(page, "expect scene Ana", 20);
       await page.setViewport({ ...PHONE, width: 844, height: 390, isLandscape: true });
       await sleep(1500);
       const wall = await locate(page, "imgDuvar");
