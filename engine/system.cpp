@@ -24,6 +24,7 @@ namespace {
 std::string (*languageProvider)() = nullptr;
 bool (*addressOpener)(const std::string&) = nullptr;
 bool canQuit = true;
+bool canStartThreads = true;
 
 // "pt_BR.UTF-8" -> "pt", "sr@latin" -> "sr", "en-US" -> "en"; "" for C, POSIX and anything that
 // does not start with a two- or three-letter code.
@@ -107,6 +108,16 @@ bool CanQuit()
 void SetCanQuit(bool value)
 {
     canQuit = value;
+}
+
+bool CanStartThreads()
+{
+    return canStartThreads;
+}
+
+void SetCanStartThreads(bool value)
+{
+    canStartThreads = value;
 }
 
 // gettext's order: LANGUAGE (its first usable entry), then LC_ALL, LC_MESSAGES and LANG.

@@ -16,6 +16,11 @@ void SetAddressOpener(bool (*opener)(const std::string& address));
 bool CanQuit();
 void SetCanQuit(bool canQuit);
 
+// Whether the backend can start threads: the desktop can, the browser build cannot (work that
+// would go to a worker runs on the main thread there). True unless a backend said otherwise.
+bool CanStartThreads();
+void SetCanStartThreads(bool canStartThreads);
+
 // The language code of the environment from LANG / LC_ALL / LC_MESSAGES / LANGUAGE ("ru_RU.UTF-8" -> "ru"),
 // or "" when none is set.
 std::string EnvironmentLanguage();

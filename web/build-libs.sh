@@ -37,9 +37,11 @@ for s in "${SOURCES[@]}"; do
   [ -n "$v" ] || { echo "no source package $s" >&2; exit 1; }
   versions+="$s=$v "
 done
-emver="$(emcc --version | head -n1)"
+emver="$(emcc --version 2>/dev/null | sed -n 1p)"
 gtestver="$(dpkg-query -W -f='${Version}' googletest 2>/dev/null || echo none)"
-stamp="$( { echo "$versions"; echo "$emver"; echo "gtest=$gtestver"; cat "$0"; } | sha256sum | cut -c1-16)"
+# Raise RECIPE whenever a build recipe below changes (comments do not count).
+RECIPE=1
+stamp="$( { echo "$versions"; echo "$emver"; echo "gtest=$gtestver"; echo "recipe=$RECIPE"; } | sha256sum | cut -c1-16)"
 PREFIX="${MARVESSA_WEB_PREFIX:-$CACHE/prefix-$stamp}"
 if [ -f "$PREFIX/.complete" ] && [ "$(cat "$PREFIX/.complete")" = "$stamp" ]; then
   echo "wasm libraries up to date in $PREFIX" >&2

@@ -17,10 +17,13 @@ if [ ! -x "$NATIVE/app/marvessa" ] || [ ! -f "$NATIVE/CMakeCache.txt" ]; then
 fi
 # The game and everything it loads (the generators run here, natively).
 cmake --build "$NATIVE" -j"$JOBS" --target marvessa
+# The generator that draws the manifest's icons (absent when that tree takes another's resources).
+cmake --build "$NATIVE" -j"$JOBS" --target marvessa_uiart >/dev/null 2>&1 || echo "no icon generator: the 256 px icon stands in"
 
 PREFIX="$(JOBS="$JOBS" web/build-libs.sh | tail -n1)"
 emcmake cmake -S . -B "$WEB" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARVESSA_WEB_PREFIX="$PREFIX" \
   -DMARVESSA_RESOURCE_ROOT="$PWD/$NATIVE/res" -DMARVESSA_GENERATE_ASSETS=OFF -DMARVESSA_BENCH=OFF \
-  -DMARVESSA_TESTS="${WEB_TESTS:-OFF}" -DMARVESSA_NATIVE_GAME="$PWD/$NATIVE/app/marvessa" >/dev/null
+  -DMARVESSA_TESTS="${WEB_TESTS:-OFF}" -DMARVESSA_NATIVE_GAME="$PWD/$NATIVE/app/marvessa" \
+  -DMARVESSA_NATIVE_UIART="$PWD/$NATIVE/tools/uiart/marvessa_uiart" >/dev/null
 cmake --build "$WEB" -j"$JOBS"
 echo "Browser build ready in $WEB/site"

@@ -9,13 +9,15 @@ JOBS="${JOBS:-$(nproc)}"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 WEB_TESTS=ON bash web/build.sh
 
-# Left out for wasm, because the browser has no processes and no audio thread:
-#  - StoreTest.FailedWriteIsLoggedAndKeptInMemory, StoreTest.KilledWriterLosesNoCommittedWrite:
-#    they fork a writer process;
+# Left out for wasm, because the browser build has no processes and no audio thread (a new test
+# that forks a process or opens SDL's mixer on the dummy driver belongs in this list):
+#  - StoreTest.AKilledTransactionLeavesAllOrNothing, StoreTest.KilledWriterLosesNoCommittedWrite,
+#    ActionSaveTest.*, WinSaveTest.*: they fork a writer process and kill it at every write;
 #  - OpenAddressTest.PassesTheAddressAsOneArgument..., OpenAddressTest.MailAddressGoesThroughUnchanged:
 #    they start a stand-in xdg-open (the page opens links itself; the refusals are still tested);
-#  - MixerTest.*, MixerCreate.*: SDL's dummy audio driver needs a thread (the page uses Web Audio).
-EXCLUDED='^(StoreTest\.(FailedWriteIsLoggedAndKeptInMemory|KilledWriterLosesNoCommittedWrite)|OpenAddressTest\.(PassesTheAddressAsOneArgumentWithoutAShell|MailAddressGoesThroughUnchanged)|MixerTest\..*|MixerCreate\..*)$'
+#  - MixerTest.*, MixerCreate.*, LateAudio.*: SDL's dummy audio driver needs a thread (the page
+#    uses Web Audio, which node does not have).
+EXCLUDED='^(StoreTest\.(AKilledTransactionLeavesAllOrNothing|KilledWriterLosesNoCommittedWrite)|ActionSaveTest\..*|WinSaveTest\..*|OpenAddressTest\.(PassesTheAddressAsOneArgumentWithoutAShell|MailAddressGoesThroughUnchanged)|MixerTest\..*|MixerCreate\..*|LateAudio\..*)$'
 ctest --test-dir "$WEB" --output-on-failure -j"$JOBS" --timeout 900 -E "$EXCLUDED"
 
 if [ "${WEB_BROWSER_TEST:-1}" != "0" ]; then

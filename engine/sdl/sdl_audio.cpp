@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/log.h"
+#include "engine/system.h"
 
 namespace {
 
@@ -237,7 +238,7 @@ void LateAudioDevice::Open(bool onThread) {
         w->device = MixerAudioDevice::Create(&w->message);
         w->done.store(true, std::memory_order_release);
     };
-    if (onThread) {
+    if (onThread && engine::CanStartThreads()) {
         // SDL keeps a thread's error text in thread-local storage that only its own threads
         // free on exit: this one frees it itself.
         w->thread = std::thread([open] {

@@ -88,7 +88,8 @@ public:
     LateAudioDevice(const LateAudioDevice&) = delete;
     LateAudioDevice& operator=(const LateAudioDevice&) = delete;
 
-    // Starts opening the mixer: on a worker thread, or at once when threads are not to be used.
+    // Starts opening the mixer: on a worker thread, or at once when threads are not to be used
+    // (or the backend cannot start any: engine::CanStartThreads).
     void Open(bool onThread = true);
     // True once the mixer (or its fallback) is in use.
     bool Opened() const { return device_ != nullptr; }

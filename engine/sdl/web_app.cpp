@@ -40,10 +40,11 @@ void OneFrame() {
     EM_ASM({ if (Module.marvessaLeave) Module.marvessaLeave(); });
 }
 
-// A page cannot end itself, and links go to a new tab. Under node (the test runs) the game keeps
+// No threads; a page cannot end itself, and links go to a new tab. Under node (the test runs) the game keeps
 // the desktop's answers, so that its output is the desktop's.
 struct WebPlatform {
     WebPlatform() {
+        engine::SetCanStartThreads(false);  // neither the page nor node has threads here
         if (!InPage()) return;
         engine::SetCanQuit(false);
         engine::SetAddressOpener(&OpenInBrowser);

@@ -138,13 +138,17 @@ TEST(AddressOpener, TakesTheCheckedAddressesAndAnswersForThem)
     EXPECT_EQ(handed, (std::vector<std::string>{"https://example.org/privacy.html", "mailto:dev@example.org"}));
 }
 
-TEST(CanQuit, TrueUnlessTheBackendSaysOtherwise)
+TEST(PlatformAnswers, TrueUnlessTheBackendSaysOtherwise)
 {
     EXPECT_TRUE(engine::CanQuit());
     engine::SetCanQuit(false);
     EXPECT_FALSE(engine::CanQuit());
     engine::SetCanQuit(true);
     EXPECT_TRUE(engine::CanQuit());
+    EXPECT_TRUE(engine::CanStartThreads());
+    engine::SetCanStartThreads(false);
+    EXPECT_FALSE(engine::CanStartThreads());
+    engine::SetCanStartThreads(true);
 }
 
 TEST_F(OpenAddressTest, MissingOpenerReturnsFalse)

@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/sdl/sdl_audio.h"
+#include "engine/system.h"
 #include "sdl/support/sdl_test_files.h"
 
 namespace {
@@ -199,4 +200,15 @@ TEST(LateAudio, VoicesBeforeTheMixerOpensCarryOverAndLaterOnesPlayOnIt) {
         EXPECT_FALSE(device.IsPlaying(late));
         device.ReleaseAll(resources);
     }
+}
+
+// A backend without threads (the browser build) gets the mixer opened at once even when a thread
+// is asked for.
+TEST(LateAudio, WithoutThreadsTheMixerOpensAtOnce) {
+    engine::SetCanStartThreads(false);
+    LateAudioDevice device;
+    device.Open(true);
+    const bool opened = device.Opened();
+    engine::SetCanStartThreads(true);
+    EXPECT_TRUE(opened);
 }

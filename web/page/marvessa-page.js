@@ -25,6 +25,17 @@
     if (Module.calledRun && Module._marvessa_back) Module._marvessa_back();
   });
 
+  // Browsers start sound only inside a gesture that counts as one: the end of a touch, a click, a
+  // key (not the start of a touch, which is what SDL listens to). Every such gesture resumes the
+  // sound if the browser suspended it (at the start, or after the page was in the background).
+  function resumeSound() {
+    const context = window.Module && Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state === "suspended") context.resume().catch(function () {});
+  }
+  ["touchend", "pointerup", "mousedown", "keydown", "click"].forEach(function (name) {
+    window.addEventListener(name, resumeSound, { capture: true, passive: true });
+  });
+
   if (navigator.storage && navigator.storage.persist) {
     navigator.storage.persist().then(function (granted) {
       Module.marvessaPersistent = granted;

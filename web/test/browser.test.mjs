@@ -92,7 +92,7 @@ test("the game in a phone's browser", { timeout: 600000 }, async (t) => {
   const port = server.address().port;
   const url = `http://127.0.0.1:${port}/`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "marvessa-chromium-"));
-  const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required",
+  const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=user-gesture-required",
                 "--disable-gpu-sandbox", "--no-first-run", "--no-default-browser-check"];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");  // Chromium's sandbox refuses root
   const browser = await puppeteer.launch({ executablePath: chromium, headless: true, userDataDir: profile, args,
@@ -119,14 +119,33 @@ test("the game in a phone's browser", { timeout: 600000 }, async (t) => {
       assert.ok(await shot(page, "intro.png") > 30000, "the intro looks empty");
       await until(page, "expect scene Ana", 20);
       await until(page, "expect CanvasNasilOynanir exists 1", 10);
+      // Drawn at the screen's pixel density: 390x844 CSS pixels at DPR 2.
+      assert.deepEqual(await page.evaluate(() => [Module.canvas.width, Module.canvas.height]), [780, 1688]);
+      figures.audioBeforeTouch = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none");
       await sleep(1200);
       await touch(page, "btnAnladim");
+      // Browsers start sound only after a gesture: the first touch resumes it.
+      await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state === "running",
+                                 { timeout: 5000, polling: 100 });
       await until(page, "expect CanvasNasilOynanir exists 0", 5);
       await sleep(1500);
       assert.ok(await shot(page, "menu.png") > 30000, "the menu looks empty");
       // A tab cannot quit: no quit button, the other three in place.
       assert.equal(await locate(page, "btnCikis"), null);
       for (const b of ["btnPlay", "btnSergi", "btnAyarlar", "btnNasilOynanir"]) assert.ok(await locate(page, b), b);
+      // Installable: the manifest names the game, portrait, its colour and icons that load at their sizes.
+      const manifest = await page.evaluate(async () => {
+        const m = await (await fetch(document.querySelector("link[rel=manifest]").href)).json();
+        const sizes = [];
+        for (const icon of m.icons) {
+          const img = new Image();
+          img.src = icon.src;
+          await img.decode();
+          sizes.push(`${img.naturalWidth}x${img.naturalHeight}` === icon.sizes);
+        }
+        return { name: m.name, orientation: m.orientation, theme: m.theme_color, sizes };
+      });
+      assert.deepEqual(manifest, { name: "Marvessa Memory", orientation: "portrait", theme: "#5b2a2e", sizes: [true, true] });
     });
 
     await t.test("the back gesture is the game's back key and never leaves the page", async () => {
@@ -177,6 +196,7 @@ test("the game in a phone's browser", { timeout: 600000 }, async (t) => {
     });
 
     await t.test("the service worker serves the game with the server stopped", async () => {
+      const offlineStart = Date.now();
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null ||
                                        navigator.serviceWorker.ready.then(() => true), { timeout: 120000 });
       await page.evaluate(() => navigator.serviceWorker.ready);
@@ -189,8 +209,10 @@ test("the game in a phone's browser", { timeout: 600000 }, async (t) => {
         }
         return false;
       }, { timeout: 180000, polling: 500 });
-      await new Promise((r) => server.close(r));
-      server.closeAllConnections?.();
+      figures.offlineCopyAfterMs = Date.now() - offlineStart;
+      const closed = new Promise((r) => server.close(r));
+      server.closeAllConnections();  // the browser's kept-alive connections too
+      await closed;
       await page.reload({ waitUntil: "domcontentloaded" });
       await firstFrame(page);
       await until(page, "expect store Koleksiyon-MANZARAKOLAY1 buluntu", 5);
