@@ -75,51 +75,89 @@ cmake_build() {  # name source-dir options...
 }
 
 # zlib: its CMake file needs a file Debian drops, so its own configure.
+b_zlib() {
 echo "== zlib" >&2
 ( cd "$(srcdir zlib)" && CFLAGS=-O2 emconfigure ./configure --static --prefix="$PREFIX" \
     && emmake make -j"$JOBS" libz.a && emmake make install ) >"$WORK/zlib.log" 2>&1 \
   || { tail -n 40 "$WORK/zlib.log" >&2; exit 1; }
+}
 
+b_png() {
 cmake_build libpng "$(srcdir libpng1.6)" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
   -DPNG_EXECUTABLES=OFF -DPNG_BUILD_ZLIB=OFF -DZLIB_ROOT="$PREFIX"
+}
+b_jpeg() {
 cmake_build jpeg "$(srcdir libjpeg-turbo)" -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF -DENABLE_SHARED=OFF \
   -DENABLE_STATIC=ON -DSIZE_T=4 -DUNSIGNED_LONG=4
+}
+b_webp() {
 cmake_build webp "$(srcdir libwebp)" -DWEBP_ENABLE_SIMD=OFF -DWEBP_BUILD_ANIM_UTILS=OFF \
   -DWEBP_BUILD_CWEBP=OFF -DWEBP_BUILD_DWEBP=OFF -DWEBP_BUILD_GIF2WEBP=OFF -DWEBP_BUILD_IMG2WEBP=OFF \
   -DWEBP_BUILD_VWEBP=OFF -DWEBP_BUILD_WEBPINFO=OFF -DWEBP_BUILD_WEBPMUX=OFF -DWEBP_BUILD_EXTRAS=OFF \
   -DWEBP_USE_THREAD=OFF
+}
+b_freetype() {
 cmake_build freetype "$(srcdir freetype)" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
   -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DZLIB_ROOT="$PREFIX"
+}
 
 # FriBidi: its config.sub does not know emscripten; only the library is needed.
+b_fribidi() {
 echo "== fribidi" >&2
 ( cd "$(srcdir fribidi)" && CFLAGS=-O2 emconfigure ./configure --host=i686-pc-linux-gnu \
     --enable-static --disable-shared --disable-docs --prefix="$PREFIX" \
     && emmake make -C gen.tab -j"$JOBS" && emmake make -C lib -j"$JOBS" && emmake make -C lib install \
     && mkdir -p "$PREFIX/lib/pkgconfig" && cp fribidi.pc "$PREFIX/lib/pkgconfig/" ) \
   >"$WORK/fribidi.log" 2>&1 || { tail -n 40 "$WORK/fribidi.log" >&2; exit 1; }
+}
 
 # SQLite: the amalgamation is generated natively, then compiled once for wasm, without threads.
+b_sqlite() {
 echo "== sqlite" >&2
 ( cd "$(srcdir sqlite3)" && mkdir -p native && cd native && ../configure >/dev/null && make sqlite3.c \
     && emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c sqlite3.c -o sqlite3.o \
     && emar rcs "$PREFIX/lib/libsqlite3.a" sqlite3.o && cp sqlite3.h sqlite3ext.h "$PREFIX/include/" ) \
   >"$WORK/sqlite.log" 2>&1 || { tail -n 40 "$WORK/sqlite.log" >&2; exit 1; }
+}
 
+b_sdl2() {
 cmake_build sdl2 "$(srcdir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_THREADS=OFF \
   -DSDL_PTHREADS=OFF -DSDL_TEST=OFF
+}
+b_sdl2_image() {
 cmake_build sdl2_image "$(srcdir libsdl2-image)" -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_VENDORED=OFF \
   -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=ON \
   -DSDL2IMAGE_WEBP=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_BMP=ON \
   -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF \
   -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
+}
+b_sdl2_ttf() {
 cmake_build sdl2_ttf "$(srcdir libsdl2-ttf)" -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_VENDORED=OFF \
   -DSDL2TTF_SAMPLES=OFF
+}
+b_sdl2_mixer() {
 cmake_build sdl2_mixer "$(srcdir libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
   -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF \
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
   -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVPACK=OFF
+}
+b_gtest() {
 cmake_build gtest /usr/src/googletest -Dgtest_disable_pthreads=ON -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON
+}
+
+
+# Most of the time goes into the configure checks, one compiler run at a time: independent
+# libraries build side by side (zlib before those that use it, SDL2 and its image, font and sound
+# libraries before the satellites).
+b_zlib_users() { b_zlib && b_png && b_freetype; }
+side_by_side() {
+  local pids=() failed=0
+  for step in "$@"; do ( "$step" ) & pids+=($!); done
+  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+  [ "$failed" = 0 ] || { echo "a wasm library failed to build (logs in $WORK)" >&2; exit 1; }
+}
+side_by_side b_sdl2 b_zlib_users b_jpeg b_webp b_fribidi b_sqlite b_gtest
+side_by_side b_sdl2_image b_sdl2_ttf b_sdl2_mixer
 
 echo "$stamp" >"$PREFIX/.complete"
 cd /

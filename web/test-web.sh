@@ -15,9 +15,13 @@ WEB_TESTS=ON bash web/build.sh
 #    ActionSaveTest.*, WinSaveTest.*: they fork a writer process and kill it at every write;
 #  - OpenAddressTest.PassesTheAddressAsOneArgument..., OpenAddressTest.MailAddressGoesThroughUnchanged:
 #    they start a stand-in xdg-open (the page opens links itself; the refusals are still tested);
+#  - StoreTest.OneRunningCopyPerSaveFolder: file locks between processes (no-ops in the browser's
+#    file system); StoreTest.AReadOnlySave...: the browser's file system has no read-only files;
 #  - MixerTest.*, MixerCreate.*, LateAudio.*: SDL's dummy audio driver needs a thread (the page
-#    uses Web Audio, which node does not have).
-EXCLUDED='^(StoreTest\.(AKilledTransactionLeavesAllOrNothing|KilledWriterLosesNoCommittedWrite)|ActionSaveTest\..*|WinSaveTest\..*|OpenAddressTest\.(PassesTheAddressAsOneArgumentWithoutAShell|MailAddressGoesThroughUnchanged)|MixerTest\..*|MixerCreate\..*|LateAudio\..*)$'
+#    uses Web Audio, which node does not have);
+#  - WindowTest.*: the desktop window loop (the page runs one pass per animation frame instead; the
+#    browser test in web/test covers it).
+EXCLUDED='^(StoreTest\.(AKilledTransactionLeavesAllOrNothing|KilledWriterLosesNoCommittedWrite|OneRunningCopyPerSaveFolder|AReadOnlySaveShowsItsProgressKeepsChangesAndSavesThemWhenItCan)|WindowTest\..*|ActionSaveTest\..*|WinSaveTest\..*|OpenAddressTest\.(PassesTheAddressAsOneArgumentWithoutAShell|MailAddressGoesThroughUnchanged)|MixerTest\..*|MixerCreate\..*|LateAudio\..*)$'
 ctest --test-dir "$WEB" --output-on-failure -j"$JOBS" --timeout 900 -E "$EXCLUDED"
 
 if [ "${WEB_BROWSER_TEST:-1}" != "0" ]; then
