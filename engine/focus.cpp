@@ -122,7 +122,7 @@ Object* Focus::Focused() const {
 void Focus::Set(Object* object) {
     focused_ = Ref<Object>(object);
     byDefault_ = false;
-    if (object) lastCenter_ = world_.CanvasRect(*object).Center();
+    seekUntil_ = -1.0;
     world_.SetNeedsRedraw();
 }
 
@@ -130,7 +130,7 @@ void Focus::SceneChanged() {
     focused_ = nullptr;
     byDefault_ = false;
     covered_.clear();
-    seekNearest_ = false;
+    seekUntil_ = -1.0;
 }
 
 Object* Focus::DefaultChoice(const std::vector<Object*>& candidates) const {
@@ -139,6 +139,38 @@ Object* Focus::DefaultChoice(const std::vector<Object*>& candidates) const {
         if (b && b->focusFirst) return o;
     }
     return candidates.empty() ? nullptr : candidates.front();
+}
+
+namespace {
+// The shown children of a grid, in order (a turned page's old tiles are already removed).
+std::vector<Object*> GridCells(Object& grid) {
+    std::vector<Object*> cells;
+    for (int i = 0; i < grid.ChildCount(); ++i) {
+        Object* c = grid.Child(i);
+        if (!c->IsRemoved() && c->ActiveSelf()) cells.push_back(c);
+    }
+    return cells;
+}
+}  // namespace
+
+Object* Focus::SeekTarget() const {
+    Object* grid = seekGrid_.Get();
+    if (!grid || world_.Time() >= seekUntil_) return nullptr;
+    const std::vector<Object*> cells = GridCells(*grid);
+    if (seekIndex_ < 0 || seekIndex_ >= static_cast<int>(cells.size())) return nullptr;
+    return cells[static_cast<size_t>(seekIndex_)];
+}
+
+void Focus::SeekCell(Object* cell) {
+    Object* grid = cell ? cell->Parent() : nullptr;
+    seekGrid_ = Ref<Object>(grid);
+    seekIndex_ = -1;
+    if (!grid) return;
+    const std::vector<Object*> cells = GridCells(*grid);
+    const auto it = std::find(cells.begin(), cells.end(), cell);
+    if (it == cells.end()) return;
+    seekIndex_ = static_cast<int>(it - cells.begin());
+    seekUntil_ = world_.Time() + SEEK_SECONDS;
 }
 
 Object* Focus::Uncovered(const std::vector<Object*>& candidates) {
@@ -161,7 +193,16 @@ Object* Focus::Validate() {
     if (current && Reachable(*current)) {
         // Placed by default while a screen was still coming in (a curtain opening, a dialog
         // growing): follow the default until the player moves.
-        if (byDefault_) {
+        // After a page turn the page's controls slide and fade in: keep to the one nearest to
+        // where the focus was until they settle.
+        if (world_.Time() < seekUntil_) {
+            Object* cell = SeekTarget();
+            if (cell && cell != current && Reachable(*cell)) {
+                current = cell;
+                focused_ = Ref<Object>(current);
+                world_.SetNeedsRedraw();
+            }
+        } else if (byDefault_) {
             const std::vector<Object*> candidates = Candidates();
             Object* better = DefaultChoice(candidates);
             // A dialog that fades out still covers what it was opened from for a moment: the
@@ -176,7 +217,6 @@ Object* Focus::Validate() {
                 world_.SetNeedsRedraw();
             }
         }
-        lastCenter_ = world_.CanvasRect(*current).Center();
         return current;
     }
     // Covered (a dialog opened over it): come back to it when it shows again.
@@ -189,13 +229,14 @@ Object* Focus::Validate() {
     Object* chosen = Uncovered(candidates);
     bool byDefault = false;
     // A turned page rebuilds its controls: the one at the same place.
-    if (!chosen && seekNearest_ && !candidates.empty()) {
-        chosen = candidates.front();
-        for (Object* o : candidates) {
-            if (DistanceSquared(world_.CanvasRect(*o).Center(), lastCenter_) <
-                DistanceSquared(world_.CanvasRect(*chosen).Center(), lastCenter_))
-                chosen = o;
+    if (!chosen && world_.Time() < seekUntil_) {
+        // The new page is still coming: wait for its cell rather than jump elsewhere.
+        Object* cell = SeekTarget();
+        if (!cell || !Reachable(*cell)) {
+            focused_ = nullptr;
+            return nullptr;
         }
+        chosen = cell;
     }
     if (!chosen) {
         chosen = DefaultChoice(candidates);
@@ -204,10 +245,6 @@ Object* Focus::Validate() {
     byDefault_ = byDefault;
     if (chosen != current) world_.SetNeedsRedraw();
     focused_ = Ref<Object>(chosen);
-    if (chosen) {
-        lastCenter_ = world_.CanvasRect(*chosen).Center();
-        seekNearest_ = false;
-    }
     return chosen;
 }
 
@@ -242,7 +279,7 @@ void Focus::Apply(const std::vector<NavAction>& actions, bool touched) {
     if (visible_) Validate();
 }
 
-bool Focus::Shortcut(NavAction action) {
+bool Focus::Shortcut(NavAction action, Object* cellAfter) {
     Button* found = nullptr;
     std::vector<Object*> controls;
     for (Object* root : world_.Roots()) CollectControls(*root, controls);
@@ -253,9 +290,10 @@ bool Focus::Shortcut(NavAction action) {
     if (!found) return false;
     // A page turn rebuilds the page: the focus then goes to the control where it was.
     const bool page = action == NavAction::PageNext || action == NavAction::PagePrevious;
-    if (Object* current = focused_.Get(); page && current && current != &found->GetObject()) {
-        lastCenter_ = world_.CanvasRect(*current).Center();
-        seekNearest_ = true;
+    // Taken before the press: the press replaces the page's cells.
+    if (Object* cell = cellAfter ? cellAfter : focused_.Get();
+        page && cell && cell->Parent() && cell->Parent()->GetComponent<GridLayout>()) {
+        SeekCell(cell);
     }
     found->Click();
     world_.SetNeedsRedraw();
@@ -291,6 +329,7 @@ void Focus::Move(NavAction action) {
     Object* current = Validate();
     if (!current) return;
     byDefault_ = false;
+    seekUntil_ = -1.0;
     if (Slider* s = current->GetComponent<Slider>(); s && (action == NavAction::Left || action == NavAction::Right)) {
         if (s->IsInteractable()) {
             const float step = SLIDER_STEP * (s->maxValue - s->minValue);
@@ -320,18 +359,15 @@ void Focus::Move(NavAction action) {
     if (!found) return;
     Object* next = current;
     const std::vector<Object*>& row = rows[r].items;
-    const Button* currentButton = current->GetComponent<Button>();
-    const bool isShortcut = currentButton && currentButton->shortcut != NavAction::None;
+    // Left and Right turn the page at the ends of a row of a grid (the level select's tiles).
+    const bool inGrid = current->Parent() && current->Parent()->GetComponent<GridLayout>();
     switch (action) {
         case NavAction::Right:
             if (i + 1 < row.size()) {
                 next = row[i + 1];
             } else {
                 // At the end of a row a paged screen turns the page; others wrap around the row.
-                if (!isShortcut && Shortcut(NavAction::PageNext)) {
-                    Set(row.front());
-                    return;
-                }
+                if (inGrid && Shortcut(NavAction::PageNext, row.front())) return;
                 next = row.front();
             }
             break;
@@ -339,10 +375,7 @@ void Focus::Move(NavAction action) {
             if (i > 0) {
                 next = row[i - 1];
             } else {
-                if (!isShortcut && Shortcut(NavAction::PagePrevious)) {
-                    Set(row.back());
-                    return;
-                }
+                if (inGrid && Shortcut(NavAction::PagePrevious, row.back())) return;
                 next = row.back();
             }
             break;

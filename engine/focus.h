@@ -9,8 +9,11 @@
 // Moves follow the screen's reading order: controls whose heights overlap make a row, left to
 // right. Left and Right step through the row and wrap around it; Up and Down go to the nearest
 // control of the row above or below (wrapping from the last row to the first); Tab and Shift+Tab
-// walk the whole reading order. A screen hints with Button::shortcut (the page arrows of the level
-// select, the pause button) and ArrowPan (the viewer's picture); see engine/ui.h.
+// walk the whole reading order. In a grid (a GridLayout's children) on a screen with page
+// shortcuts, Left and Right turn the page at the ends of a row instead of wrapping. A screen hints
+// with Button::shortcut (the page arrows of the level select, the pause button),
+// Button::focusFirst (a dialog's main button) and ArrowPan (the viewer's picture); see engine/ui.h.
+// When a dialog closes, the control it covered gets the focus back.
 //
 // The ring shows from the first key or button press and hides at the next touch or click, so
 // touch play looks as it did.
@@ -52,6 +55,8 @@ public:
     // Canvas pixels an arrow pans an ArrowPan picture, and a step of a focused slider.
     static constexpr float PAN_STEP = 90.0f;
     static constexpr float SLIDER_STEP = 0.1f;
+    // How long after a page turn the focus follows the new page's controls into place.
+    static constexpr double SEEK_SECONDS = 0.6;
 
 private:
     struct Row {
@@ -62,20 +67,26 @@ private:
     // Makes sure a focused object is on screen: keeps the current one, or takes the one nearest to
     // where the focus was (the first in reading order when there was none).
     Object* Validate();
+    // After a page turn the focus goes to the same cell of the grid's new page.
+    void SeekCell(Object* cell);
+    Object* SeekTarget() const;
     // The most recently covered control when it can hold the focus again (its dialog closed).
     Object* Uncovered(const std::vector<Object*>& candidates);
     // A hinted control (Button::focusFirst), else the first in reading order.
     Object* DefaultChoice(const std::vector<Object*>& candidates) const;
     void Move(NavAction action);
-    bool Shortcut(NavAction action);
+    // Presses the shown, enabled button with that shortcut; a page turn then sends the focus to
+    // cellAfter's place (by default the focused cell's) on the new page.
+    bool Shortcut(NavAction action, Object* cellAfter = nullptr);
     bool Pan(NavAction action);
     void Press();
 
     World& world_;
     Ref<Object> focused_;
     std::vector<Ref<Object>> covered_;  // focused controls a dialog covered, the latest last
-    Vec2 lastCenter_{0.0f, 0.0f};       // where the focus was
-    bool seekNearest_ = false;          // a lost focus goes to the control nearest to lastCenter_
+    Ref<Object> seekGrid_;              // after a page turn: the grid whose cell seekIndex_ the
+    int seekIndex_ = -1;                // focus goes to as the new page comes in,
+    double seekUntil_ = -1.0;           // until this world time
     bool byDefault_ = false;            // placed by DefaultChoice, not by the player
     bool visible_ = false;
 };

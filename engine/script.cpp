@@ -400,7 +400,9 @@ bool ScriptRunner::RunLine(const std::string& line) {
     if (c == "show" && t.size() >= 2) {
         if (t[1] == "focus") {
             const Object* focused = world_.GetFocus().Focused();
-            out_ << "focus " << (focused ? focused->Name() : "none") << "\n";
+            out_ << "focus " << (focused ? focused->Name() : "none");
+            if (focused) out_ << " x=" << Describe(*focused, "x") << " y=" << Describe(*focused, "y");
+            out_ << "\n";
             return true;
         }
         Object* o = Resolve(t[1], true);

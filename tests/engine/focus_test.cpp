@@ -187,8 +187,15 @@ TEST_F(FocusTest, DisabledAndHiddenControls) {
 
 TEST_F(FocusTest, ShortcutsPressTheirButtonWhereverTheFocusIs) {
     int pages = 0;
-    AddButton(canvas, "t1", -200, 300);
-    AddButton(canvas, "t2", 200, 300);
+    Object* grid = canvas->CreateChild("grid");
+    grid->localPosition = {0, 300, 0};
+    grid->size = {800, 200};
+    auto* layout = grid->AddComponent<GridLayout>();
+    layout->columns = 2;
+    layout->cellSize = {300, 200};
+    layout->spacing = {100, 0};
+    AddButton(grid, "t1", 0, 0);
+    AddButton(grid, "t2", 0, 0);
     Button* prev = AddButton(canvas, "prev", -400, -700);
     Button* next = AddButton(canvas, "next", 400, -700);
     Button* pause = AddButton(canvas, "pause", 400, 850);
@@ -221,6 +228,12 @@ TEST_F(FocusTest, ShortcutsPressTheirButtonWhereverTheFocusIs) {
     Key(Key::Left);
     EXPECT_EQ(pages, 0);
     EXPECT_EQ(FocusName(), "t2");
+    // Outside a grid the ends of a row wrap as anywhere.
+    Key(Key::Down);
+    EXPECT_EQ(FocusName(), "next");
+    Key(Key::Right);
+    EXPECT_EQ(FocusName(), "prev");
+    EXPECT_EQ(pages, 0);
 
     // Not through a dialog, nor when disabled (a first page has no previous one).
     prev->SetInteractable(false);
@@ -316,7 +329,7 @@ TEST_F(FocusTest, ScriptsDriveKeysAndButtonsByName) {
         "expect focus one\n");
     EXPECT_EQ(runner.Run(script), 3);
     const std::string text = out.str();
-    EXPECT_NE(text.find("focus two"), std::string::npos) << text;
+    EXPECT_NE(text.find("focus two x=740 y=960"), std::string::npos) << text;
     EXPECT_NE(text.find("unknown key Banana"), std::string::npos) << text;
     EXPECT_NE(text.find("unknown gamepad button Z"), std::string::npos) << text;
     EXPECT_NE(text.find("expected the focus on one, found it on two"), std::string::npos) << text;

@@ -129,6 +129,58 @@ TEST_F(WindowTest, LoopStepsAndDrawsUntilTheWindowCloses) {
     EXPECT_FALSE(world.NeedsRedraw());  // the last frame was drawn
 }
 
+// Keys as SDL reports them: held arrows repeat the move, a held Enter presses once, "=" is the
+// unshifted "+", Escape is back.
+TEST_F(WindowTest, KeysMoveAndPressTheFocus) {
+    std::vector<std::string> presses;
+    world.RegisterScene(0, "keys", [&](engine::World& w) {
+        engine::Object* canvas = w.CreateObject("Canvas");
+        canvas->localScale = {1.0f / engine::PIXELS_PER_UNIT, 1.0f / engine::PIXELS_PER_UNIT, 1};
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = "b" + std::to_string(i);
+            engine::Object* b = canvas->CreateChild(name);
+            b->localPosition = {-300.0f + 300.0f * i, 0, 0};
+            b->size = {200, 200};
+            b->AddComponent<engine::Image>();
+            b->AddComponent<engine::Button>()->AddListener([&presses, name] { presses.push_back(name); });
+        }
+    });
+    world.LoadSceneNow(0);
+    WindowSession session(world, resources, options);
+    ASSERT_TRUE(session.Ok());
+    auto key = [&](SDL_Scancode code, SDL_Keycode sym = SDLK_UNKNOWN, bool repeat = false) {
+        SDL_Event e = Of(SDL_KEYDOWN);
+        e.key.keysym.scancode = code;
+        e.key.keysym.sym = sym;
+        e.key.repeat = repeat ? 1 : 0;
+        Push(e);
+        ASSERT_TRUE(session.Frame());
+    };
+    auto focus = [&] {
+        const engine::Object* o = world.GetFocus().Focused();
+        return o ? o->Name() : std::string("none");
+    };
+    key(SDL_SCANCODE_DOWN);
+    EXPECT_EQ(focus(), "b0");
+    key(SDL_SCANCODE_RIGHT);
+    key(SDL_SCANCODE_RIGHT, SDLK_UNKNOWN, true);
+    EXPECT_EQ(focus(), "b2");
+    key(SDL_SCANCODE_RETURN);
+    key(SDL_SCANCODE_RETURN, SDLK_UNKNOWN, true);
+    key(SDL_SCANCODE_KP_ENTER);
+    EXPECT_EQ(presses, (std::vector<std::string>{"b2", "b2"}));
+    SDL_Event plus = Of(SDL_KEYDOWN);
+    plus.key.keysym.scancode = SDL_SCANCODE_EQUALS;
+    plus.key.keysym.sym = SDLK_EQUALS;
+    Push(plus);
+    SDL_Event escape = Of(SDL_KEYDOWN);
+    escape.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    Push(escape);
+    ASSERT_TRUE(session.Frame());
+    EXPECT_FLOAT_EQ(world.GetInput().WheelDelta(), 1.0f);
+    EXPECT_TRUE(world.GetInput().BackPressed());
+}
+
 // A gamepad plugged in while the game runs (a virtual one SDL treats as a real game controller):
 // the stick and the buttons reach the focus; unplugged and plugged in again, it still works.
 TEST_F(WindowTest, AGamepadPluggedInWhileRunningMovesAndPressesTheFocus) {
