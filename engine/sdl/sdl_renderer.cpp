@@ -1,6 +1,7 @@
 // The SDL renderer backend: canvas-to-output letterbox, picture textures (plain and nine-sliced),
 // SDL_ttf text through an LRU of textures, and a clip stack.
 #include "engine/sdl/sdl_renderer.h"
+#include "engine/sdl/shrink.h"
 
 #include "engine/sdl/font_scale.h"
 
@@ -229,21 +230,6 @@ constexpr float SHRINK_ABOVE = 1.25f;
 // that a zoom in reloads a few times at most.
 constexpr float GROW_ABOVE = 1.15f;
 
-// A copy of a surface at a smaller size (bilinear); null when it cannot be made.
-SDL_Surface* Shrunk(SDL_Surface* surface, int w, int h) {
-    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
-                            ? surface
-                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (argb == nullptr) return nullptr;
-    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (small != nullptr && SDL_SoftStretchLinear(argb, nullptr, small, nullptr) != 0) {
-        SDL_FreeSurface(small);
-        small = nullptr;
-    }
-    if (argb != surface) SDL_FreeSurface(argb);
-    return small;
-}
-
 // True when every pixel is fully opaque (formats without alpha, or an alpha channel all 255).
 bool IsOpaque(SDL_Surface* surface) {
     const SDL_PixelFormat* f = surface->format;
@@ -279,7 +265,7 @@ void SdlRenderer::LoadTexture(const engine::Picture& picture, PictureSlot& slot,
         const float k = std::max(static_cast<float>(needW) / surface->w, static_cast<float>(needH) / surface->h);
         const int w = std::max(1, static_cast<int>(std::ceil(surface->w * k)));
         const int h = std::max(1, static_cast<int>(std::ceil(surface->h * k)));
-        if (SDL_Surface* small = Shrunk(surface, w, h)) {
+        if (SDL_Surface* small = ShrinkArea(surface, w, h)) {
             SDL_FreeSurface(surface);
             surface = small;
         }
