@@ -19,9 +19,11 @@ WEB_TESTS=ON bash web/build.sh
 #    file system); StoreTest.AReadOnlySave...: the browser's file system has no read-only files;
 #  - MixerTest.*, MixerCreate.*, LateAudio.*: SDL's dummy audio driver needs a thread (the page
 #    uses Web Audio, which node does not have);
+#  - LevelTableTest.AMissingTableFileStopsTheStart: node's raw file system reads one of its special
+#    files in place of the table (a folder, a pipe, a sparse oversized file) as an empty table;
 #  - WindowTest.*: the desktop window loop (the page runs one pass per animation frame instead; the
 #    browser test in web/test covers it).
-EXCLUDED='^(StoreTest\.(AKilledTransactionLeavesAllOrNothing|KilledWriterLosesNoCommittedWrite|OneRunningCopyPerSaveFolder|AReadOnlySaveShowsItsProgressKeepsChangesAndSavesThemWhenItCan)|WindowTest\..*|ActionSaveTest\..*|WinSaveTest\..*|OpenAddressTest\.(PassesTheAddressAsOneArgumentWithoutAShell|MailAddressGoesThroughUnchanged)|MixerTest\..*|MixerCreate\..*|LateAudio\..*)$'
+EXCLUDED='^(LevelTableTest\.AMissingTableFileStopsTheStart|StoreTest\.(AKilledTransactionLeavesAllOrNothing|KilledWriterLosesNoCommittedWrite|OneRunningCopyPerSaveFolder|AReadOnlySaveShowsItsProgressKeepsChangesAndSavesThemWhenItCan)|WindowTest\..*|ActionSaveTest\..*|WinSaveTest\..*|OpenAddressTest\.(PassesTheAddressAsOneArgumentWithoutAShell|MailAddressGoesThroughUnchanged)|MixerTest\..*|MixerCreate\..*|LateAudio\..*)$'
 ctest --test-dir "$WEB" --output-on-failure -j"$JOBS" --timeout 900 -E "$EXCLUDED"
 
 if [ "${WEB_BROWSER_TEST:-1}" != "0" ]; then
