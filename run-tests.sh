@@ -21,7 +21,7 @@ if [ "${SANITIZE:-1}" != "0" ]; then
     -DMARVESSA_TESTS=ON -DMARVESSA_BENCH=OFF -DMARVESSA_RESOURCE_ROOT="$PWD/$BUILD_DIR/res" \
     -DMARVESSA_GENERATE_ASSETS=OFF
   cmake --build "$BUILD_DIR-sanitize" -j"$JOBS"
-  ctest --test-dir "$BUILD_DIR-sanitize" --output-on-failure -j"$JOBS" --timeout 900 -E 'scenes\.all|window\.smoke'
+  ctest --test-dir "$BUILD_DIR-sanitize" --output-on-failure -j"$JOBS" --timeout 900 -E 'scenes\.all'
 fi
 
 if [ "${WEB:-1}" != "0" ]; then
