@@ -10,6 +10,7 @@
 #include <streambuf>
 
 #include "app/demo_scene.h"
+#include "app/game_scenes.h"
 #include "app/options.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -172,14 +173,7 @@ int main(int argc, char** argv) {
         audio = std::move(late);
     }
     engine::World world(resources, *audio);
-    SceneBuilders builders;
-    builders.intro = BuildIntroScene;
-    builders.level = BuildLevelScene;
-    builders.named[SahneDegistirici::Ana] = BuildMainMenuScene;
-    builders.named[SahneDegistirici::Ayarlar] = BuildSettingsScene;
-    AddLevelSelectScenes(builders);
-    builders.named[SahneDegistirici::Sergi] = BuildExhibitionScene;
-    RegisterSceneList(world, builders);
+    RegisterGameScenes(world);
     world.RegisterScene(FirstNamedSceneIndex() + static_cast<int>(std::size(NAMED_SCENES)), DEMO_SCENE, BuildDemoScene);
     // Retries waiting saves, checkpoints in the background, and says once when progress cannot be saved.
     KurKayitUyarisi(world);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_scenes.h"
 #include "core/kayit.h"
 #include "engine/audio.h"
 #include "engine/log.h"
@@ -35,21 +36,9 @@ protected:
 
     StaticScreens() : store(engine::Store::OpenInMemory()), resources(MARVESSA_RESOURCE_ROOT) {
         engine::SetGameStore(store.get());
-        RegisterGameTemplates(resources);
-        RegisterMenuTemplates(resources);
-        RegisterSettingsTemplates(resources);
-        RegisterLevelTemplates(resources);
-        RegisterExhibitionTemplates(resources);
-        RegisterPlaceholderTemplates(resources);
+        RegisterAllTemplates(resources);
         world = std::make_unique<engine::World>(resources, audio);
-        SceneBuilders builders;
-        builders.intro = BuildIntroScene;
-        builders.level = BuildLevelScene;
-        builders.named[SahneDegistirici::Ana] = BuildMainMenuScene;
-        builders.named[SahneDegistirici::Ayarlar] = BuildSettingsScene;
-        AddLevelSelectScenes(builders);
-        builders.named[SahneDegistirici::Sergi] = BuildExhibitionScene;
-        RegisterSceneList(*world, builders);
+        RegisterGameScenes(*world);
     }
     ~StaticScreens() override {
         world.reset();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_scenes.h"
 #include "core/enums.h"
 #include "core/kayit.h"
 #include "engine/animator.h"
@@ -42,12 +43,7 @@ protected:
 
     OyunTest() : SceneWorld(MARVESSA_RESOURCE_ROOT) {
         engine::SetLogToStderr(false);
-        RegisterGameTemplates(resources);
-        RegisterMenuTemplates(resources);
-        RegisterSettingsTemplates(resources);
-        RegisterLevelTemplates(resources);
-        RegisterExhibitionTemplates(resources);
-        RegisterPlaceholderTemplates(resources);
+        RegisterAllTemplates(resources);
         CanvasHakkimizda::adresAcici = [this](const std::string&) {
             ++acilanAdres;
             return true;
@@ -68,14 +64,7 @@ protected:
         engine::SetGameStore(store.get());
         world = std::make_unique<engine::World>(resources, device);
         engine::SeedGameRandom(4242);
-        SceneBuilders builders;
-        builders.intro = BuildIntroScene;
-        builders.level = BuildLevelScene;
-        builders.named[SahneDegistirici::Ana] = BuildMainMenuScene;
-        builders.named[SahneDegistirici::Ayarlar] = BuildSettingsScene;
-        AddLevelSelectScenes(builders);
-        builders.named[SahneDegistirici::Sergi] = BuildExhibitionScene;
-        RegisterSceneList(*world, builders);
+        RegisterGameScenes(*world);
         KayitOyun::IsIlkAcilis();
         KayitOyun::IsIlkAcilis2();
         KayitOyun::SetHangiDil(Diller::en);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_scenes.h"
 #include "core/enums.h"
 #include "core/kayit.h"
 #include "engine/audio.h"
@@ -53,21 +54,9 @@ class TextFitTest : public ::testing::Test {
 protected:
     TextFitTest() : store(engine::Store::OpenInMemory()), resources(MARVESSA_RESOURCE_ROOT) {
         engine::SetGameStore(store.get());
-        RegisterGameTemplates(resources);
-        RegisterMenuTemplates(resources);
-        RegisterSettingsTemplates(resources);
-        RegisterLevelTemplates(resources);
-        RegisterExhibitionTemplates(resources);
-        RegisterPlaceholderTemplates(resources);
+        RegisterAllTemplates(resources);
         world = std::make_unique<engine::World>(resources, audio);
-        SceneBuilders builders;
-        builders.intro = BuildIntroScene;
-        builders.level = BuildLevelScene;
-        builders.named[SahneDegistirici::Ana] = BuildMainMenuScene;
-        builders.named[SahneDegistirici::Ayarlar] = BuildSettingsScene;
-        AddLevelSelectScenes(builders);
-        builders.named[SahneDegistirici::Sergi] = BuildExhibitionScene;
-        RegisterSceneList(*world, builders);
+        RegisterGameScenes(*world);
         backend = std::make_unique<HeadlessBackend>(*world);
         backend->SetFallbackFont(resources.LoadFont("_Fonts/eng"));
     }
