@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <string>
-#include <system_error>
+
+#include "tools/soundgen/wav.h"
 
 namespace snd {
 
@@ -87,19 +87,7 @@ bool write_ogg(const Clip& clip, const std::filesystem::path& file, float qualit
     vorbis_comment_clear(&comment);
     vorbis_info_clear(&info);
 
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    std::ofstream f(file, std::ios::binary | std::ios::trunc);
-    if (!f) {
-        std::fprintf(stderr, "soundgen: cannot write %s\n", file.string().c_str());
-        return false;
-    }
-    f.write(out.data(), std::streamsize(out.size()));
-    if (!f) {
-        std::fprintf(stderr, "soundgen: write failed for %s\n", file.string().c_str());
-        return false;
-    }
-    return true;
+    return write_file(out, file);
 }
 
 }  // namespace snd

@@ -50,6 +50,10 @@ bool write_wav(const Clip& clip, const std::filesystem::path& file) {
         put16(out, uint16_t(to_pcm(clip.left[i])));
         if (channels == 2) put16(out, uint16_t(to_pcm(clip.right[i])));
     }
+    return write_file(out, file);
+}
+
+bool write_file(const std::string& bytes, const std::filesystem::path& file) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     std::ofstream f(file, std::ios::binary | std::ios::trunc);
@@ -57,7 +61,7 @@ bool write_wav(const Clip& clip, const std::filesystem::path& file) {
         std::fprintf(stderr, "soundgen: cannot write %s\n", file.string().c_str());
         return false;
     }
-    f.write(out.data(), std::streamsize(out.size()));
+    f.write(bytes.data(), std::streamsize(bytes.size()));
     if (!f) {
         std::fprintf(stderr, "soundgen: write failed for %s\n", file.string().c_str());
         return false;
