@@ -1,12 +1,10 @@
 // The SDL renderer backend: canvas-to-output letterbox, picture textures (plain and nine-sliced),
 // SDL_ttf text through an LRU of textures, and a clip stack.
 #include "engine/sdl/sdl_renderer.h"
-#include "engine/sdl/shrink.h"
-
 #include "engine/sdl/font_scale.h"
+#include "engine/sdl/picture_decode.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -63,6 +61,7 @@ static void KeepLargeBlocksMapped() {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), serial_(nextSerial++) {
     KeepLargeBlocksMapped();
+    InitPictureDecoding();
     if (TTF_Init() == 0) {
         ttfReady_ = true;
     } else {
@@ -224,52 +223,25 @@ SdlRenderer::PictureSlot* SdlRenderer::SlotFor(const engine::Picture& picture) {
 
 namespace {
 
-// Pictures this much larger than they are drawn are decoded smaller.
-constexpr float SHRINK_ABOVE = 1.25f;
 // A picture drawn larger than its texture by this much is decoded again, at twice the need, so
 // that a zoom in reloads a few times at most.
 constexpr float GROW_ABOVE = 1.15f;
-
-// True when every pixel is fully opaque (formats without alpha, or an alpha channel all 255).
-bool IsOpaque(SDL_Surface* surface) {
-    const SDL_PixelFormat* f = surface->format;
-    if (surface->format->palette != nullptr) return false;
-    if (!SDL_ISPIXELFORMAT_ALPHA(f->format) || f->Amask == 0) return true;
-    if (f->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            if ((row[x] & f->Amask) != f->Amask) return false;
-        }
-    }
-    return true;
-}
 
 }  // namespace
 
 void SdlRenderer::LoadTexture(const engine::Picture& picture, PictureSlot& slot, int needW, int needH) {
     const std::string file = picture.File().string();
-    SDL_Surface* surface = file.empty() ? nullptr : IMG_Load(file.c_str());
-    if (surface == nullptr) {
+    // Decoded at the size it is drawn when the file is larger (nine-sliced pictures keep their rims).
+    DecodedPicture decoded = DecodePicture(file, needW, needH, !picture.slice.Empty());
+    if (decoded.surface == nullptr) {
         slot.failed = true;
-        engine::Log("Picture " + picture.Path() + ": cannot load '" + file + "' (" +
-                    (file.empty() ? std::string("no file") : std::string(IMG_GetError())) + "); it is not drawn");
+        engine::Log("Picture " + picture.Path() + ": cannot load '" + file + "' (" + decoded.error + "); it is not drawn");
         return;
     }
-    slot.fileWidth = surface->w;
-    slot.fileHeight = surface->h;
-    slot.opaque = IsOpaque(surface);
-    // Decoded at the size it is drawn when the file is larger (nine-sliced pictures keep their rims).
-    if (picture.slice.Empty() && needW > 0 && needH > 0 && surface->w > needW * SHRINK_ABOVE &&
-        surface->h > needH * SHRINK_ABOVE) {
-        const float k = std::max(static_cast<float>(needW) / surface->w, static_cast<float>(needH) / surface->h);
-        const int w = std::max(1, static_cast<int>(std::ceil(surface->w * k)));
-        const int h = std::max(1, static_cast<int>(std::ceil(surface->h * k)));
-        if (SDL_Surface* small = ShrinkArea(surface, w, h)) {
-            SDL_FreeSurface(surface);
-            surface = small;
-        }
-    }
+    slot.fileWidth = decoded.fileWidth;
+    slot.fileHeight = decoded.fileHeight;
+    slot.opaque = decoded.opaque;
+    SDL_Surface* surface = decoded.surface;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     const int w = surface->w;
     const int h = surface->h;
