@@ -16,6 +16,7 @@ echo "package: $deb ($(du -h "$deb" | cut -f1))"
 fail() { echo "FAIL: $*"; exit 1; }
 files="$(dpkg-deb -c "$deb" | awk '{print $6}')"
 for f in ./usr/bin/marvessa ./usr/share/marvessa-memory/levels.tsv ./usr/share/man/man6/marvessa.6.gz \
+         ./usr/share/doc/marvessa-memory/copyright \
          ./usr/share/icons/hicolor/512x512/apps/ ./usr/share/applications/ ./usr/share/metainfo/; do
   grep -q "^${f}" <<< "$files" || fail "the package lacks $f"
 done
