@@ -114,7 +114,9 @@ void CanvasTamBoyut::SetImage(const engine::Picture* resim) {
     engine::Object& obj = myImg->GetObject();
     obj.size = OkunurBoyut(obj.size);
     if (txtTabloAdi != nullptr) {
+        // The title in the player's language, formatted as every label is (Arabic comes out shaped).
         txtTabloAdi->text = TabloAdi(resim);
+        DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), YAZI_BOYUTU, {txtTabloAdi});
         txtTabloAdi->GetObject().Parent()->SetActive(!txtTabloAdi->text.empty());
     }
 }
@@ -221,8 +223,8 @@ engine::Object* BuildCanvasTamBoyut(engine::World& world) {
         gorunum::IkonKur(&(*adimlar[i])->GetObject(), ikonlar[i], {}, ZOOM_IKON);
     }
 
-    // The title, on a strip along the bottom of the view; it is set in the Latin font (the
-    // titles are the paintings' own names) and hidden when a painting has none.
+    // The title, on a strip along the bottom of the view, in the player's language and its font
+    // (given with the painting); the strip is hidden when a painting has none.
     engine::Object* serit = &gorunum::DolguKur(kok, "BaslikBandi", BASLIK_BANDI, {0.0f, BASLIK_Y, 0.0f},
                                                {engine::CANVAS_WIDTH, BASLIK_YUKSEKLIGI})->GetObject();
     viewer->txtTabloAdi = gorunum::TekSatirYazi(serit, "txtTabloAdi", {}, {engine::CANVAS_WIDTH - 80.0f, BASLIK_YUKSEKLIGI},

@@ -54,7 +54,8 @@ public:
 
     // Puts the picture back at its start position, then shows (true) or hides (false) the viewer.
     void SetActive(bool deger);
-    // Shows a picture at its native size, grown while 750 wide or less, with its title.
+    // Shows a picture at its native size, grown while 750 wide or less, with its title in the
+    // current language and its font.
     void SetImage(const engine::Picture* resim);
     // Puts the picture at the start position.
     void Reset();

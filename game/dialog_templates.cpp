@@ -183,11 +183,12 @@ Object* TabloKur(engine::World& world) {
 
     bulundu->btnKapat = YuvarlakButon(panel, "btnKapat", "kapat", {370.0f, 600.0f, 0.0f}, 130.0f);
 
-    // The painting's title fills the strip under it, in the Latin font (the paintings' own names).
+    // The painting's title fills the strip under it; the dialog gives it the player's language and
+    // its font when the painting is set.
     bulundu->txtTabloAdi = gorunum::TekSatirYazi(panel, "txtTabloAdi", {0.0f, -617.0f, 0.0f}, {760.0f, 110.0f}, 1.6f,
                                                  Color::Hex(0x7A2430));
     bulundu->txtTabloAdi->font = gorunum::SablonFontu(world, Fontlar::eng);
-    bulundu->txtTabloAdi->fontSize = 25;
+    bulundu->txtTabloAdi->fontSize = CanvasKoleksiyonBulundu::TABLO_ADI_BOYUTU;
     return kok;
 }
 

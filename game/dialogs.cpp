@@ -242,7 +242,11 @@ void CanvasKoleksiyonBulundu::SetKoleksiyonSprite(const engine::Picture* koleksi
     if (imgResim == nullptr) return;
     imgResim->picture = GetResimKutusu::GetBuyukResim(koleksiyonResmi);
     imgResim->color = engine::Color::White();
-    if (txtTabloAdi != nullptr) txtTabloAdi->text = TabloAdi(imgResim->picture);
+    if (txtTabloAdi != nullptr) {
+        // The title in the player's language, formatted as every label is (Arabic comes out shaped).
+        txtTabloAdi->text = TabloAdi(imgResim->picture);
+        DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), TABLO_ADI_BOYUTU, {txtTabloAdi});
+    }
 }
 
 void CanvasKoleksiyonBulundu::HandleKapat() {

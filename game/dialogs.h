@@ -108,11 +108,14 @@ public:
     engine::Button* btnKapat = nullptr;
     // The painting's title under it.
     engine::Label* txtTabloAdi = nullptr;
+    // The font size the painting's title is formatted with.
+    static constexpr int TABLO_ADI_BOYUTU = 25;
 
     // Effect 6, the title in the current language, the close button's handler.
     void Started() override;
 
-    // Shows the painting (the full-size version when there is one).
+    // Shows the painting (the full-size version when there is one) and its title in the current
+    // language and its font.
     void SetKoleksiyonSprite(const engine::Picture* koleksiyonResmi);
 
 private:

@@ -1,17 +1,36 @@
 // The paintings' titles, read once per resource root from its paintings.tsv.
 #include "shell/tablo_adi.h"
 
+#include <array>
 #include <fstream>
 #include <map>
-#include <sstream>
+#include <vector>
 
+#include "core/kayit.h"
 #include "engine/log.h"
 #include "engine/world.h"
 
 namespace {
 
-using Basliklar = std::map<std::string, std::string>;  // file name (without extension) -> title
+constexpr std::size_t DIL_SAYISI = DILLER.size();
+constexpr std::size_t INGILIZCE = static_cast<std::size_t>(Diller::en);
 
+// File name (without extension) -> the title in every language, by Diller value.
+using Basliklar = std::map<std::string, std::array<std::string, DIL_SAYISI>>;
+
+std::vector<std::string> Hucreler(const std::string& satir) {
+    std::vector<std::string> hucreler;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t tab = satir.find('\t', from);
+        hucreler.push_back(satir.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+        if (tab == std::string::npos) return hucreler;
+        from = tab + 1;
+    }
+}
+
+// Columns are found by their header: "name", "title" (English) and "title_<code>" per language; a
+// manifest from before the languages were added has only the English title.
 Basliklar Oku(const std::filesystem::path& dosya) {
     Basliklar basliklar;
     std::ifstream in(dosya);
@@ -20,26 +39,39 @@ Basliklar Oku(const std::filesystem::path& dosya) {
         return basliklar;
     }
     std::string satir;
-    bool ilk = true;
+    if (!std::getline(in, satir)) return basliklar;
+    if (!satir.empty() && satir.back() == '\r') satir.pop_back();
+    const std::vector<std::string> baslik = Hucreler(satir);
+    auto sutun = [&](const std::string& ad) -> int {
+        for (std::size_t i = 0; i < baslik.size(); ++i)
+            if (baslik[i] == ad) return static_cast<int>(i);
+        return -1;
+    };
+    const int adSutunu = sutun("name");
+    const int ingilizce = sutun("title");
+    std::array<int, DIL_SAYISI> diller{};
+    for (const Diller dil : DILLER) diller[static_cast<std::size_t>(dil)] = sutun("title_" + Identifier(dil));
+    if (adSutunu < 0 || ingilizce < 0) {
+        engine::Log("No painting titles: " + dosya.string() + " has no name or title column");
+        return basliklar;
+    }
+
     while (std::getline(in, satir)) {
         if (!satir.empty() && satir.back() == '\r') satir.pop_back();
-        if (ilk) {  // the header row
-            ilk = false;
-            continue;
-        }
-        std::istringstream hucreler(satir);
-        std::string ad, klasor, sira, baslik;
-        if (std::getline(hucreler, ad, '\t') && std::getline(hucreler, klasor, '\t') &&
-            std::getline(hucreler, sira, '\t') && std::getline(hucreler, baslik) && !ad.empty()) {
-            basliklar[ad] = baslik;
-        }
+        const std::vector<std::string> hucreler = Hucreler(satir);
+        auto hucre = [&](int i) { return i >= 0 && i < static_cast<int>(hucreler.size()) ? hucreler[i] : std::string(); };
+        const std::string ad = hucre(adSutunu);
+        if (ad.empty()) continue;
+        auto& satirBasliklari = basliklar[ad];
+        for (std::size_t d = 0; d < DIL_SAYISI; ++d) satirBasliklari[d] = hucre(diller[d]);
+        if (satirBasliklari[INGILIZCE].empty()) satirBasliklari[INGILIZCE] = hucre(ingilizce);
     }
     return basliklar;
 }
 
 }  // namespace
 
-std::string TabloAdi(const engine::Picture* resim) {
+std::string TabloAdi(const engine::Picture* resim, Diller dil) {
     engine::World* world = engine::ActiveWorldOrNull();
     if (resim == nullptr || world == nullptr) return {};
     static std::map<std::filesystem::path, Basliklar> kokler;
@@ -47,5 +79,10 @@ std::string TabloAdi(const engine::Picture* resim) {
     auto it = kokler.find(kok);
     if (it == kokler.end()) it = kokler.emplace(kok, Oku(kok / "paintings.tsv")).first;
     const auto bulunan = it->second.find(resim->File().stem().string());
-    return bulunan != it->second.end() ? bulunan->second : std::string();
+    if (bulunan == it->second.end()) return {};
+    const auto d = static_cast<std::size_t>(dil);
+    if (d < DIL_SAYISI && !bulunan->second[d].empty()) return bulunan->second[d];
+    return bulunan->second[INGILIZCE];
 }
+
+std::string TabloAdi(const engine::Picture* resim) { return TabloAdi(resim, KayitOyun::GetHangiDil()); }

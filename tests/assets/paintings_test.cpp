@@ -291,9 +291,13 @@ constexpr double LOOKALIKE = 3.4;
 constexpr double NEAR = 2.3;
 constexpr double REPAINT = 1.5;
 
+// The title columns of the manifest, after name, folder, index and the English title.
+const std::array<std::string, 7> LANGUAGES = {"tr", "en", "jp", "arp", "ua", "ru", "ind"};
+
 struct Entry {
     std::string name, folder, title;
     int index = 0;
+    std::array<std::string, 7> titles;   // LANGUAGES order
 };
 
 std::vector<Entry> read_manifest(std::string& error) {
@@ -303,22 +307,24 @@ std::vector<Entry> read_manifest(std::string& error) {
         error = "missing " + (RES / "paintings.tsv").string();
         return out;
     }
-    std::string line;
+    std::string line, header = "name\tfolder\tindex\ttitle";
+    for (const std::string& l : LANGUAGES) header += "\ttitle_" + l;
     std::getline(in, line);
-    if (line != "name\tfolder\tindex\ttitle") {
+    if (line != header) {
         error = "unexpected header: " + line;
         return out;
     }
     while (std::getline(in, line)) {
+        std::vector<std::string> cells;
         std::istringstream row(line);
-        Entry e;
-        std::string index;
-        if (!std::getline(row, e.name, '\t') || !std::getline(row, e.folder, '\t') || !std::getline(row, index, '\t') ||
-            !std::getline(row, e.title)) {
+        for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+        if (!line.empty() && line.back() == '\t') cells.push_back("");
+        if (cells.size() != 4 + LANGUAGES.size()) {
             error = "bad row: " + line;
             return out;
         }
-        e.index = std::atoi(index.c_str());
+        Entry e{cells[0], cells[1], cells[3], std::atoi(cells[2].c_str()), {}};
+        std::copy(cells.begin() + 4, cells.end(), e.titles.begin());
         out.push_back(e);
     }
     return out;
@@ -363,6 +369,7 @@ TEST_F(Paintings, ManifestListsEveryBoxInOrderWithUniqueNamesAndTitles) {
     const auto rows = read_manifest(error);
     ASSERT_TRUE(error.empty()) << error;
     std::set<std::string> names, titles;
+    std::array<std::set<std::string>, 7> inLanguage;
     size_t at = 0;
     for (const Room& r : ROOMS) {
         for (int n = 1; n <= r.count; ++n, ++at) {
@@ -374,11 +381,19 @@ TEST_F(Paintings, ManifestListsEveryBoxInOrderWithUniqueNamesAndTitles) {
             EXPECT_FALSE(e.title.empty()) << e.name;
             names.insert(e.name);
             titles.insert(e.title);
+            // Every language has its own title; the English column is the title itself.
+            EXPECT_EQ(e.titles[1], e.title) << e.name;
+            for (size_t l = 0; l < LANGUAGES.size(); ++l) {
+                EXPECT_FALSE(e.titles[l].empty()) << e.name << " in " << LANGUAGES[l];
+                inLanguage[l].insert(e.titles[l]);
+            }
         }
     }
     EXPECT_EQ(at, rows.size()) << "rows beyond the five boxes";
     EXPECT_EQ(names.size(), rows.size()) << "picture names repeat";
     EXPECT_EQ(titles.size(), rows.size()) << "titles repeat";
+    for (size_t l = 0; l < LANGUAGES.size(); ++l)
+        EXPECT_EQ(inLanguage[l].size(), rows.size()) << "titles repeat in " << LANGUAGES[l];
 }
 
 // True when box picture `number` hangs in one of the room's slots.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -103,25 +104,37 @@ protected:
         if (!object.ActiveSelf() || object.IsRemoved()) return;
         if (const engine::Label* label = object.GetComponent<engine::Label>();
             label != nullptr && !label->text.empty() && label->font != nullptr && Shown(object)) {
-            const engine::TextLayout layout = world->LabelLayout(*label);
-            const float unit = std::fabs(object.WorldScale().y) * engine::PIXELS_PER_UNIT;
-            const int floor = engine::FitFloor(std::max(1, static_cast<int>(std::lround(label->fontSize * unit))));
-            const engine::Vec2 box{object.size.x * unit, object.size.y * unit};
-            bool inside = layout.fits && layout.width <= box.x + 0.5f && layout.height <= box.y + 0.5f;
-            for (const engine::TextLine& line : layout.lines) {
-                inside = inside && line.offset.x >= -0.5f && line.offset.x + line.width <= box.x + 0.5f &&
-                         line.offset.y >= -0.5f;
-            }
+            Check(object, *label);
             ++checked;
-            if (!inside || layout.fontSize < floor) {
-                std::ostringstream what;
-                what << language << " " << screen << " " << PathOf(object) << " \"" << label->text << "\": size "
-                     << layout.fontSize << " (floor " << floor << "), text " << layout.width << "x" << layout.height
-                     << " in a box of " << box.x << "x" << box.y << ", " << layout.lines.size() << " lines";
-                failures.push_back(what.str());
-            }
         }
         for (const engine::Object* child : object.Children()) Walk(*child, checked);
+    }
+    // One label that must be on display with a text, checked as Walk checks every label.
+    void CheckLabel(const engine::Label* label) {
+        ASSERT_NE(label, nullptr) << screen;
+        const engine::Object& object = label->GetObject();
+        EXPECT_FALSE(label->text.empty()) << language << " " << screen << ": " << PathOf(object) << " is empty";
+        EXPECT_TRUE(Shown(object)) << language << " " << screen << ": " << PathOf(object) << " is not shown";
+        if (!label->text.empty() && label->font != nullptr) Check(object, *label);
+    }
+    // Records a failure when the label's text leaves its rectangle or is smaller than its floor.
+    void Check(const engine::Object& object, const engine::Label& label) {
+        const engine::TextLayout layout = world->LabelLayout(label);
+        const float unit = std::fabs(object.WorldScale().y) * engine::PIXELS_PER_UNIT;
+        const int floor = engine::FitFloor(std::max(1, static_cast<int>(std::lround(label.fontSize * unit))));
+        const engine::Vec2 box{object.size.x * unit, object.size.y * unit};
+        bool inside = layout.fits && layout.width <= box.x + 0.5f && layout.height <= box.y + 0.5f;
+        for (const engine::TextLine& line : layout.lines) {
+            inside = inside && line.offset.x >= -0.5f && line.offset.x + line.width <= box.x + 0.5f &&
+                     line.offset.y >= -0.5f;
+        }
+        if (!inside || layout.fontSize < floor) {
+            std::ostringstream what;
+            what << language << " " << screen << " " << PathOf(object) << " \"" << label.text << "\": size "
+                 << layout.fontSize << " (floor " << floor << "), text " << layout.width << "x" << layout.height
+                 << " in a box of " << box.x << "x" << box.y << ", " << layout.lines.size() << " lines";
+            failures.push_back(what.str());
+        }
     }
 
     std::unique_ptr<engine::Store> store;
@@ -129,8 +142,29 @@ protected:
     engine::SilentAudioDevice audio;
     std::unique_ptr<engine::World> world;
     std::unique_ptr<HeadlessBackend> backend;
+    // Every painting of the manifest with its card picture, in manifest order.
+    const std::vector<std::pair<std::string, const engine::Picture*>>& Paintings() {
+        if (paintings.empty()) {
+            std::ifstream in(std::string(MARVESSA_RESOURCE_ROOT) + "/paintings.tsv");
+            std::string line;
+            std::getline(in, line);  // the header
+            while (std::getline(in, line)) {
+                std::istringstream row(line);
+                std::string name, folder;
+                if (!std::getline(row, name, '\t') || !std::getline(row, folder, '\t')) continue;
+                const engine::Picture* card = resources.LoadPicture("img/Resimler/" + folder + "/" + name);
+                EXPECT_NE(card, nullptr) << name;
+                if (card != nullptr) paintings.emplace_back(name, card);
+            }
+            EXPECT_FALSE(paintings.empty()) << "no paintings in the manifest";
+            if (paintings.empty()) paintings.emplace_back("none", nullptr);
+        }
+        return paintings;
+    }
+
     std::string language, screen;
     std::vector<std::string> failures;
+    std::vector<std::pair<std::string, const engine::Picture*>> paintings;
 };
 
 TEST_F(TextFitTest, EveryLabelOfEveryScreenAndDialogFitsInEveryLanguage) {
@@ -209,8 +243,17 @@ TEST_F(TextFitTest, EveryLabelOfEveryScreenAndDialogFitsInEveryLanguage) {
             }
         }
         if (engine::Object* found = Open(PrefabsUyariKutulari::CanvasKoleksiyonBulundu)) {
+            auto* bulundu = found->GetComponent<CanvasKoleksiyonBulundu>();
+            ASSERT_NE(bulundu, nullptr);
+            bulundu->SetKoleksiyonSprite(Paintings().front().second);
             Settle();
             CheckLabels();
+            // Every painting's title in the strip under the painting.
+            for (const auto& [name, card] : Paintings()) {
+                bulundu->SetKoleksiyonSprite(card);
+                screen = "painting found, " + name;
+                CheckLabel(bulundu->txtTabloAdi);
+            }
             found->Remove();
             Settle(0.1);
         }
@@ -218,10 +261,17 @@ TEST_F(TextFitTest, EveryLabelOfEveryScreenAndDialogFitsInEveryLanguage) {
         Scene(SahneDegistirici::Sergi);
         CheckLabels();
         if (auto* viewer = world->FindObjectOfType<CanvasTamBoyut>(true)) {
+            viewer->SetImage(Paintings().front().second);
             viewer->SetActive(true);
             screen = "viewer";
             Settle();
             CheckLabels();
+            // Every painting's title on the viewer's strip.
+            for (const auto& [name, card] : Paintings()) {
+                viewer->SetImage(card);
+                screen = "viewer, " + name;
+                CheckLabel(viewer->txtTabloAdi);
+            }
         }
     }
     std::ostringstream all;

@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -134,4 +135,37 @@ TEST_F(GlyphTest, EveryTextIsDrawnByEveryFontThatShowsIt) {
             }
         }
     }
+}
+
+// The paintings' titles, as the painting-found dialog and the viewer show them: each language's
+// column of the titles table through the same formatting, drawn by that language's font.
+TEST_F(GlyphTest, EveryPaintingTitleIsDrawnByTheFontOfItsLanguage) {
+    std::ifstream in(std::string(MARVESSA_SOURCE_DIR) + "/assets/painting_titles.tsv");
+    ASSERT_TRUE(in) << "no titles table";
+    std::vector<std::string> header;
+    int titles = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> cells;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+        if (header.empty()) {
+            header = cells;
+            continue;
+        }
+        for (size_t c = 1; c < cells.size() && c < header.size(); ++c) {
+            for (const Diller dil : DILLER) {
+                if (header[c] != Identifier(dil)) continue;
+                KayitOyun::SetHangiDil(dil);
+                engine::Label label;
+                label.text = cells[c];
+                DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), 25, {&label});
+                const auto missing = MissingGlyphs(Donustur::GetDildenFonta(dil), label.text);
+                EXPECT_TRUE(missing.empty()) << Identifier(dil) << " " << cells[0] << " [" << label.text << "] lacks "
+                                             << ::testing::PrintToString(missing);
+                ++titles;
+            }
+        }
+    }
+    EXPECT_GT(titles, 7 * 100) << "the table's columns are not the languages' codes";
 }

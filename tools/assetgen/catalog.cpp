@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <map>
 #include <stdexcept>
 
 namespace gen {
@@ -40,7 +42,7 @@ std::vector<Painting> catalogue() {
         for (int i = 0; i < int(subjects.size()); ++i) {
             char name[32] = {};
             std::snprintf(name, sizeof name, "%s%02d", info.prefix, i + 1);
-            out.push_back({name, info.box, i + 1, subjects[size_t(i)].title, subjects[size_t(i)].draw});
+            out.push_back({name, info.box, i + 1, subjects[size_t(i)].title, subjects[size_t(i)].draw, {}});
         }
     }
     return out;
@@ -57,6 +59,73 @@ std::string check_catalogue(const std::vector<Painting>& all) {
                 return std::string("room ") + info.folder + " names level " + std::to_string(level) +
                        " beyond its box";
     }
+    return {};
+}
+
+namespace {
+
+std::vector<std::string> split_tabs(const std::string& line) {
+    std::vector<std::string> cells;
+    size_t from = 0;
+    while (true) {
+        const size_t tab = line.find('\t', from);
+        cells.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+        if (tab == std::string::npos) return cells;
+        from = tab + 1;
+    }
+}
+
+bool blank(const std::string& cell) { return cell.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+}  // namespace
+
+std::string read_titles(const std::filesystem::path& file, std::vector<Painting>& all) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return "cannot read the titles table " + file.string();
+    const std::string where = file.string() + " line ";
+    std::vector<std::string> header{"name"};
+    header.insert(header.end(), TITLE_LANGUAGES.begin(), TITLE_LANGUAGES.end());
+
+    std::map<std::string, Painting*> byName;
+    for (Painting& p : all) byName[p.name] = &p;
+    std::map<std::string, int> rowOf;   // painting name -> the line of its row
+    bool headerSeen = false;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line.front() == '#') continue;
+        const std::vector<std::string> cells = split_tabs(line);
+        const std::string at = where + std::to_string(number) + ": ";
+        if (!headerSeen) {
+            if (cells != header) {
+                std::string expected;
+                for (const std::string& h : header) expected += (expected.empty() ? "" : " ") + h;
+                return at + "the header must name the columns \"" + expected + "\" (tab-separated)";
+            }
+            headerSeen = true;
+            continue;
+        }
+        const std::string& name = cells[0];
+        if (cells.size() != header.size())
+            return at + "the row of '" + name + "' has " + std::to_string(cells.size()) + " cells, expected " +
+                   std::to_string(header.size()) + " (a name and a title in each of the " +
+                   std::to_string(TITLE_LANGUAGES.size()) + " languages)";
+        const auto painting = byName.find(name);
+        if (painting == byName.end()) return at + "there is no painting named '" + name + "'";
+        if (const auto seen = rowOf.find(name); seen != rowOf.end())
+            return at + "a second row for '" + name + "' (the first is on line " + std::to_string(seen->second) + ")";
+        rowOf[name] = number;
+        for (size_t l = 0; l < TITLE_LANGUAGES.size(); ++l)
+            if (blank(cells[l + 1])) return at + "'" + name + "' has no title in '" + TITLE_LANGUAGES[l] + "'";
+        Painting& p = *painting->second;
+        if (cells[TITLE_ENGLISH + 1] != p.title)
+            return at + "the English title of '" + name + "' is \"" + cells[TITLE_ENGLISH + 1] +
+                   "\", but the painting is called \"" + p.title + "\"";
+        for (size_t l = 0; l < TITLE_LANGUAGES.size(); ++l) p.titles[l] = cells[l + 1];
+    }
+    if (!headerSeen) return file.string() + ": no header row";
+    for (const Painting& p : all)
+        if (!rowOf.contains(p.name)) return file.string() + ": no row for the painting '" + p.name + "'";
     return {};
 }
 

@@ -4,6 +4,8 @@
 
 #include "common.h"
 
+#include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +17,12 @@ constexpr double UNIT_W = 300;
 constexpr double UNIT_H = 400;
 
 enum class Box { Hayvan, Portre, Manzara, Naturmort, Cicek };
+
+// The interface languages a title is given in, by the codes of the game's text table and in its
+// column order (Turkish, English, Japanese, Arabic, Ukrainian, Russian, Indonesian).
+inline constexpr std::array<const char*, 7> TITLE_LANGUAGES = {"tr", "en", "jp", "arp", "ua", "ru", "ind"};
+inline constexpr size_t TITLE_ENGLISH = 1;
+using Titles = std::array<std::string, TITLE_LANGUAGES.size()>;
 
 // Where a box lives on disk and how its exhibition room is laid out.
 struct BoxInfo {
@@ -35,6 +43,7 @@ struct Painting {
     int number = 0;       // 1-based place in the box (= the level that shows and awards it)
     std::string title;    // English title for the manifest and the contact sheets
     DrawFn draw;
+    Titles titles;        // the title in every language (TITLE_LANGUAGES order), from the titles table
 };
 
 // The five boxes in manifest order.
@@ -45,6 +54,14 @@ const BoxInfo& box_info(Box b);
 std::vector<Painting> catalogue();
 // Empty when every box holds its count and every room slot names a picture of its box.
 std::string check_catalogue(const std::vector<Painting>& all);
+
+// Reads the titles table (a header "name" + the language codes, then one row per painting; lines
+// starting with '#' are comments) into the paintings' `titles`. Empty when every painting got a
+// title in every language; otherwise what is wrong, with the file and line: an unreadable file, a
+// wrong header, a row with too few or too many cells, an empty cell, a name the catalogue does not
+// have, a second row for one painting, an English cell other than the painting's title, or a
+// painting without a row.
+std::string read_titles(const std::filesystem::path& file, std::vector<Painting>& all);
 
 // Subject lists of the five boxes, each in box order: title and composition.
 struct Subject {

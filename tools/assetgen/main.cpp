@@ -1,6 +1,9 @@
 // marvessa_paintgen: renders every painting of the five boxes, the exhibition pictures, the
-// manifest and the contact sheets. Usage: marvessa_paintgen --res DIR [--contact DIR]
-// [--threads N] [--only NAME] [--stamp FILE]
+// manifest and the contact sheets. Usage: marvessa_paintgen --res DIR --titles FILE [--contact DIR]
+// [--threads N] [--only NAME] [--stamp FILE] [--no-manifest | --manifest-only]
+//   --titles FILE     the titles table (name, then a title per language); the manifest needs it
+//   --no-manifest     paint without writing the manifest (the titles table is then not read)
+//   --manifest-only   check the titles table and write the manifest; paint nothing
 #include "catalog.h"
 #include "frames.h"
 #include "image.h"
@@ -44,9 +47,15 @@ struct Options {
     fs::path res;
     fs::path contact;
     fs::path stamp;
+    fs::path titles;
     std::string only;
     unsigned threads = 0;
+    bool noManifest = false;
+    bool manifestOnly = false;
 };
+
+constexpr const char* USAGE = "usage: marvessa_paintgen --res DIR --titles FILE [--contact DIR] [--threads N] "
+                              "[--only NAME] [--stamp FILE] [--no-manifest | --manifest-only]\n";
 
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -56,15 +65,22 @@ bool parse(int argc, char** argv, Options& o) {
         else if (a == "--contact" && more) o.contact = argv[++i];
         else if (a == "--stamp" && more) o.stamp = argv[++i];
         else if (a == "--only" && more) o.only = argv[++i];
+        else if (a == "--titles" && more) o.titles = argv[++i];
+        else if (a == "--no-manifest") o.noManifest = true;
+        else if (a == "--manifest-only") o.manifestOnly = true;
         else if (a == "--threads" && more) o.threads = unsigned(std::max(1, std::atoi(argv[++i])));
         else {
             std::fprintf(stderr, "marvessa_paintgen: unknown argument '%s'\n", a.c_str());
             return false;
         }
     }
-    if (o.res.empty()) {
-        std::fprintf(stderr, "usage: marvessa_paintgen --res DIR [--contact DIR] [--threads N] [--only NAME] "
-                             "[--stamp FILE]\n");
+    if (o.res.empty() || (o.noManifest && o.manifestOnly) || (o.manifestOnly && !o.only.empty())) {
+        std::fputs(USAGE, stderr);
+        return false;
+    }
+    // A whole run writes the manifest, which carries the titles.
+    if ((o.manifestOnly || (o.only.empty() && !o.noManifest)) && o.titles.empty()) {
+        std::fprintf(stderr, "marvessa_paintgen: the manifest needs the titles table: --titles FILE (or --no-manifest)\n");
         return false;
     }
     return true;
@@ -130,12 +146,28 @@ void write_webp(const Image& img, const fs::path& file, float quality) {
     check(enc::write_webp(pixels(img), file, quality, &error), error);
 }
 
+// name, folder, index and English title, then the title in each language ("title_<code>", in the
+// order of TITLE_LANGUAGES). Written beside and then moved over the old file, so that a reader never
+// finds half a manifest.
 void write_manifest(const std::vector<Painting>& all, const fs::path& file) {
-    std::ofstream out(file, std::ios::binary);
-    out << "name\tfolder\tindex\ttitle\n";
-    for (const Painting& p : all) out << p.name << '\t' << box_info(p.box).folder << '\t' << p.number << '\t'
-                                      << p.title << '\n';
-    if (!out) throw std::runtime_error("cannot write " + file.string());
+    const fs::path part = fs::path(file).concat(".part");
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    {
+        std::ofstream out(part, std::ios::binary);
+        out << "name\tfolder\tindex\ttitle";
+        for (const char* code : TITLE_LANGUAGES) out << "\ttitle_" << code;
+        out << '\n';
+        for (const Painting& p : all) {
+            out << p.name << '\t' << box_info(p.box).folder << '\t' << p.number << '\t' << p.title;
+            for (const std::string& t : p.titles) out << '\t' << t;
+            out << '\n';
+        }
+        out.flush();
+        if (!out) throw std::runtime_error("cannot write " + part.string());
+    }
+    fs::rename(part, file, ec);
+    if (ec) throw std::runtime_error("cannot replace " + file.string() + ": " + ec.message());
 }
 
 }  // namespace
@@ -168,7 +200,27 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "marvessa_paintgen: %s\n", err.c_str());
             return 1;
         }
-    } else {
+    }
+    // The titles are checked before anything is painted: a table that misses one fails at once.
+    const bool manifest = opt.manifestOnly || (opt.only.empty() && !opt.noManifest);
+    if (manifest) {
+        const std::string err = read_titles(opt.titles, all);
+        if (!err.empty()) {
+            std::fprintf(stderr, "marvessa_paintgen: %s\n", err.c_str());
+            return 1;
+        }
+    }
+    if (opt.manifestOnly) {
+        try {
+            write_manifest(all, opt.res / "paintings.tsv");
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "marvessa_paintgen: %s\n", e.what());
+            return 1;
+        }
+        std::printf("marvessa_paintgen: manifest of %zu paintings in %zu languages\n", all.size(), TITLE_LANGUAGES.size());
+        return 0;
+    }
+    if (!opt.only.empty()) {
         std::erase_if(all, [&](const Painting& p) { return p.name.find(opt.only) != 0; });
         if (all.empty()) {
             std::fprintf(stderr, "marvessa_paintgen: no painting named %s*\n", opt.only.c_str());
@@ -224,7 +276,7 @@ int main(int argc, char** argv) {
     if (!ok) return 1;
 
     try {
-        if (opt.only.empty()) write_manifest(all, opt.res / "paintings.tsv");
+        if (manifest) write_manifest(all, opt.res / "paintings.tsv");
         if (!opt.contact.empty()) {
             for (const BoxInfo& b : boxes()) {
                 std::vector<const Image*> pics;
