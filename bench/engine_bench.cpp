@@ -1,11 +1,12 @@
 // Costs of the platform layer the game leans on every frame or every scene: store writes and
-// reads, a scene load, a frame of a busy screen, a hit-test.
+// reads, a scene load, a frame of a busy screen, a hit-test, decoding a picture.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 
+#include "engine/sdl/picture_decode.h"
 #include "engine/store.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -82,5 +83,40 @@ void BM_HitTest(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(world.HitTest({540, 960}));
 }
 BENCHMARK(BM_HitTest);
+
+// The intro's full-screen JPEG (1080x1920) decoded for a draw at 1/N of its size: 1 as the
+// headless design-size output draws it, 2 as a 540x960 window does, 4 for a quarter.
+void BM_DecodePictureJpeg(benchmark::State& state) {
+    InitPictureDecoding();
+    const std::string file = std::string(MARVESSA_RESOURCE_ROOT) + "/img/UI/intro.jpg";
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        DecodedPicture decoded = DecodePicture(file, 1080 / n, 1920 / n, false);
+        if (decoded.surface == nullptr) {
+            state.SkipWithError(("cannot decode " + file + ": " + decoded.error).c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(decoded.surface->pixels);
+        SDL_FreeSurface(decoded.surface);
+    }
+}
+BENCHMARK(BM_DecodePictureJpeg)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// A painting's card picture (WebP with alpha) at its own size and at a card's size on the largest board.
+void BM_DecodePictureWebp(benchmark::State& state) {
+    InitPictureDecoding();
+    const std::string file = std::string(MARVESSA_RESOURCE_ROOT) + "/img/_OYUN/TabloArkasi/E1.webp";
+    const int need = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        DecodedPicture decoded = DecodePicture(file, need, need, need == 0);
+        if (decoded.surface == nullptr) {
+            state.SkipWithError(("cannot decode " + file + ": " + decoded.error).c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(decoded.surface->pixels);
+        SDL_FreeSurface(decoded.surface);
+    }
+}
+BENCHMARK(BM_DecodePictureWebp)->Arg(0)->Arg(128)->Unit(benchmark::kMillisecond);
 
 }  // namespace
