@@ -57,7 +57,9 @@ void HeadlessBackend::Start(int width, int height) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     width_ = width;
     height_ = height;
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Opaque like a screen (XRGB8888): opaque pictures, which decode to the same format, are copied
+    // onto it as they are, with no alpha to fill in.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGB888);
     if (surface_ != nullptr) sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (sdlRenderer_ != nullptr) {
         renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);

@@ -32,7 +32,7 @@ public:
     void SetFallbackFont(const engine::Font* font);
     // A canvas point in output pixels of the offscreen image.
     engine::Vec2 CanvasToOutput(engine::Vec2 canvas) const;
-    // The offscreen image (ARGB8888), as last drawn; null when it could not be made.
+    // The offscreen image (XRGB8888, SDL_PIXELFORMAT_RGB888), as last drawn; null when it could not be made.
     const SDL_Surface* Surface() const { return surface_; }
     int OutputWidth() const { return width_; }
     int OutputHeight() const { return height_; }

@@ -43,14 +43,18 @@ bool IsOpaque(SDL_Surface* surface) {
     return true;
 }
 
-// An ARGB8888 surface whose pixels are left as they are: the decoder writes every one of them, so
-// the clearing SDL does for its own surfaces (8 MB for a full-screen picture) would be wasted.
-SDL_Surface* UnclearedSurface(int w, int h) {
+// A 32-bit surface whose pixels are left as they are: the decoder writes every one of them, so the
+// clearing SDL does for its own surfaces (8 MB for a full-screen picture) would be wasted. Opaque
+// pictures are XRGB8888 (SDL_PIXELFORMAT_RGB888, the top byte written as 255): the same bytes as
+// ARGB8888, but the software renderer fades them with its per-surface alpha blitter, several times
+// faster than blending per pixel, and GL draws them with alpha 1.
+SDL_Surface* UnclearedSurface(int w, int h, bool opaque) {
+    const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
     if (w <= 0 || h <= 0 || w > MAX_SIDE || h > MAX_SIDE) return nullptr;
     const int pitch = w * 4;
     void* pixels = SDL_malloc(static_cast<size_t>(pitch) * static_cast<size_t>(h));
     if (pixels == nullptr) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, format);
     if (surface == nullptr) {
         SDL_free(pixels);
         return nullptr;
@@ -76,10 +80,12 @@ Size CoveringSize(int w, int h, int needW, int needH) {
     return {std::max(1, static_cast<int>(std::ceil(w * k))), std::max(1, static_cast<int>(std::ceil(h * k)))};
 }
 
-// Shrinks a decoded surface to the covering size when it is larger than needed by the margin.
-SDL_Surface* FitToNeed(SDL_Surface* surface, int needW, int needH) {
+// Shrinks a decoded surface to the size covering the need (reckoned from the file's own size, so
+// that a decoder's scaled output ends where the full decode would) when it is larger than needed by
+// the margin.
+SDL_Surface* FitToNeed(SDL_Surface* surface, int fileW, int fileH, int needW, int needH) {
     if (!LargerThanNeeded(surface->w, surface->h, needW, needH)) return surface;
-    const Size target = CoveringSize(surface->w, surface->h, needW, needH);
+    const Size target = CoveringSize(fileW, fileH, needW, needH);
     if (SDL_Surface* small = ShrinkArea(surface, target.w, target.h)) {
         SDL_FreeSurface(surface);
         return small;
@@ -162,7 +168,7 @@ void ChooseJpegScale(jpeg_decompress_struct& cinfo, int needW, int needH, bool f
     cinfo.scale_num = 8;
 }
 
-// Decodes into job.surface (ARGB8888, alpha 255); false with job.errors.message on failure.
+// Decodes into job.surface (XRGB8888, the top byte 255); false with job.errors.message on failure.
 bool RunJpeg(const unsigned char* data, size_t size, int needW, int needH, bool fullSize, JpegJob& job) {
     job.cinfo.err = jpeg_std_error(&job.errors.base);
     job.errors.base.error_exit = JpegFail;
@@ -179,11 +185,11 @@ bool RunJpeg(const unsigned char* data, size_t size, int needW, int needH, bool 
     jpeg_read_header(&job.cinfo, TRUE);
     job.fileWidth = static_cast<int>(job.cinfo.image_width);
     job.fileHeight = static_cast<int>(job.cinfo.image_height);
-    // The bytes of ARGB8888 as they lie in memory.
+    // The bytes of a 32-bit pixel with the alpha (here 255) on top, as they lie in memory.
     job.cinfo.out_color_space = SDL_BYTEORDER == SDL_LIL_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
     ChooseJpegScale(job.cinfo, needW, needH, fullSize);
     jpeg_start_decompress(&job.cinfo);
-    job.surface = UnclearedSurface(static_cast<int>(job.cinfo.output_width), static_cast<int>(job.cinfo.output_height));
+    job.surface = UnclearedSurface(static_cast<int>(job.cinfo.output_width), static_cast<int>(job.cinfo.output_height), true);
     if (job.surface == nullptr) {
         std::snprintf(job.errors.message, sizeof job.errors.message, "no memory for a %ux%u picture",
                       job.cinfo.output_width, job.cinfo.output_height);
@@ -212,7 +218,7 @@ void DecodeJpeg(const std::vector<unsigned char>& bytes, int needW, int needH, b
     out.fileWidth = job.fileWidth;
     out.fileHeight = job.fileHeight;
     out.opaque = true;
-    out.surface = fullSize ? job.surface : FitToNeed(job.surface, needW, needH);
+    out.surface = fullSize ? job.surface : FitToNeed(job.surface, job.fileWidth, job.fileHeight, needW, needH);
 }
 
 // ---------------------------------------------------------------- WebP
@@ -234,19 +240,23 @@ void DecodeWebp(const std::vector<unsigned char>& bytes, int needW, int needH, b
     const int w = config.input.width;
     const int h = config.input.height;
     Size size{w, h};
-    if (!fullSize && LargerThanNeeded(w, h, needW, needH)) {
-        // The decoder's own scaling averages the area each pixel covers.
+    // The decoder's own scaling averages the area each pixel covers; but for lossy pictures with
+    // alpha it scales colour and alpha apart, so the colour hidden under transparent pixels would
+    // bleed into the edges: those are decoded whole and shrunk with the area filter.
+    const bool scaleInDecoder = !config.input.has_alpha || config.input.format == 2;  // 2: lossless
+    const bool smaller = !fullSize && LargerThanNeeded(w, h, needW, needH);
+    if (smaller && scaleInDecoder) {
         size = CoveringSize(w, h, needW, needH);
         config.options.use_scaling = 1;
         config.options.scaled_width = size.w;
         config.options.scaled_height = size.h;
     }
-    SDL_Surface* surface = UnclearedSurface(size.w, size.h);
+    SDL_Surface* surface = UnclearedSurface(size.w, size.h, !config.input.has_alpha);
     if (surface == nullptr) {
         out.error = "no memory for a " + std::to_string(size.w) + "x" + std::to_string(size.h) + " picture";
         return;
     }
-    // Straight alpha, as SDL blends it, in the byte order of ARGB8888.
+    // Straight alpha, as SDL blends it, in the byte order of ARGB8888 (255 when the file has none).
     config.output.colorspace = SDL_BYTEORDER == SDL_LIL_ENDIAN ? MODE_BGRA : MODE_ARGB;
     config.output.is_external_memory = 1;
     config.output.u.RGBA.rgba = static_cast<uint8_t*>(surface->pixels);
@@ -262,8 +272,8 @@ void DecodeWebp(const std::vector<unsigned char>& bytes, int needW, int needH, b
     }
     out.fileWidth = w;
     out.fileHeight = h;
-    out.opaque = !config.input.has_alpha || IsOpaque(surface);
-    out.surface = surface;
+    out.opaque = IsOpaque(surface);
+    out.surface = smaller && !scaleInDecoder ? FitToNeed(surface, w, h, needW, needH) : surface;
 }
 
 // ---------------------------------------------------------------- other formats
@@ -278,7 +288,7 @@ void DecodeOther(const std::vector<unsigned char>& bytes, int needW, int needH, 
     out.fileWidth = surface->w;
     out.fileHeight = surface->h;
     out.opaque = IsOpaque(surface);
-    out.surface = fullSize ? surface : FitToNeed(surface, needW, needH);
+    out.surface = fullSize ? surface : FitToNeed(surface, surface->w, surface->h, needW, needH);
 }
 
 }  // namespace

@@ -39,11 +39,14 @@ std::vector<Span> Spans(int source, int target) {
 
 SDL_Surface* ShrinkArea(SDL_Surface* surface, int w, int h) {
     if (surface == nullptr || w <= 0 || h <= 0) return nullptr;
-    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+    // XRGB8888 has the layout of ARGB8888 with its top byte not counted: read as fully opaque.
+    const bool opaque = surface->format->format == SDL_PIXELFORMAT_RGB888;
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888 || opaque
                             ? surface
                             : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (argb == nullptr) return nullptr;
-    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    const Uint32 alphaOf = opaque ? 0xFF000000u : 0u;  // or-ed into each source pixel
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
     if (small == nullptr) {
         if (argb != surface) SDL_FreeSurface(argb);
         return nullptr;
@@ -73,7 +76,7 @@ SDL_Surface* ShrinkArea(SDL_Surface* surface, int w, int h) {
                 float* acc = &sum[static_cast<size_t>(x) * 4];
                 for (int sc = sx.first; sc <= sx.last; ++sc) {
                     const float wx = sc == sx.first ? sx.firstWeight : sc == sx.last ? sx.lastWeight : 1.0f;
-                    const Uint32 p = row[sc];
+                    const Uint32 p = row[sc] | alphaOf;
                     const float a = static_cast<float>(p >> 24) * (wx * wy);
                     acc[0] += a;
                     acc[1] += static_cast<float>((p >> 16) & 0xFF) * a;

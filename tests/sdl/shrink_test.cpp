@@ -77,6 +77,26 @@ TEST(ShrinkArea, TransparentPixelsLendNoColour) {
     SDL_FreeSurface(src);
 }
 
+// XRGB8888 (the format of decoded opaque pictures) stays XRGB8888, and its top byte, whatever it
+// holds, is not taken for transparency: a source with zeros there still averages its colours.
+TEST(ShrinkArea, OpaqueXrgbStaysOpaqueWhateverItsTopByte) {
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_RGB888);
+    ASSERT_NE(src, nullptr);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) At(src, x, y) = x < 2 ? 0x00C86432u : 0x00000000u;  // top byte 0
+    }
+    SDL_Surface* small = ShrinkArea(src, 2, 1);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small->format->format, SDL_PIXELFORMAT_RGB888);
+    EXPECT_EQ(Channel(At(small, 0, 0), 16), 0xC8);
+    EXPECT_EQ(Channel(At(small, 0, 0), 8), 0x64);
+    EXPECT_EQ(Channel(At(small, 0, 0), 0), 0x32);
+    EXPECT_EQ(Channel(At(small, 1, 0), 16), 0);
+    EXPECT_EQ(Channel(At(small, 0, 0), 24), 255);
+    SDL_FreeSurface(small);
+    SDL_FreeSurface(src);
+}
+
 TEST(ShrinkArea, OtherFormatsAndBadSizes) {
     SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 24, SDL_PIXELFORMAT_RGB24);
     ASSERT_NE(rgb, nullptr);
