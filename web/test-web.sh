@@ -22,8 +22,9 @@ WEB_TESTS=ON bash web/build.sh
 #  - LevelTableTest.AMissingTableFileStopsTheStart: node's raw file system reads one of its special
 #    files in place of the table (a folder, a pipe, a sparse oversized file) as an empty table;
 #  - WindowTest.*: the desktop window loop (the page runs one pass per animation frame instead; the
-#    browser test in web/test covers it).
-EXCLUDED='^(LevelTableTest\.AMissingTableFileStopsTheStart|StoreTest\.(AKilledTransactionLeavesAllOrNothing|KilledWriterLosesNoCommittedWrite|OneRunningCopyPerSaveFolder|AReadOnlySaveShowsItsProgressKeepsChangesAndSavesThemWhenItCan)|WindowTest\..*|ActionSaveTest\..*|WinSaveTest\..*|OpenAddressTest\.(PassesTheAddressAsOneArgumentWithoutAShell|MailAddressGoesThroughUnchanged)|MixerTest\..*|MixerCreate\..*|LateAudio\..*)$'
+#    browser test in web/test covers it);
+#  - PictureDecode.ThreadsDecodingAtOnceGetWhatOneThreadGets: the browser build has no threads.
+EXCLUDED='^(LevelTableTest\.AMissingTableFileStopsTheStart|StoreTest\.(AKilledTransactionLeavesAllOrNothing|KilledWriterLosesNoCommittedWrite|OneRunningCopyPerSaveFolder|AReadOnlySaveShowsItsProgressKeepsChangesAndSavesThemWhenItCan)|WindowTest\..*|ActionSaveTest\..*|WinSaveTest\..*|OpenAddressTest\.(PassesTheAddressAsOneArgumentWithoutAShell|MailAddressGoesThroughUnchanged)|MixerTest\..*|MixerCreate\..*|LateAudio\..*|PictureDecode\.ThreadsDecodingAtOnceGetWhatOneThreadGets)$'
 ctest --test-dir "$WEB" --output-on-failure -j"$JOBS" --timeout 900 -E "$EXCLUDED"
 
 if [ "${WEB_BROWSER_TEST:-1}" != "0" ]; then
