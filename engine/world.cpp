@@ -119,6 +119,7 @@ void World::BuildScene(int buildIndex) {
     focus_.SceneChanged();
 
     activeScene_ = buildIndex;
+    picturesDrawnSinceLoad_ = false;
     ++building_;
     scenes_.at(buildIndex).builder(*this);
     --building_;
@@ -451,6 +452,7 @@ void World::Step(double seconds) {
     if (!(seconds >= 0.0)) seconds = 0.0;
     seconds = std::min(seconds, MAX_FRAME_SECONDS);
     ++frame_;
+    screenCovered_ = false;
     time_ += seconds;
     deltaTime_ = static_cast<float>(seconds);
     audio_.Advance(seconds);
@@ -466,6 +468,16 @@ void World::Step(double seconds) {
         BuildScene(index);
     }
     if (wakeAt_ >= 0.0 && time_ + DUE_EPSILON >= wakeAt_) wakeAt_ = -1.0;
+}
+
+void World::ReportPicturesWaiting(int count) {
+    picturesReported_ = true;
+    picturesDrawnSinceLoad_ = true;
+    picturesWaiting_ = std::max(0, count);
+}
+
+bool World::PicturesReady() const {
+    return !picturesReported_ || (picturesDrawnSinceLoad_ && picturesWaiting_ == 0);
 }
 
 void World::WakeAt(double time) {

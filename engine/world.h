@@ -123,6 +123,22 @@ public:
     // low rate asks for its next tick). Cleared by the step that reaches it.
     void WakeAt(double time);
 
+    // ---- pictures decoded ahead ----
+    // The game says that nothing of the scene can be seen (a closed curtain covers it): a backend
+    // may then decode pictures drawn for the first time off the main thread and leave them out
+    // until they are ready. Cleared at the start of every step; say it again each frame.
+    void SetScreenCovered(bool covered) { screenCovered_ = covered; }
+    bool ScreenCovered() const { return screenCovered_; }
+    // A backend that decodes ahead says after each draw how many pictures it left out because
+    // they are still being decoded (0: every picture is there).
+    void ReportPicturesWaiting(int count);
+    // Whether a backend reports waiting pictures at all (a window does; headless runs and most
+    // tests decode every picture when it is first drawn).
+    bool PicturesReported() const { return picturesReported_; }
+    // True when nothing drawn waits for its picture: no backend reports, or the last draw since the
+    // last scene load left none out (false until the new scene has been drawn once).
+    bool PicturesReady() const;
+
     // The window gained or lost focus; every active component hears it.
     void SetFocus(bool hasFocus);
     bool HasFocus() const { return hasFocus_; }
@@ -207,6 +223,10 @@ private:
     mutable uint64_t askedSignature_ = 0;
     mutable uint64_t askedFrame_ = ~uint64_t{0};
     double wakeAt_ = -1.0;  // negative: none
+    bool screenCovered_ = false;
+    bool picturesReported_ = false;     // a backend has reported at least once
+    bool picturesDrawnSinceLoad_ = false;
+    int picturesWaiting_ = 0;
     bool hasFocus_ = true;
     bool quitRequested_ = false;
 };

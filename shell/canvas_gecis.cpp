@@ -93,7 +93,18 @@ void CanvasGecis::Created() {
 }
 
 void CanvasGecis::Update() {
-    if (anim == nullptr || anim->GetBool(GIRIS) || SecimKilidi::Ayriliyor(GetWorld())) {
+    if (acilisBekliyor) {
+        acilisSuresi += GetWorld().DeltaTime();
+        // The draw after the call has said whether the scene's pictures are all there.
+        const bool hazir = GetWorld().FrameCount() > acilisKaresi && GetWorld().PicturesReady();
+        if (hazir || acilisSuresi >= RESIM_BEKLEME) {
+            Ac();
+        } else {
+            GetWorld().WakeAt(GetWorld().Time() + (RESIM_BEKLEME - acilisSuresi));
+        }
+    }
+    EkraniOrt();
+    if (anim == nullptr || anim->GetBool(GIRIS) || acilisBekliyor || SecimKilidi::Ayriliyor(GetWorld())) {
         kapaliBekleme = 0.0f;
         return;
     }
@@ -106,20 +117,48 @@ void CanvasGecis::Update() {
     }
 }
 
+void CanvasGecis::EkraniOrt() {
+    if (!tekil || anim == nullptr || IsRemoved()) return;
+    const bool kapali = !anim->GetBool(GIRIS) && anim->CurrentState() == "Kapali" && !anim->IsMoving();
+    if (kapali) GetWorld().SetScreenCovered(true);
+}
+
 void CanvasGecis::SetCikis(bool deger) {
-    if (anim != nullptr) anim->SetBool(GIRIS, !deger);
+    if (deger) {
+        acilisBekliyor = false;
+        if (anim != nullptr) anim->SetBool(GIRIS, false);
+    } else if (anim != nullptr && !anim->GetBool(GIRIS) && GetWorld().PicturesReported() &&
+               !GetWorld().PicturesReady()) {
+        // Closed over pictures still on their way: it opens in Update once they are there.
+        if (!acilisBekliyor) {
+            acilisBekliyor = true;
+            acilisSuresi = 0.0f;
+            acilisKaresi = GetWorld().FrameCount();
+        }
+    } else {
+        Ac();
+    }
     if (txtLoading == nullptr) return;
     // The loading text goes as soon as the curtain starts to open, before the screen it covered
     // shows its own labels where the text stood (the gallery's room plate).
-    if (engine::Object* kutu = txtLoading->GetObject().Parent()) kutu->opacity = deger ? 1.0f : 0.0f;
+    if (engine::Object* kutu = txtLoading->GetObject().Parent()) kutu->opacity = deger || acilisBekliyor ? 1.0f : 0.0f;
     txtLoading->text = YAZI::Loading();
     DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), 25, {txtLoading});
+}
+
+void CanvasGecis::Ac() {
+    acilisBekliyor = false;
+    if (anim != nullptr) anim->SetBool(GIRIS, true);
+    if (txtLoading != nullptr) {
+        if (engine::Object* kutu = txtLoading->GetObject().Parent()) kutu->opacity = 0.0f;
+    }
 }
 
 void CanvasGecis::SetUpSigleton() {
     // The new curtain is already among the live ones, so fewer than two means it is the first.
     const std::vector<CanvasGecis*> perdeler = GetWorld().FindObjectsOfType<CanvasGecis>();
     if (perdeler.size() < 2) {
+        tekil = true;
         GetObject().KeepAcrossScenes();
     } else {
         GetObject().Remove();

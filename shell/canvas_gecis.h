@@ -2,6 +2,8 @@
 // across every scene load. Its "giris" parameter opens (true) or closes (false) it.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/ui.h"
@@ -26,6 +28,9 @@ public:
     // A scene that arrives under the closed curtain and does not open it itself within this many
     // seconds gets it opened: only a screen that is leaving keeps it closed.
     static constexpr float KENDILIGINDEN_ACILMA = 0.5f;
+    // Asked to open over a scene whose pictures are still being decoded, the closed curtain waits
+    // for them, this many seconds at the most.
+    static constexpr float RESIM_BEKLEME = 1.2f;
 
     // The loading label on the curtain, set in the scene.
     engine::Label* txtLoading = nullptr;
@@ -36,14 +41,24 @@ public:
     void Update() override;
 
     // Closes the curtain when deger is true, opens it when false; refreshes the loading label in
-    // the current language and font either way.
+    // the current language and font either way. A closed curtain opens once the scene's pictures
+    // are ready (RESIM_BEKLEME at the most); it covers the screen meanwhile.
     void SetCikis(bool deger);
+    // Whether it was asked to open and waits for the scene's pictures.
+    bool AcilmayiBekliyor() const { return acilisBekliyor; }
 
 private:
     engine::Animator* anim = nullptr;
     float kapaliBekleme = 0.0f;  // seconds closed over a scene that is not being left
+    bool tekil = false;          // the one curtain kept (a copy removing itself says nothing)
+    bool acilisBekliyor = false;
+    float acilisSuresi = 0.0f;   // seconds waited for the pictures
+    uint64_t acilisKaresi = 0;   // the frame the opening was asked in
 
     void SetUpSigleton();
+    void Ac();
+    // Tells the world whether the closed curtain hides the whole screen.
+    void EkraniOrt();
 };
 
 // Adds this scene's curtain: it stays only when no curtain lives yet, so a scene calls this to

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <map>
 
 #include "engine/log.h"
@@ -26,6 +29,13 @@ constexpr int MINIMISED_WAIT_MS = 250;
 // components watching the clock (a counting timer's label) lose no game time and show each new
 // second within a tenth of a second.
 constexpr double IDLE_WAIT_SECONDS = 0.09;
+
+// CPU seconds the calling thread has used.
+double ThreadCpuSeconds() {
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return 0.0;
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 }  // namespace
 
@@ -422,6 +432,8 @@ WindowSession::WindowSession(engine::World& world, engine::Resources& resources,
     input_ = std::make_unique<WindowInput>(world_, *renderer_, window_);
     input_->minimised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
     frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
+    const char* frameLog = std::getenv("MARVESSA_FRAME_LOG");
+    frameLog_ = frameLog != nullptr && *frameLog != '\0' && std::string(frameLog) != "0";
     last_ = SDL_GetPerformanceCounter();
     frameStart_ = last_;
 }
@@ -455,18 +467,43 @@ bool WindowSession::Frame() {
         last_ = frameStart_;  // no game time passes while nobody can see it
         return true;
     }
+    const double cpuStart = frameLog_ ? ThreadCpuSeconds() : 0.0;
     world_.Step(static_cast<double>(frameStart_ - last_) / frequency_);
     last_ = frameStart_;
     if (world_.QuitRequested()) return false;
+    const uint64_t stepped = SDL_GetPerformanceCounter();
+    // Under a closed curtain the new scene's pictures are decoded off the main thread; the passes
+    // go on drawing meanwhile, so that finished ones get uploaded and the world hears when all are.
+    renderer_->SetDecodeAhead(world_.ScreenCovered());
+    if (renderer_->DecodesInFlight()) world_.SetNeedsRedraw();
     drew_ = world_.NeedsRedraw();
+    uint64_t drawn = stepped;
+    double cpuDrawn = frameLog_ ? ThreadCpuSeconds() : 0.0;
     if (drew_) {
         world_.Draw(*renderer_);
+        world_.ReportPicturesWaiting(renderer_->PicturesWaiting());
+        drawn = SDL_GetPerformanceCounter();
+        cpuDrawn = frameLog_ ? ThreadCpuSeconds() : 0.0;
         SDL_RenderPresent(sdl_);
         if (!firstFrameReported_) {
             firstFrameReported_ = true;
             if (options_.onFirstFrame) options_.onFirstFrame();
             SetIcon(window_, options_.iconPng);  // decoding it is no part of the first frame
         }
+    }
+    if (frameLog_) {
+        // One line a pass, in milliseconds: step, draw (upload, decode and text included, also
+        // given apart), present, and the main thread's CPU time for step and draw.
+        const auto ms = [this](uint64_t a, uint64_t b) { return 1000.0 * static_cast<double>(b - a) / frequency_; };
+        const SdlRenderer::FrameCosts& c = renderer_->Costs();
+        std::fprintf(stderr,
+                     "frame at=%.3f t=%.3f scene=%s covered=%d waiting=%d drew=%d step=%.2f draw=%.2f upload=%.2f "
+                     "decode=%.2f text=%.2f present=%.2f cpu=%.2f\n",
+                     static_cast<double>(frameStart_) / frequency_, world_.Time(), world_.ActiveSceneName().c_str(), world_.ScreenCovered() ? 1 : 0,
+                     drew_ ? renderer_->PicturesWaiting() : 0, drew_ ? 1 : 0, ms(frameStart_, stepped),
+                     ms(stepped, drawn), drew_ ? 1000.0 * c.upload : 0.0, drew_ ? 1000.0 * c.decode : 0.0,
+                     drew_ ? 1000.0 * c.text : 0.0, drew_ ? ms(drawn, SDL_GetPerformanceCounter()) : 0.0,
+                     1000.0 * (cpuDrawn - cpuStart));
     }
     return true;
 }
@@ -476,13 +513,15 @@ double WindowSession::SecondsUntilDue() const {
     if (input_->minimised) return MINIMISED_WAIT_MS / 1000.0;
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / frequency_;
     // Something moved: the next frame follows at the display's pace.
-    if (drew_ || world_.NeedsRedraw()) return std::max(0.0, shortestFrame_ - spent);
+    if (drew_ || world_.NeedsRedraw() || renderer_->DecodesInFlight()) return std::max(0.0, shortestFrame_ - spent);
     // Nothing to draw: sleep until the next routine, delayed removal or wake-up is due.
     const double due = std::min(world_.NextDueTime() - world_.Time(), IDLE_WAIT_SECONDS);
     return std::max(0.0, due - spent);
 }
 
-bool WindowSession::Idle() const { return renderer_ && !drew_ && !world_.NeedsRedraw(); }
+bool WindowSession::Idle() const {
+    return renderer_ && !drew_ && !world_.NeedsRedraw() && !renderer_->DecodesInFlight();
+}
 
 void WindowSession::Wait() {
     if (!renderer_) return;

@@ -67,6 +67,7 @@ private:
     bool open_ = true;
     bool firstFrameReported_ = false;
     bool drew_ = true;
+    bool frameLog_ = false;  // MARVESSA_FRAME_LOG set: each pass's costs go to stderr
     double shortestFrame_ = 0.0;
     double frequency_ = 1.0;
     uint64_t last_ = 0;        // performance counter at the last step

@@ -1,6 +1,7 @@
 // The SDL renderer backend: canvas-to-output letterbox, picture textures (plain and nine-sliced),
 // SDL_ttf text through an LRU of textures, and a clip stack.
 #include "engine/sdl/sdl_renderer.h"
+#include "engine/sdl/decode_queue.h"
 #include "engine/sdl/font_scale.h"
 #include "engine/sdl/picture_decode.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -32,6 +34,11 @@ Uint8 ToByte(float v) {
     if (!(v > 0.0f)) return 0;  // negatives and NaN
     if (v >= 1.0f) return 255;
     return static_cast<Uint8>(std::lround(v * 255.0f));
+}
+
+// Seconds since a performance counter reading.
+double SecondsSince(Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 std::string TextKey(const engine::Font& font, int size, const std::string& utf8) {
@@ -72,7 +79,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), serial_(
 
 SdlRenderer::~SdlRenderer() {
     // Pictures keep pointing at their slots; orphaned slots are picked up again by the next
-    // renderer that draws the picture, or freed by any renderer's ReleaseAll.
+    // renderer that draws the picture, or freed by any renderer's ReleaseAll. Decodes on their
+    // way are stopped first (their surfaces freed).
+    decodes_.reset();
     for (PictureSlot* slot : slots_) {
         if (slot->texture) SDL_DestroyTexture(slot->texture);
         *slot = PictureSlot{};
@@ -132,6 +141,9 @@ engine::Vec2 SdlRenderer::CanvasToOutput(engine::Vec2 canvas) const {
 
 void SdlRenderer::BeginFrame(engine::Color clear) {
     ++frame_;
+    waiting_ = 0;
+    aheadUploaded_ = 0;
+    costs_ = FrameCosts{};
     RefreshOutputSize();
     clips_.clear();
     clipEmpty_ = false;
@@ -155,6 +167,11 @@ void SdlRenderer::BeginFrame(engine::Color clear) {
 
 void SdlRenderer::EndFrame() {
     SDL_RenderFlush(renderer_);  // queued draws reach the output (offscreen images are read right after)
+    if (decodes_ && decodes_->Workers() == 0) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        costs_.decoded += decodes_->Pump(PUMP_SECONDS);
+        costs_.decode += SecondsSince(start);
+    }
     KeepToBudget();
 }
 
@@ -230,9 +247,16 @@ constexpr float GROW_ABOVE = 1.15f;
 }  // namespace
 
 void SdlRenderer::LoadTexture(const engine::Picture& picture, PictureSlot& slot, int needW, int needH) {
-    const std::string file = picture.File().string();
     // Decoded at the size it is drawn when the file is larger (nine-sliced pictures keep their rims).
-    DecodedPicture decoded = DecodePicture(file, needW, needH, !picture.slice.Empty());
+    const Uint64 start = SDL_GetPerformanceCounter();
+    DecodedPicture decoded = DecodePicture(picture.File().string(), needW, needH, !picture.slice.Empty());
+    costs_.decode += SecondsSince(start);
+    ++costs_.decoded;
+    Upload(picture, slot, decoded);
+}
+
+void SdlRenderer::Upload(const engine::Picture& picture, PictureSlot& slot, DecodedPicture& decoded) {
+    const std::string file = picture.File().string();
     if (decoded.surface == nullptr) {
         slot.failed = true;
         engine::Log("Picture " + picture.Path() + ": cannot load '" + file + "' (" + decoded.error + "); it is not drawn");
@@ -242,7 +266,10 @@ void SdlRenderer::LoadTexture(const engine::Picture& picture, PictureSlot& slot,
     slot.fileHeight = decoded.fileHeight;
     slot.opaque = decoded.opaque;
     SDL_Surface* surface = decoded.surface;
+    decoded.surface = nullptr;
+    const Uint64 start = SDL_GetPerformanceCounter();
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    costs_.upload += SecondsSince(start);
     const int w = surface->w;
     const int h = surface->h;
     SDL_FreeSurface(surface);
@@ -260,6 +287,34 @@ void SdlRenderer::LoadTexture(const engine::Picture& picture, PictureSlot& slot,
     if (slot.owner == serial_) textureBytes_ += static_cast<size_t>(w) * static_cast<size_t>(h) * 4u;
 }
 
+bool SdlRenderer::TakeDecoded(const engine::Picture& picture, PictureSlot& slot, bool now) {
+    if (slot.job == 0 || !decodes_) return false;
+    std::optional<DecodedPicture> decoded;
+    if (now) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        decoded = decodes_->TakeNow(slot.job);
+        costs_.decode += SecondsSince(start);
+    } else {
+        // Uploads of pictures decoded ahead are spread over frames.
+        if (aheadUploaded_ >= AHEAD_UPLOAD_BYTES) return false;
+        decoded = decodes_->TakeIfDone(slot.job);
+        if (!decoded) return false;
+        if (decoded->surface != nullptr) {
+            aheadUploaded_ += static_cast<size_t>(decoded->surface->w) * static_cast<size_t>(decoded->surface->h) * 4u;
+        }
+    }
+    slot.job = 0;
+    Upload(picture, slot, *decoded);
+    return true;
+}
+
+void SdlRenderer::DropJob(PictureSlot& slot) {
+    if (slot.job != 0 && decodes_) decodes_->Cancel(slot.job);
+    slot.job = 0;
+}
+
+bool SdlRenderer::DecodesInFlight() const { return decodes_ && decodes_->Open() > 0; }
+
 void SdlRenderer::FreeTexture(PictureSlot& slot) {
     if (slot.texture == nullptr) return;
     SDL_DestroyTexture(slot.texture);
@@ -273,6 +328,13 @@ void SdlRenderer::FreeTexture(PictureSlot& slot) {
 }
 
 void SdlRenderer::KeepToBudget() {
+    // A decode ahead no frame waits for any more (its scene is gone) is dropped.
+    for (PictureSlot* slot : slots_) {
+        if (slot->job != 0 && slot->lastWanted != frame_) DropJob(*slot);
+    }
+    for (auto& [picture, slot] : foreign_) {
+        if (slot.job != 0 && slot.lastWanted != frame_) DropJob(slot);
+    }
     std::vector<PictureSlot*> idle;
     for (PictureSlot* slot : slots_) {
         if (slot->texture == nullptr || slot->lastDrawn == frame_) continue;
@@ -308,10 +370,27 @@ void SdlRenderer::DrawPicture(const engine::Picture& picture, const engine::Rect
     const LetterboxTransform& lt = transform_;
     const int needW = static_cast<int>(std::ceil(destination.w * lt.scale));
     const int needH = static_cast<int>(std::ceil(destination.h * lt.scale));
+    if (slot->job != 0) {
+        // Decoding ahead: uploaded once it is there. A screen that can be seen takes it at once.
+        TakeDecoded(picture, *slot, !decodeAhead_);
+        if (slot->job != 0) {
+            slot->lastWanted = frame_;
+            ++waiting_;
+            return;
+        }
+        if (slot->failed) return;
+    }
     if (slot->texture != nullptr && (slot->width < slot->fileWidth || slot->height < slot->fileHeight) &&
         (needW > slot->width * GROW_ABOVE || needH > slot->height * GROW_ABOVE)) {
         FreeTexture(*slot);  // drawn larger now (a zoom, a bigger window): decoded again, with room to grow
         LoadTexture(picture, *slot, needW * 2, needH * 2);
+    }
+    if (slot->texture == nullptr && decodeAhead_) {
+        if (!decodes_) decodes_ = std::make_unique<DecodeQueue>(DecodeQueue::WorkersHere());
+        slot->job = decodes_->Submit(picture.File().string(), needW, needH, !picture.slice.Empty());
+        slot->lastWanted = frame_;
+        ++waiting_;
+        return;
     }
     if (slot->texture == nullptr) LoadTexture(picture, *slot, needW, needH);
     if (slot->texture == nullptr) return;
@@ -406,12 +485,16 @@ void SdlRenderer::DrawRect(const engine::Rect& destination, engine::Color color)
 void SdlRenderer::Release(const engine::Picture& picture) {
     auto foreign = foreign_.find(&picture);
     if (foreign != foreign_.end()) {
+        DropJob(foreign->second);
         if (foreign->second.texture) SDL_DestroyTexture(foreign->second.texture);
         foreign_.erase(foreign);
     }
     auto* slot = static_cast<PictureSlot*>(picture.backendData);
     if (slot == nullptr || (slot->owner != serial_ && slot->owner != 0)) return;  // another renderer's
-    if (slot->owner == serial_) FreeTexture(*slot);
+    if (slot->owner == serial_) {
+        DropJob(*slot);
+        FreeTexture(*slot);
+    }
     std::erase(slots_, slot);
     delete slot;
     picture.backendData = nullptr;
@@ -556,11 +639,15 @@ const SdlRenderer::TextEntry* SdlRenderer::TextTexture(const engine::Font& font,
     if (TTF_Font* f = OpenFont(font, outputSize)) {
         // Rendered white once; the colour and fade come from colour and alpha mod, so a fading
         // label reuses one texture.
+        const Uint64 rendering = SDL_GetPerformanceCounter();
         SDL_Surface* surface = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        costs_.text += SecondsSince(rendering);
         if (surface == nullptr) {
             engine::Log("Font " + font.Path() + ": cannot render text '" + utf8 + "' (" + TTF_GetError() + ")");
         } else {
+            const Uint64 uploading = SDL_GetPerformanceCounter();
             entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            costs_.upload += SecondsSince(uploading);
             entry.width = surface->w;
             entry.height = surface->h;
             SDL_FreeSurface(surface);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -12,6 +13,8 @@
 
 #include "engine/renderer.h"
 
+class DecodeQueue;
+struct DecodedPicture;
 struct SDL_Renderer;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
@@ -98,6 +101,31 @@ public:
     // been drawn at (in output pixels), never above its file's size.
     std::pair<int, int> TextureSize(const engine::Picture& picture) const;
 
+    // Decoding ahead (the window sets it while nothing of the scene can be seen): a picture drawn
+    // for the first time is queued for decoding off the main thread and left out until its
+    // surface is there; finished ones are uploaded as they are drawn, AHEAD_UPLOAD_BYTES a frame
+    // at the most (at least one). Off: pictures still on their way are taken at once (decoded
+    // here, or waited for), so nothing is left out of a screen that can be seen.
+    void SetDecodeAhead(bool ahead) { decodeAhead_ = ahead; }
+    bool DecodeAhead() const { return decodeAhead_; }
+    static constexpr size_t AHEAD_UPLOAD_BYTES = 8u << 20;
+    // Without threads, the longest the decoding ahead of one pass runs on the main thread (at
+    // least one picture a pass).
+    static constexpr double PUMP_SECONDS = 0.008;
+    // Draws of pictures the last frame left out because they were still being decoded.
+    int PicturesWaiting() const { return waiting_; }
+    // Whether any picture is still on its way (queued, being decoded, or decoded and not uploaded).
+    bool DecodesInFlight() const;
+    // Where the last frame's time went, in seconds on the main thread: making textures of pictures
+    // and texts (the upload), decoding pictures, rasterising text.
+    struct FrameCosts {
+        double upload = 0.0;
+        double decode = 0.0;
+        double text = 0.0;
+        int decoded = 0;  // pictures decoded on the main thread
+    };
+    const FrameCosts& Costs() const { return costs_; }
+
     // What a picture's cache slot points to (engine::Picture::backendData).
     struct PictureSlot {
         uint64_t owner = 0;              // serial of the renderer whose texture this is; 0 when orphaned
@@ -109,6 +137,8 @@ public:
         uint64_t lastDrawn = 0;          // the frame it was last drawn in
         bool opaque = false;             // no pixel lets anything through
         bool failed = false;             // the file could not be loaded (logged once)
+        uint64_t job = 0;                // its decode ahead, while one is on its way
+        uint64_t lastWanted = 0;         // the frame it was last left out in, waiting for that decode
     };
 
 private:
@@ -120,6 +150,10 @@ private:
     };
     PictureSlot* SlotFor(const engine::Picture& picture);
     void LoadTexture(const engine::Picture& picture, PictureSlot& slot, int needW, int needH);
+    void Upload(const engine::Picture& picture, PictureSlot& slot, DecodedPicture& decoded);
+    // Takes a slot's decode ahead if it is there (or at once when `now`); true when it was taken.
+    bool TakeDecoded(const engine::Picture& picture, PictureSlot& slot, bool now);
+    void DropJob(PictureSlot& slot);
     void FreeTexture(PictureSlot& slot);
     void KeepToBudget();
     void DrawNineSlice(const engine::Picture& picture, const PictureSlot& slot, const engine::Rect& destination,
@@ -139,6 +173,11 @@ private:
     void ApplyClip();
 
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<DecodeQueue> decodes_;  // made with the first decode ahead
+    bool decodeAhead_ = false;
+    int waiting_ = 0;
+    size_t aheadUploaded_ = 0;  // bytes of decoded-ahead pictures uploaded this frame
+    FrameCosts costs_;
     uint64_t serial_ = 0;
     uint64_t frame_ = 0;
     size_t textureBudget_ = DEFAULT_TEXTURE_BUDGET;

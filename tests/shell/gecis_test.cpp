@@ -246,4 +246,104 @@ TEST_F(CanvasGecisTest, TheLabelFollowsTheLanguageStoredAtEachCall) {
     }
 }
 
+// In a window the new scene's pictures are decoded while the curtain covers it: the curtain says
+// the screen is covered, and asked to open it waits for the pictures, RESIM_BEKLEME at the most.
+// The world hears from the backend after each draw; here the test plays the backend.
+class PerdeResimleriBekler : public CanvasGecisTest {
+protected:
+    // Frames of KARE, each followed by a draw that leaves `bekleyen` pictures out.
+    void Cizerek(double seconds, int bekleyen) {
+        for (double t = 0.0; t < seconds - 1e-9; t += KARE) {
+            world->Step(KARE);
+            world->ReportPicturesWaiting(bekleyen);
+        }
+    }
+    // The curtain closed over scene A, then B loaded under it (and drawn once, pictures on their way).
+    CanvasGecis* KapaliYukle() {
+        world->LoadSceneNow(0);
+        world->Step(KARE);
+        world->ReportPicturesWaiting(0);
+        CanvasGecis* perde = Perdeler().at(0);
+        EXPECT_FALSE(world->ScreenCovered()) << "open: the scene can be seen";
+        EXPECT_TRUE(SecimKilidi::Ayril(*world));
+        perde->SetCikis(true);
+        Cizerek(CanvasGecis::ANIMASYON_SURESI * 0.5, 0);
+        EXPECT_FALSE(world->ScreenCovered()) << "still closing: the old scene shows between the halves";
+        Cizerek(CanvasGecis::ANIMASYON_SURESI * 0.5 + 0.1, 0);
+        EXPECT_TRUE(world->ScreenCovered());
+        world->LoadScene(1);
+        world->Step(KARE);
+        EXPECT_FALSE(world->PicturesReady()) << "the new scene has not been drawn yet";
+        world->ReportPicturesWaiting(4);
+        EXPECT_TRUE(world->ScreenCovered());
+        return perde;
+    }
+};
+
+TEST_F(PerdeResimleriBekler, ItOpensTheFrameAfterTheLastPictureIsThere) {
+    CanvasGecis* perde = KapaliYukle();
+    perde->SetCikis(false);  // the new screen opens it as it starts
+    EXPECT_TRUE(perde->AcilmayiBekliyor());
+    EXPECT_FALSE(Anim(perde)->GetBool(CanvasGecis::GIRIS));
+    EXPECT_GT(perde->txtLoading->GetObject().EffectiveOpacity(), 0.99f) << "the loading text stays while it waits";
+    Cizerek(0.3, 2);
+    EXPECT_FALSE(Anim(perde)->GetBool(CanvasGecis::GIRIS));
+    EXPECT_TRUE(world->ScreenCovered());
+    EXPECT_TRUE(PerdeDokunuyor(perde));
+    Cizerek(KARE, 0);  // this draw had every picture
+    EXPECT_FALSE(Anim(perde)->GetBool(CanvasGecis::GIRIS));
+    world->Step(KARE);
+    EXPECT_TRUE(Anim(perde)->GetBool(CanvasGecis::GIRIS));
+    EXPECT_FALSE(perde->AcilmayiBekliyor());
+    EXPECT_FALSE(world->ScreenCovered()) << "opening: pictures drawn from now on are decoded at once";
+    EXPECT_LT(perde->txtLoading->GetObject().EffectiveOpacity(), 0.01f);
+    Cizerek(CanvasGecis::ANIMASYON_SURESI + 0.05, 0);
+    EXPECT_FALSE(PerdeDokunuyor(perde));
+}
+
+TEST_F(PerdeResimleriBekler, PicturesThatNeverArriveHoldItNoLongerThanTheBound) {
+    CanvasGecis* perde = KapaliYukle();
+    perde->SetCikis(false);
+    Cizerek(CanvasGecis::RESIM_BEKLEME - 0.1, 3);
+    EXPECT_FALSE(Anim(perde)->GetBool(CanvasGecis::GIRIS));
+    perde->SetCikis(false);  // asked again: the wait is not started over
+    Cizerek(0.15, 3);
+    EXPECT_TRUE(Anim(perde)->GetBool(CanvasGecis::GIRIS));
+    EXPECT_FALSE(perde->AcilmayiBekliyor());
+}
+
+TEST_F(PerdeResimleriBekler, ACurtainLeftClosedOverASceneWaitsForItsPicturesToo) {
+    KapaliYukle();
+    CanvasGecis* perde = Perdeler().at(0);
+    // B does not open it itself: it opens after KENDILIGINDEN_ACILMA, once the pictures are there.
+    Cizerek(CanvasGecis::KENDILIGINDEN_ACILMA + 0.2, 1);
+    EXPECT_TRUE(perde->AcilmayiBekliyor());
+    EXPECT_FALSE(Anim(perde)->GetBool(CanvasGecis::GIRIS));
+    Cizerek(2 * KARE, 0);
+    EXPECT_TRUE(Anim(perde)->GetBool(CanvasGecis::GIRIS));
+}
+
+TEST_F(PerdeResimleriBekler, ClosingAgainWhileItWaitsKeepsItClosed) {
+    CanvasGecis* perde = KapaliYukle();
+    perde->SetCikis(false);
+    Cizerek(0.2, 2);
+    ASSERT_TRUE(perde->AcilmayiBekliyor());
+    ASSERT_TRUE(SecimKilidi::Ayril(*world));  // the new screen leaves at once
+    perde->SetCikis(true);
+    EXPECT_FALSE(perde->AcilmayiBekliyor());
+    Cizerek(CanvasGecis::RESIM_BEKLEME + 0.1, 0);
+    EXPECT_FALSE(Anim(perde)->GetBool(CanvasGecis::GIRIS)) << "the scene is being left: no opening";
+}
+
+TEST_F(PerdeResimleriBekler, AnOpenCurtainIsAskedToOpenAndNothingWaits) {
+    world->LoadSceneNow(0);
+    world->Step(KARE);
+    world->ReportPicturesWaiting(5);  // pictures on their way, but nothing covers the screen
+    EXPECT_FALSE(world->ScreenCovered());
+    CanvasGecis* perde = Perdeler().at(0);
+    perde->SetCikis(false);
+    EXPECT_FALSE(perde->AcilmayiBekliyor());
+    EXPECT_TRUE(Anim(perde)->GetBool(CanvasGecis::GIRIS));
+}
+
 }  // namespace
