@@ -23,8 +23,10 @@ WEB_TESTS=ON bash web/build.sh
 #    files in place of the table (a folder, a pipe, a sparse oversized file) as an empty table;
 #  - WindowTest.*: the desktop window loop (the page runs one pass per animation frame instead; the
 #    browser test in web/test covers it);
-#  - PictureDecode.ThreadsDecodingAtOnceGetWhatOneThreadGets: the browser build has no threads.
-EXCLUDED='^(LevelTableTest\.AMissingTableFileStopsTheStart|StoreTest\.(AKilledTransactionLeavesAllOrNothing|KilledWriterLosesNoCommittedWrite|OneRunningCopyPerSaveFolder|AReadOnlySaveShowsItsProgressKeepsChangesAndSavesThemWhenItCan)|WindowTest\..*|ActionSaveTest\..*|WinSaveTest\..*|OpenAddressTest\.(PassesTheAddressAsOneArgumentWithoutAShell|MailAddressGoesThroughUnchanged)|MixerTest\..*|MixerCreate\..*|LateAudio\..*|PictureDecode\.ThreadsDecodingAtOnceGetWhatOneThreadGets)$'
+#  - PictureDecode.ThreadsDecodingAtOnceGetWhatOneThreadGets, DecodeQueueTest.Workers*,
+#    DecodeQueueTest.AQueueGoingWithDecodesInFlight*: the browser build has no threads (its path,
+#    decodes on the main thread a few per pass, is tested by the others).
+EXCLUDED='^(LevelTableTest\.AMissingTableFileStopsTheStart|StoreTest\.(AKilledTransactionLeavesAllOrNothing|KilledWriterLosesNoCommittedWrite|OneRunningCopyPerSaveFolder|AReadOnlySaveShowsItsProgressKeepsChangesAndSavesThemWhenItCan)|WindowTest\..*|ActionSaveTest\..*|WinSaveTest\..*|OpenAddressTest\.(PassesTheAddressAsOneArgumentWithoutAShell|MailAddressGoesThroughUnchanged)|MixerTest\..*|MixerCreate\..*|LateAudio\..*|PictureDecode\.ThreadsDecodingAtOnceGetWhatOneThreadGets|DecodeQueueTest\.(WorkersDecodeWhileTheCallerOnlyAsksAndAMissingFileEndsAsFailed|AQueueGoingWithDecodesInFlightStopsItsWorkersAndFreesTheirSurfaces))$'
 ctest --test-dir "$WEB" --output-on-failure -j"$JOBS" --timeout 900 -E "$EXCLUDED"
 
 if [ "${WEB_BROWSER_TEST:-1}" != "0" ]; then

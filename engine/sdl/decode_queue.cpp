@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <system_error>
 
+#include "engine/log.h"
 #include "engine/system.h"
 
 namespace {
@@ -19,7 +22,15 @@ void FreeResult(DecodedPicture& picture) {
 
 DecodeQueue::DecodeQueue(int workers) {
     InitPictureDecoding();
-    for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
+    for (int i = 0; i < workers; ++i) {
+        try {
+            threads_.emplace_back([this] { Work(); });
+        } catch (const std::system_error& e) {
+            // Fewer workers, or none: Pump decodes then.
+            engine::Log(std::string("Pictures: cannot start a decoding thread (") + e.what() + ")");
+            break;
+        }
+    }
 }
 
 DecodeQueue::~DecodeQueue() {
@@ -34,6 +45,9 @@ DecodeQueue::~DecodeQueue() {
 }
 
 int DecodeQueue::WorkersHere() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return 0;  // this build has no threads, whatever the platform flag says
+#endif
     if (!engine::CanStartThreads()) return 0;
     const unsigned cores = std::thread::hardware_concurrency();
     // One core stays with the main thread; two workers are plenty for a scene's pictures.
