@@ -35,6 +35,16 @@ public:
     virtual void PopClip() = 0;
     // Ends the frame (the window backend presents it).
     virtual void EndFrame() = 0;
+    // True when the output still holds the last frame this renderer drew (a backend that keeps
+    // it), so that the next frame may draw only the part that changed.
+    virtual bool KeepsLastFrame() const { return false; }
+    // Starts a frame that draws only inside an area (canvas pixels) of the kept last frame: the
+    // area is cleared and every draw of the frame is clipped to it, the rest stays as it was.
+    // Without a kept frame it starts a whole frame.
+    virtual void BeginPartialFrame(Color clear, const Rect& area) {
+        (void)area;
+        BeginFrame(clear);
+    }
 };
 
 // A renderer that draws nothing and measures text roughly (for runs and tests without a backend).

@@ -617,20 +617,40 @@ Object* World::HitTest(Vec2 canvasPoint) const {
 }
 
 void World::Draw(Renderer& renderer) {
-    renderer.BeginFrame(background);
+    // The looks are collected afresh: the area drawn again must cover every change, also one made
+    // since NeedsRedraw.
+    const uint64_t signature = CollectLooks(askedLooks_);
+    const std::optional<Rect> area =
+        renderer.KeepsLastFrame() && drawnBy_ == &renderer && !dirty_ ? ChangedArea(askedLooks_) : std::nullopt;
+    if (area) {
+        renderer.BeginPartialFrame(background, *area);
+    } else {
+        renderer.BeginFrame(background);
+    }
     for (Object* root : Roots()) DrawObject(renderer, *root, 1.0f);
     focus_.Draw(renderer);
     renderer.EndFrame();
     dirty_ = false;
-    // A change made after NeedsRedraw in the same frame can only cause one more draw, never one less.
-    drawnSignature_ = askedFrame_ == frame_ ? askedSignature_ : VisualSignature();
+    drawnSignature_ = signature;
+    drawnLooks_.swap(askedLooks_);
+    drawnBy_ = &renderer;
+    askedFrame_ = ~uint64_t{0};
 }
 
 bool World::NeedsRedraw() const {
     if (dirty_) return true;
-    askedSignature_ = VisualSignature();
-    askedFrame_ = frame_;
+    if (askedFrame_ != frame_) {
+        askedSignature_ = CollectLooks(askedLooks_);
+        askedFrame_ = frame_;
+    }
     return askedSignature_ != drawnSignature_;
+}
+
+std::optional<Rect> World::RedrawArea() const {
+    if (dirty_ || drawnBy_ == nullptr) return std::nullopt;
+    std::vector<DrawnLook> now;
+    CollectLooks(now);
+    return ChangedArea(now);
 }
 
 namespace {
@@ -658,28 +678,74 @@ struct Digest {
 }  // namespace
 
 uint64_t World::VisualSignature() const {
-    Digest d;
-    d.Add(background);
-    d.Add(focus_.Focused());  // the focus ring
-    uint64_t h = d.h;
-    for (Object* root : Roots()) HashObject(h, *root, 1.0f);
-    return h;
+    std::vector<DrawnLook> looks;
+    return CollectLooks(looks);
 }
 
-void World::HashObject(uint64_t& h, const Object& object, float parentOpacity) const {
+namespace {
+
+// Canvas pixels per local unit of an object.
+float UnitOf(const Object& object) { return std::fabs(object.WorldScale().y) * PIXELS_PER_UNIT; }
+
+// Slack around each changed area: edges that fall between output pixels, text that rasterises a
+// little outside the line it was measured on.
+constexpr float AREA_SLACK = 3.0f;
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.w <= 0.0f || a.h <= 0.0f) return b;
+    if (b.w <= 0.0f || b.h <= 0.0f) return a;
+    const float x0 = std::fmin(a.x, b.x), y0 = std::fmin(a.y, b.y);
+    const float x1 = std::fmax(a.x + a.w, b.x + b.w), y1 = std::fmax(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+uint64_t World::CollectLooks(std::vector<DrawnLook>& out) const {
+    out.clear();
+    // What is drawn over everything: the background and the focus ring. A change to either
+    // redraws the whole frame (the first look has no object and stands for both).
+    Digest d;
+    d.Add(background);
+    const Object* focused = focus_.Focused();
+    d.Add(focused);
+    if (focused != nullptr) {
+        const Rect r = CanvasRect(*focused);
+        d.Add(r.x);
+        d.Add(r.y);
+        d.Add(r.w);
+        d.Add(r.h);
+    }
+    out.push_back({nullptr, d.h, {}});
+    for (Object* root : Roots()) CollectLooks(out, *root, 1.0f, nullptr);
+    Digest all;
+    for (const DrawnLook& look : out) {
+        all.Add(look.object);
+        all.Add(look.look);
+    }
+    return all.h;
+}
+
+void World::CollectLooks(std::vector<DrawnLook>& out, const Object& object, float parentOpacity, const Rect* clip) const {
     // Mirrors DrawObject's culling: what is not drawn does not count.
     if (object.removed_ || !object.active_) return;
     const float opacity = parentOpacity * object.opacity;
     if (opacity <= 0.001f) return;
-    Digest d{h};
-    d.Add(&object);
+    const Rect rect = CanvasRect(object);
+    Digest d;
     d.Add(opacity);
-    d.Add(object.localPosition.x);
-    d.Add(object.localPosition.y);
-    d.Add(object.localScale.x);
-    d.Add(object.localScale.y);
-    d.Add(object.size.x);
-    d.Add(object.size.y);
+    d.Add(rect.x);
+    d.Add(rect.y);
+    d.Add(rect.w);
+    d.Add(rect.h);
+    if (clip != nullptr) {
+        d.Add(clip->x);
+        d.Add(clip->y);
+        d.Add(clip->w);
+        d.Add(clip->h);
+    }
+    Rect area;
+    const float unit = UnitOf(object);
     for (const auto& c : object.components_) {
         if (c->removed_) continue;
         if (auto* image = dynamic_cast<const Image*>(c.get())) {
@@ -687,6 +753,8 @@ void World::HashObject(uint64_t& h, const Object& object, float parentOpacity) c
             d.Add(image->picture);
             d.Add(image->color);
             d.Add(image->preserveAspect);
+            d.Add(unit);  // the rims of a nine-sliced picture
+            area = Union(area, rect);
         } else if (auto* label = dynamic_cast<const Label*>(c.get())) {
             d.Add(label);
             d.Add(label->text);
@@ -697,19 +765,50 @@ void World::HashObject(uint64_t& h, const Object& object, float parentOpacity) c
             d.Add(label->wrap);
             d.Add(label->bestFit);
             d.Add(label->lineSpacing);
+            if (label->text.empty() || !label->font || unit <= 0.0f) continue;
+            // The size it is drawn at also depends on the other labels of its block.
+            const TextLayout layout = LabelLayout(*label);
+            d.Add(layout.fontSize);
+            const float lineHeight = layout.lines.empty() ? 0.0f : layout.height / static_cast<float>(layout.lines.size());
+            Rect lines;
+            for (const TextLine& line : layout.lines) {
+                lines = Union(lines, {rect.x + line.offset.x, rect.y + line.offset.y, line.width, lineHeight});
+            }
+            // Glyphs reach a little past the line they were measured on.
+            const float reach = static_cast<float>(layout.fontSize) * 0.3f;
+            area = Union(area, Union(rect, {lines.x - reach, lines.y - reach, lines.w + 2.0f * reach, lines.h + 2.0f * reach}));
         } else if (dynamic_cast<const Mask*>(c.get())) {
             d.Add(c.get());
         }
     }
     d.Add(object.children_.size());
-    h = d.h;
-    for (const auto& child : object.children_) HashObject(h, *child, opacity);
+    if (clip != nullptr) area = area.Intersect(*clip);
+    if (area.w > 0.0f && area.h > 0.0f) {
+        area = {area.x - AREA_SLACK, area.y - AREA_SLACK, area.w + 2.0f * AREA_SLACK, area.h + 2.0f * AREA_SLACK};
+    }
+    out.push_back({&object, d.h, area});
+    const bool masked = object.GetComponent<Mask>() != nullptr;
+    const Rect inner = masked ? (clip != nullptr ? clip->Intersect(rect) : rect) : Rect{};
+    const Rect* childClip = masked ? &inner : clip;
+    for (const auto& child : object.children_) CollectLooks(out, *child, opacity, childClip);
+}
+
+std::optional<Rect> World::ChangedArea(const std::vector<DrawnLook>& now) const {
+    const std::vector<DrawnLook>& before = drawnLooks_;
+    // Something came, went or changed places, or the background or the focus ring changed.
+    if (now.size() != before.size() || now.empty() || now[0].look != before[0].look) return std::nullopt;
+    Rect area;
+    for (size_t i = 1; i < now.size(); ++i) {
+        if (now[i].object != before[i].object) return std::nullopt;
+        if (now[i].look == before[i].look) continue;
+        area = Union(area, Union(now[i].area, before[i].area));
+    }
+    area = area.Intersect({0.0f, 0.0f, CANVAS_WIDTH, CANVAS_HEIGHT});
+    if (area.w * area.h > PARTIAL_REDRAW_MOST * CANVAS_WIDTH * CANVAS_HEIGHT) return std::nullopt;
+    return area;
 }
 
 namespace {
-
-// Canvas pixels per local unit of an object.
-float UnitOf(const Object& object) { return std::fabs(object.WorldScale().y) * PIXELS_PER_UNIT; }
 
 TextLayoutRequest RequestOf(const Label& label, float unit) {
     TextLayoutRequest request;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,20 @@ public:
     void SetNeedsRedraw() { dirty_ = true; }
     // A digest of everything Draw would draw (same culling as Draw).
     uint64_t VisualSignature() const;
+    // What one drawn object looked like, and the canvas area it drew on (empty for objects that
+    // draw nothing themselves).
+    struct DrawnLook {
+        const Object* object = nullptr;
+        uint64_t look = 0;
+        Rect area;
+    };
+    // The canvas area the next Draw has to draw again when the renderer keeps its last frame: the
+    // old and new areas of every object whose look changed. Null when the whole frame has to be
+    // drawn (nothing drawn yet, an object added, removed, shown, hidden or reordered, the focus
+    // ring moved, a backend asked for it, or the change covers most of the screen).
+    std::optional<Rect> RedrawArea() const;
+    // A change covering more than this share of the canvas draws the whole frame.
+    static constexpr float PARTIAL_REDRAW_MOST = 0.6f;
 
     // The game time at which something is due without any input: a routine's next step, a delayed
     // removal, a pending start or scene load (now), or a wake-up asked for; infinity when none.
@@ -186,7 +201,13 @@ private:
     void FlushRemovals();
     void DestroyRoot(Object* root);
     void DrawObject(Renderer& renderer, const Object& object, float parentOpacity);
-    void HashObject(uint64_t& h, const Object& object, float parentOpacity) const;
+    // Appends the looks of an object and its drawn descendants; clip is the canvas area its
+    // ancestors' masks leave (null: none).
+    void CollectLooks(std::vector<DrawnLook>& out, const Object& object, float parentOpacity, const Rect* clip) const;
+    // Fills the looks of everything Draw would draw now; returns their digest.
+    uint64_t CollectLooks(std::vector<DrawnLook>& out) const;
+    // The area that changed between the looks of the last drawn frame and these (see RedrawArea).
+    std::optional<Rect> ChangedArea(const std::vector<DrawnLook>& now) const;
     void SweepNewRoots();
     void MarkRemoved(Object& object);
     void CallRemoved(Object& object);
@@ -219,9 +240,15 @@ private:
     uint64_t serial_ = 0;
     bool dirty_ = true;
     uint64_t drawnSignature_ = 0;
-    // The signature NeedsRedraw computed, and the frame it did (Draw in the same frame reuses it).
+    // The looks of the last drawn frame, and the renderer it was drawn by (a partial redraw
+    // needs both).
+    std::vector<DrawnLook> drawnLooks_;
+    const Renderer* drawnBy_ = nullptr;
+    // The signature NeedsRedraw computed, and the frame it did; the looks are kept to reuse
+    // their memory.
     mutable uint64_t askedSignature_ = 0;
     mutable uint64_t askedFrame_ = ~uint64_t{0};
+    mutable std::vector<DrawnLook> askedLooks_;
     double wakeAt_ = -1.0;  // negative: none
     bool screenCovered_ = false;
     bool picturesReported_ = false;     // a backend has reported at least once

@@ -65,6 +65,12 @@ public:
             case SDL_KEYDOWN:
                 HandleKey(e.key);
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The kept frame is lost with the textures' contents.
+                renderer_.LoseKeptFrame();
+                world_.SetNeedsRedraw();
+                break;
             case SDL_CONTROLLERDEVICEADDED:
                 OpenController(e.cdevice.which);
                 break;
@@ -427,6 +433,8 @@ WindowSession::WindowSession(engine::World& world, engine::Resources& resources,
     const bool vsync = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     shortestFrame_ = vsync ? FRAME_SECONDS_WITH_VSYNC : FRAME_SECONDS_WITHOUT_VSYNC;
     renderer_ = std::make_unique<SdlRenderer>(sdl_);
+    // A frame then redraws only what changed (the menu's breathing halo, a ticking clock).
+    renderer_->SetKeepFrame(true);
     renderer_->SetFallbackFont(options.fallbackFont);
     world_.SetTextMeasurer(renderer_.get());
     input_ = std::make_unique<WindowInput>(world_, *renderer_, window_);

@@ -92,6 +92,7 @@ SdlRenderer::~SdlRenderer() {
     }
     foreign_.clear();
     ReleaseText();
+    if (frameTexture_ != nullptr) SDL_DestroyTexture(frameTexture_);
     if (ttfReady_) TTF_Quit();
 }
 
@@ -139,12 +140,77 @@ engine::Vec2 SdlRenderer::CanvasToOutput(engine::Vec2 canvas) const {
 
 // ---------------------------------------------------------------- frame and clips
 
+void SdlRenderer::SetKeepFrame(bool keep) {
+    keepFrame_ = keep;
+    frameKept_ = false;
+    if (!keep && frameTexture_ != nullptr) {
+        SDL_DestroyTexture(frameTexture_);
+        frameTexture_ = nullptr;
+    }
+}
+
+void SdlRenderer::StartKeptFrame() {
+    drawingKept_ = false;
+    if (!keepFrame_ || outW_ <= 0 || outH_ <= 0) return;
+    if (frameTexture_ == nullptr || frameW_ != outW_ || frameH_ != outH_) {
+        if (frameTexture_ != nullptr) SDL_DestroyTexture(frameTexture_);
+        frameKept_ = false;
+        frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
+        if (frameTexture_ == nullptr) {
+            engine::Log(std::string("Renderer: cannot keep frames (") + SDL_GetError() + "); every frame is drawn whole");
+            keepFrame_ = false;
+            return;
+        }
+        frameW_ = outW_;
+        frameH_ = outH_;
+        SDL_SetTextureScaleMode(frameTexture_, SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(frameTexture_, SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(renderer_, frameTexture_) != 0) {
+        engine::Log(std::string("Renderer: cannot draw into the kept frame (") + SDL_GetError() +
+                    "); every frame is drawn whole");
+        SDL_DestroyTexture(frameTexture_);
+        frameTexture_ = nullptr;
+        keepFrame_ = false;
+        frameKept_ = false;
+        return;
+    }
+    drawingKept_ = true;
+}
+
+void SdlRenderer::BeginPartialFrame(engine::Color clear, const engine::Rect& area) {
+    RefreshOutputSize();
+    if (!KeepsLastFrame() || frameW_ != outW_ || frameH_ != outH_) {
+        BeginFrame(clear);
+        return;
+    }
+    StartKeptFrame();
+    if (!drawingKept_) {
+        BeginFrame(clear);
+        return;
+    }
+    ++frame_;
+    clips_.clear();
+    clipEmpty_ = false;
+    frameArea_ = area.Intersect({0.0f, 0.0f, CANVAS_WIDTH, CANVAS_HEIGHT});
+    ApplyClip();
+    // The area is cleared inside the clip; everything outside it stays as the last frame left it.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    const LetterboxTransform& t = transform_;
+    const SDL_Rect canvas{t.viewportX, t.viewportY, t.viewportW, t.viewportH};
+    SDL_RenderFillRect(renderer_, &canvas);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void SdlRenderer::BeginFrame(engine::Color clear) {
     ++frame_;
     waiting_ = 0;
     aheadUploaded_ = 0;
     costs_ = FrameCosts{};
     RefreshOutputSize();
+    StartKeptFrame();
+    frameArea_ = {0.0f, 0.0f, CANVAS_WIDTH, CANVAS_HEIGHT};
     clips_.clear();
     clipEmpty_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -166,6 +232,14 @@ void SdlRenderer::BeginFrame(engine::Color clear) {
 }
 
 void SdlRenderer::EndFrame() {
+    if (drawingKept_) {
+        // The kept frame goes to the output whole.
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
+        drawingKept_ = false;
+        frameKept_ = true;
+    }
     SDL_RenderFlush(renderer_);  // queued draws reach the output (offscreen images are read right after)
     if (decodes_ && decodes_->Workers() == 0) {
         const Uint64 start = SDL_GetPerformanceCounter();
@@ -176,7 +250,7 @@ void SdlRenderer::EndFrame() {
 }
 
 void SdlRenderer::PushClip(const engine::Rect& clip) {
-    const engine::Rect below = clips_.empty() ? engine::Rect{0.0f, 0.0f, CANVAS_WIDTH, CANVAS_HEIGHT} : clips_.back();
+    const engine::Rect below = clips_.empty() ? frameArea_ : clips_.back();
     clips_.push_back(below.Intersect(clip));
     ApplyClip();
 }
@@ -194,8 +268,10 @@ void SdlRenderer::PopClip() {
 void SdlRenderer::ApplyClip() {
     const LetterboxTransform& t = transform_;
     SDL_Rect rect{t.viewportX, t.viewportY, t.viewportW, t.viewportH};
-    if (!clips_.empty()) {
-        const engine::Rect& c = clips_.back();
+    const bool wholeFrame = frameArea_.x <= 0.0f && frameArea_.y <= 0.0f && frameArea_.w >= CANVAS_WIDTH &&
+                            frameArea_.h >= CANVAS_HEIGHT;
+    if (!clips_.empty() || !wholeFrame) {
+        const engine::Rect& c = clips_.empty() ? frameArea_ : clips_.back();
         const long x0 = std::lround(t.offsetX + c.x * t.scale);
         const long y0 = std::lround(t.offsetY + c.y * t.scale);
         const long x1 = std::lround(t.offsetX + (c.x + c.w) * t.scale);

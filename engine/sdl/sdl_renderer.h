@@ -65,6 +65,15 @@ public:
     void PushClip(const engine::Rect& clip) override;
     void PopClip() override;
     void EndFrame() override;
+    bool KeepsLastFrame() const override { return keepFrame_ && frameTexture_ != nullptr && frameKept_; }
+    void BeginPartialFrame(engine::Color clear, const engine::Rect& area) override;
+
+    // Keeps each frame in a texture of the output's size that is copied to the output at the end
+    // of the frame, so that a frame may redraw only what changed (the window does this; an
+    // output whose pixels stay between frames, like the headless image, has no need).
+    void SetKeepFrame(bool keep);
+    // The kept frame is gone (the output's render targets were reset): the next frame is whole.
+    void LoseKeptFrame() { frameKept_ = false; }
 
     // Frees the textures of every picture of the resources and clears their cache slots.
     void ReleaseAll(engine::Resources& resources);
@@ -171,6 +180,8 @@ private:
     const engine::Font* fallback_ = nullptr;
     const TextEntry* TextTexture(const engine::Font& font, int outputSize, const std::string& utf8);
     void ApplyClip();
+    // Points the drawing at the kept frame's texture (made, or made again at the output's size).
+    void StartKeptFrame();
 
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<DecodeQueue> decodes_;  // made with the first decode ahead
@@ -195,6 +206,14 @@ private:
     std::unordered_map<std::string, std::list<TextEntry>::iterator> textCache_;
     std::unordered_map<std::string, float> widthCache_;
     std::vector<engine::Rect> clips_;  // canvas rectangles, each already intersected with the one below
+    // What the frame may draw on: the whole canvas, or the changed area of a partial frame.
+    engine::Rect frameArea_{0.0f, 0.0f, engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT};
+    bool keepFrame_ = false;
+    SDL_Texture* frameTexture_ = nullptr;  // the kept frame, at the output's size
+    int frameW_ = 0;
+    int frameH_ = 0;
+    bool frameKept_ = false;  // the texture holds the last frame
+    bool drawingKept_ = false;  // this frame draws into it
     bool clipEmpty_ = false;
     bool warnedPop_ = false;
 };

@@ -6,9 +6,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "engine/ui.h"
+#include "engine/world.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "sdl/support/sdl_test_files.h"
 
@@ -602,4 +606,113 @@ TEST_F(PictureMemory, ALargeTextureGoesWithTheFirstFrameThatLeavesItOut) {
     Frame({{&small, Rect{0, 0, 400, 400}}});  // the viewer closed
     EXPECT_EQ(out.renderer->TextureSize(painting), std::make_pair(0, 0));
     EXPECT_EQ(out.renderer->TextureBytes(), SMALL);  // well under the budget, the small one stays
+}
+
+// ---------------------------------------------------------------- kept frames
+
+// A partial frame draws only inside its area; what lies outside stays as the last frame left it.
+TEST(SdlKeptFrame, APartialFrameDrawsInsideItsAreaAndKeepsTheRest) {
+    SurfaceRenderer out(270, 480);  // a quarter of the canvas
+    ASSERT_TRUE(out.Ok());
+    out.renderer->SetKeepFrame(true);
+    EXPECT_FALSE(out.renderer->KeepsLastFrame()) << "nothing drawn yet";
+    out.renderer->BeginFrame(Color::Black());
+    out.renderer->DrawRect({0, 0, 1080, 1920}, Color::Hex(0x0000FF));
+    out.renderer->EndFrame();
+    ASSERT_TRUE(out.renderer->KeepsLastFrame());
+
+    out.renderer->BeginPartialFrame(Color::Hex(0xFF0000), {400, 800, 200, 400});  // output (100..150, 200..300)
+    out.renderer->DrawRect({0, 0, 1080, 1920}, Color::Hex(0xFFFFFF, 0.5f));  // half over the cleared area
+    out.renderer->EndFrame();
+    ExpectNear(out.At(125, 250), {255, 128, 128, 255}, 2, "inside: cleared, then drawn over");
+    for (auto [x, y] : {std::pair{99, 250}, {150, 250}, {125, 199}, {125, 300}, {5, 5}, {265, 475}}) {
+        EXPECT_EQ(out.At(x, y), (Rgba{0, 0, 255, 255})) << "outside, at " << x << "," << y;
+    }
+    // The next whole frame draws everything again.
+    out.renderer->BeginFrame(Color::Hex(0x00FF00));
+    out.renderer->EndFrame();
+    EXPECT_EQ(out.At(125, 250), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(out.At(5, 5), (Rgba{0, 255, 0, 255}));
+}
+
+// A world drawn in parts, frame after frame, looks the same as the same world drawn whole.
+TEST(SdlKeptFrame, AWorldRedrawnInPartsMatchesItDrawnWhole) {
+    if (!std::filesystem::exists(LATO)) GTEST_SKIP() << "Lato is not installed";
+    sdltest::TempFolder folder;
+    ASSERT_TRUE(sdltest::WritePng(folder / "wall.png", 64, 64, [](int x, int y) {
+        return Rgba{static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 4), 90, 255};
+    }));
+    ASSERT_TRUE(sdltest::WritePng(folder / "disc.png", 64, 64, [](int x, int y) {
+        const int dx = x - 32, dy = y - 32;
+        const int a = std::max(0, 255 - (dx * dx + dy * dy) / 4);
+        return Rgba{255, 210, 80, static_cast<uint8_t>(a)};
+    }));
+    engine::Resources resources(folder.Path());
+    engine::SilentAudioDevice audio;
+    engine::World world(resources, audio);
+    const engine::Font lato{"fonts/lato", LATO};
+    engine::Object* disc = nullptr;
+    engine::Object* box = nullptr;
+    engine::Label* clock = nullptr;
+    world.RegisterScene(0, "A", [&](engine::World& w) {
+        engine::Object* root = w.CreateObject("root");
+        root->localScale = {1.0f / engine::PIXELS_PER_UNIT, 1.0f / engine::PIXELS_PER_UNIT, 1.0f};
+        engine::Object* wall = root->CreateChild("wall");
+        wall->size = {1080, 1920};
+        wall->AddComponent<engine::Image>()->picture = w.GetResources().LoadPicture("wall");
+        disc = root->CreateChild("disc");
+        disc->size = {300, 300};
+        disc->localPosition = {-200, 300, 0};
+        disc->AddComponent<engine::Image>()->picture = w.GetResources().LoadPicture("disc");
+        box = root->CreateChild("box");
+        box->size = {120, 90};
+        box->localPosition = {250, 0, 0};
+        box->AddComponent<engine::Image>()->color = Color::Hex(0xFFFFFF, 0.7f);
+        engine::Object* c = root->CreateChild("clock");
+        c->size = {400, 100};
+        c->localPosition = {0, -600, 0};
+        clock = c->AddComponent<engine::Label>();
+        clock->font = &lato;
+        clock->fontSize = 60;
+        clock->text = "01:00";
+    });
+    ASSERT_TRUE(world.LoadSceneNow(0));
+    SurfaceRenderer kept(270, 480);
+    ASSERT_TRUE(kept.Ok());
+    kept.renderer->SetKeepFrame(true);
+    world.SetTextMeasurer(kept.renderer.get());
+    world.Step(1.0 / 60.0);
+    world.Draw(*kept.renderer);
+
+    // Six frames drawn in part one after the other: a stale pixel left by any of them shows.
+    for (int frame = 1; frame <= 6; ++frame) {
+        const float grow = 1.0f + 0.05f * frame;  // the disc breathes, the box walks, the clock ticks
+        disc->localScale = {grow, grow, 1.0f};
+        box->localPosition.x -= 37.0f;
+        clock->text = "00:5" + std::to_string(9 - frame);
+        world.Step(1.0 / 60.0);
+        ASSERT_TRUE(world.NeedsRedraw());
+        const std::optional<Rect> area = world.RedrawArea();
+        ASSERT_TRUE(area.has_value()) << "frame " << frame << " is drawn in part";
+        EXPECT_LT(area->w * area->h, 0.5f * 1080 * 1920);
+        world.Draw(*kept.renderer);
+    }
+    SurfaceRenderer whole(270, 480);
+    ASSERT_TRUE(whole.Ok());
+    world.SetTextMeasurer(whole.renderer.get());
+    world.Draw(*whole.renderer);  // another renderer: drawn whole
+    world.SetTextMeasurer(nullptr);
+    // The software renderer samples a stretched picture a fraction of a pixel differently where a
+    // clip cuts it (a few levels of 255); a stale pixel (a trail of the walking box, an old digit)
+    // differs by far more.
+    int worst = 0;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 270; ++x) {
+            const Rgba a = kept.At(x, y), b = whole.At(x, y);
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    }
+    EXPECT_LE(worst, 6);
+    whole.renderer->ReleaseAll(resources);
+    kept.renderer->ReleaseAll(resources);
 }
