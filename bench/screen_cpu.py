@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""CPU use of the game's window on screens where nothing moves, under a virtual X server.
+"""CPU use of the game's window on screens where nothing moves, and while a player turns cards,
+under a virtual X server.
 
 Each case opens the window on a scene, lets it settle, then measures the CPU time of the game
-process (all its threads, the software GL included) and of the X server over a few seconds.
+process (all its threads, the software GL included) and of the X server over a few seconds. The
+card case clicks the cards of level 8 one after another, one every 0.4 s, while it measures.
 Several builds can be compared in one run (their cases interleave, so the machine's load hits
 them alike).
 
@@ -17,11 +19,15 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 TICKS = os.sysconf("SC_CLK_TCK")
 RESOURCES = []
 PAUSE_BUTTON = (980 / 1080, 150 / 1920)  # the play screen's pause button, as parts of the canvas
+# The centres of level 8's 20 cards (4 columns, 5 rows), as parts of the canvas.
+LEVEL_8_CARDS = [(x, y) for y in (0.2635, 0.4146, 0.5646, 0.7156, 0.8656) for x in (0.193, 0.398, 0.604, 0.809)]
+CARD_SECONDS = 0.4
 
 
 def cpu_seconds(pid):
@@ -96,17 +102,36 @@ def fill_save(game, data):
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def measure(game, data, display, scene, pause, settle, seconds):
+def turn_cards(display, stop):
+    """Clicks the cards in turn, one every CARD_SECONDS, until stop is set."""
+    i = 0
+    while not stop.is_set():
+        started = time.perf_counter()
+        click(display, *LEVEL_8_CARDS[i % len(LEVEL_8_CARDS)])
+        i += 1
+        stop.wait(max(0.0, CARD_SECONDS - (time.perf_counter() - started)))
+
+
+def measure(game, data, display, scene, action, settle, seconds):
     env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
-    total = settle + (3.0 if pause else 0.0) + seconds + 5.0
-    proc = subprocess.Popen([game, "--data-dir", data, "--scene", scene, "--seconds", str(total)] + RESOURCES, env=env,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    pause = action == "pause"
+    extra = 3.0 if action else 0.0  # the pause dialog opening; the preview of the cards ending
+    total = settle + extra + seconds + 5.0
+    # The same deal in every run (the card case clicks the same cards).
+    proc = subprocess.Popen([game, "--data-dir", data, "--scene", scene, "--seconds", str(total), "--seed", "8"]
+                            + RESOURCES, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    stop = threading.Event()
+    clicker = None
     try:
         time.sleep(settle)
         if pause:
             if not click(display, *PAUSE_BUTTON):
                 print("  (could not click the pause button)", file=sys.stderr)
             time.sleep(3.0)
+        if action == "cards":
+            time.sleep(extra)
+            clicker = threading.Thread(target=turn_cards, args=(display, stop))
+            clicker.start()
         c0, t0 = cpu_seconds(proc.pid), time.perf_counter()
         x0 = cpu_seconds(XSERVER.pid)
         time.sleep(seconds)
@@ -114,6 +139,9 @@ def measure(game, data, display, scene, pause, settle, seconds):
         x1 = cpu_seconds(XSERVER.pid)
         rss = rss_mib(proc.pid)
     finally:
+        stop.set()
+        if clicker:
+            clicker.join()
         proc.terminate()
         proc.wait()
     wall = t1 - t0
@@ -121,11 +149,12 @@ def measure(game, data, display, scene, pause, settle, seconds):
 
 
 CASES = [
-    ("main menu", "Ana", False),
-    ("level select", "MenuKolay", False),
-    ("gallery", "Sergi", False),
-    ("settings", "Ayarlar", False),
-    ("paused level 59 (42 cards)", "59", True),
+    ("main menu", "Ana", None),
+    ("level select", "MenuKolay", None),
+    ("gallery", "Sergi", None),
+    ("settings", "Ayarlar", None),
+    ("paused level 59 (42 cards)", "59", "pause"),
+    ("turning cards, level 8", "8", "cards"),
 ]
 
 
@@ -151,9 +180,9 @@ def main():
             fill_save(game, data)
             datas[game] = data
         for _ in range(args.rounds):
-            for name, scene, pause in CASES:
+            for name, scene, action in CASES:
                 for game in args.games:
-                    r = measure(game, datas[game], display, scene, pause, args.settle, args.seconds)
+                    r = measure(game, datas[game], display, scene, action, args.settle, args.seconds)
                     results.setdefault((name, game), []).append(r)
         print(f"{'screen':28} {'build':40} {'game CPU %':>10} {'X CPU %':>8} {'RSS MiB':>8}")
         for name, _, _ in CASES:
