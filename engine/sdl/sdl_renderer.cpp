@@ -3,6 +3,7 @@
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/decode_queue.h"
 #include "engine/sdl/font_scale.h"
+#include "engine/sdl/nine_slice_cache.h"
 #include "engine/sdl/picture_decode.h"
 
 #include <SDL.h>
@@ -75,7 +76,19 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), serial_(
         engine::Log(std::string("Text cannot be drawn: TTF_Init failed (") + TTF_GetError() + ")");
     }
     RefreshOutputSize();
+    SDL_RendererInfo info{};
+    if (renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+        (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0) {
+        SetComposeNineSlices(true);
+    }
 }
+
+void SdlRenderer::SetComposeNineSlices(bool on) {
+    if (on && !nineSlices_ && renderer_ != nullptr) nineSlices_ = std::make_unique<NineSliceCache>(renderer_);
+    if (!on) nineSlices_.reset();
+}
+
+size_t SdlRenderer::ComposedNineSliceCount() const { return nineSlices_ ? nineSlices_->Count() : 0; }
 
 SdlRenderer::~SdlRenderer() {
     // Pictures keep pointing at their slots; orphaned slots are picked up again by the next
@@ -247,6 +260,7 @@ void SdlRenderer::EndFrame() {
         costs_.decode += SecondsSince(start);
     }
     KeepToBudget();
+    if (nineSlices_) nineSlices_->Trim(frame_);
 }
 
 void SdlRenderer::PushClip(const engine::Rect& clip) {
@@ -538,6 +552,23 @@ void SdlRenderer::DrawNineSlice(const engine::Picture& picture, const PictureSlo
                        oy(destination.y + destination.h)};
     const int sx[4] = {0, static_cast<int>(std::lround(sl)), static_cast<int>(std::lround(texW - sr)), slot.width};
     const int sy[4] = {0, static_cast<int>(std::lround(st)), static_cast<int>(std::lround(texH - sb)), slot.height};
+    if (nineSlices_) {
+        // Copied whole, 1:1, from the cells stretched once (no temporary surface per cell and frame).
+        const NineSliceCache::Cuts cuts{{sx[0], sx[1], sx[2], sx[3]},
+                                        {sy[0], sy[1], sy[2], sy[3]},
+                                        {0, dx[1] - dx[0], dx[2] - dx[0], dx[3] - dx[0]},
+                                        {0, dy[1] - dy[0], dy[2] - dy[0], dy[3] - dy[0]}};
+        if (SDL_Texture* whole = nineSlices_->Composed(slot.texture, cuts, frame_)) {
+            Uint8 r = 255, g = 255, b = 255, a = 255;
+            SDL_GetTextureColorMod(slot.texture, &r, &g, &b);
+            SDL_GetTextureAlphaMod(slot.texture, &a);
+            SDL_SetTextureColorMod(whole, r, g, b);
+            SDL_SetTextureAlphaMod(whole, a);
+            const SDL_Rect dst{dx[0], dy[0], cuts.dx[3], cuts.dy[3]};
+            SDL_RenderCopy(renderer_, whole, nullptr, &dst);
+            return;
+        }
+    }
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
@@ -577,6 +608,7 @@ void SdlRenderer::Release(const engine::Picture& picture) {
 }
 
 void SdlRenderer::ReleaseAll(engine::Resources& resources) {
+    if (nineSlices_) nineSlices_->Clear();
     resources.ForEachPicture([this](const engine::Picture& picture) { Release(picture); });
     ReleaseText();
 }

@@ -18,6 +18,7 @@ struct DecodedPicture;
 struct SDL_Renderer;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
+class NineSliceCache;
 
 // Where the canvas lands on an output: canvas point p goes to offset + p * scale (output pixels).
 struct LetterboxTransform {
@@ -135,6 +136,12 @@ public:
     };
     const FrameCosts& Costs() const { return costs_; }
 
+    // Nine-sliced pictures are drawn whole from a texture their cells were stretched into once, on
+    // renderers that stretch in software (on by default there; off draws the nine cells each time).
+    void SetComposeNineSlices(bool on);
+    bool ComposesNineSlices() const { return nineSlices_ != nullptr; }
+    size_t ComposedNineSliceCount() const;
+
     // What a picture's cache slot points to (engine::Picture::backendData).
     struct PictureSlot {
         uint64_t owner = 0;              // serial of the renderer whose texture this is; 0 when orphaned
@@ -216,4 +223,5 @@ private:
     bool drawingKept_ = false;  // this frame draws into it
     bool clipEmpty_ = false;
     bool warnedPop_ = false;
+    std::unique_ptr<NineSliceCache> nineSlices_;  // software renderers only (see nine_slice_cache.h)
 };
