@@ -45,6 +45,12 @@ public:
         (void)area;
         BeginFrame(clear);
     }
+    // A picture not shown now that will be drawn in a rectangle later (a curtain's, before it first
+    // closes): a backend may decode it ahead of time and keep it. Draws nothing.
+    virtual void Prepare(const Picture& picture, const Rect& destination) {
+        (void)picture;
+        (void)destination;
+    }
 };
 
 // A renderer that draws nothing and measures text roughly (for runs and tests without a backend).

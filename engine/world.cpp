@@ -480,6 +480,16 @@ bool World::PicturesReady() const {
     return !picturesReported_ || (picturesDrawnSinceLoad_ && picturesWaiting_ == 0);
 }
 
+void World::KeepPictureReady(const Picture* picture, Rect destination) {
+    if (picture == nullptr) return;
+    ForgetPictureReady(picture);
+    readyPictures_.emplace_back(picture, destination);
+}
+
+void World::ForgetPictureReady(const Picture* picture) {
+    std::erase_if(readyPictures_, [picture](const auto& entry) { return entry.first == picture; });
+}
+
 void World::WakeAt(double time) {
     if (!(time >= 0.0)) return;
     if (wakeAt_ < 0.0 || time < wakeAt_) wakeAt_ = time;
@@ -627,6 +637,7 @@ void World::Draw(Renderer& renderer) {
     } else {
         renderer.BeginFrame(background);
     }
+    for (const auto& [picture, destination] : readyPictures_) renderer.Prepare(*picture, destination);
     for (Object* root : Roots()) DrawObject(renderer, *root, 1.0f);
     focus_.Draw(renderer);
     renderer.EndFrame();

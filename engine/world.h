@@ -153,6 +153,11 @@ public:
     // True when nothing drawn waits for its picture: no backend reports, or the last draw since the
     // last scene load left none out (false until the new scene has been drawn once).
     bool PicturesReady() const;
+    // A picture that must show without delay whenever it appears (the curtain's): every draw asks
+    // the renderer to have it ready at that canvas rectangle (Renderer::Prepare). The picture must
+    // outlive the request (resources do).
+    void KeepPictureReady(const Picture* picture, Rect destination);
+    void ForgetPictureReady(const Picture* picture);
 
     // The window gained or lost focus; every active component hears it.
     void SetFocus(bool hasFocus);
@@ -254,6 +259,7 @@ private:
     bool picturesReported_ = false;     // a backend has reported at least once
     bool picturesDrawnSinceLoad_ = false;
     int picturesWaiting_ = 0;
+    std::vector<std::pair<const Picture*, Rect>> readyPictures_;
     bool hasFocus_ = true;
     bool quitRequested_ = false;
 };

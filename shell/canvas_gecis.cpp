@@ -85,11 +85,19 @@ engine::Object* PerdeKur(engine::World& world) {
     return kok;
 }
 
+engine::Rect TamEkran() { return {0.0f, 0.0f, engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT}; }
+
 }  // namespace
 
 void CanvasGecis::Created() {
     SetUpSigleton();
     anim = GetObject().GetComponent<engine::Animator>();
+    // Its picture is ready before the first closing, so that no frame of it waits for a decode.
+    if (tekil) GetWorld().KeepPictureReady(GetWorld().GetResources().LoadPicture(PERDE_RESMI), TamEkran());
+}
+
+void CanvasGecis::Removed() {
+    if (tekil) GetWorld().ForgetPictureReady(GetWorld().GetResources().LoadPicture(PERDE_RESMI));
 }
 
 void CanvasGecis::Update() {

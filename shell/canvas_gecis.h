@@ -39,6 +39,7 @@ public:
     void Created() override;
     // Opens a curtain left closed over a scene that is not being left.
     void Update() override;
+    void Removed() override;
 
     // Closes the curtain when deger is true, opens it when false; refreshes the loading label in
     // the current language and font either way. A closed curtain opens once the scene's pictures

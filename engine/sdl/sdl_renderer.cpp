@@ -476,9 +476,7 @@ void SdlRenderer::DrawPicture(const engine::Picture& picture, const engine::Rect
         LoadTexture(picture, *slot, needW * 2, needH * 2);
     }
     if (slot->texture == nullptr && decodeAhead_) {
-        if (!decodes_) decodes_ = std::make_unique<DecodeQueue>(DecodeQueue::WorkersHere());
-        slot->job = decodes_->Submit(picture.File().string(), needW, needH, !picture.slice.Empty());
-        slot->lastWanted = frame_;
+        Submit(picture, *slot, needW, needH);
         ++waiting_;
         return;
     }
@@ -507,6 +505,29 @@ void SdlRenderer::DrawPicture(const engine::Picture& picture, const engine::Rect
         return;
     }
     SDL_RenderCopyF(renderer_, slot->texture, nullptr, &dst);
+}
+
+void SdlRenderer::Submit(const engine::Picture& picture, PictureSlot& slot, int needW, int needH) {
+    if (!decodes_) decodes_ = std::make_unique<DecodeQueue>(DecodeQueue::WorkersHere());
+    slot.job = decodes_->Submit(picture.File().string(), needW, needH, !picture.slice.Empty());
+    slot.lastWanted = frame_;
+}
+
+void SdlRenderer::Prepare(const engine::Picture& picture, const engine::Rect& destination) {
+    if (!prepareAhead_ || transform_.scale <= 0.0f || !(destination.w > 0.0f) || !(destination.h > 0.0f)) return;
+    PictureSlot* slot = SlotFor(picture);
+    if (slot->failed) return;
+    if (slot->job != 0) TakeDecoded(picture, *slot, false);
+    if (slot->texture != nullptr) {
+        slot->lastDrawn = frame_;  // kept as if it were shown
+        return;
+    }
+    if (slot->job != 0) {
+        slot->lastWanted = frame_;
+        return;
+    }
+    Submit(picture, *slot, static_cast<int>(std::ceil(destination.w * transform_.scale)),
+           static_cast<int>(std::ceil(destination.h * transform_.scale)));
 }
 
 void SdlRenderer::DrawNineSlice(const engine::Picture& picture, const PictureSlot& slot,

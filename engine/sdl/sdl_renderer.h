@@ -63,6 +63,9 @@ public:
     void DrawRect(const engine::Rect& destination, engine::Color color) override;
     void DrawText(const engine::Font& font, int pixelSize, const std::string& utf8, engine::Vec2 topLeft,
                   engine::Color color) override;
+    // With SetPrepareAhead on: decodes the picture off the main thread if it has no texture, then
+    // keeps its texture as if drawn every frame. Off (headless runs, tests): nothing.
+    void Prepare(const engine::Picture& picture, const engine::Rect& destination) override;
     void PushClip(const engine::Rect& clip) override;
     void PopClip() override;
     void EndFrame() override;
@@ -117,6 +120,7 @@ public:
     // at the most (at least one). Off: pictures still on their way are taken at once (decoded
     // here, or waited for), so nothing is left out of a screen that can be seen.
     void SetDecodeAhead(bool ahead) { decodeAhead_ = ahead; }
+    void SetPrepareAhead(bool prepare) { prepareAhead_ = prepare; }
     bool DecodeAhead() const { return decodeAhead_; }
     static constexpr size_t AHEAD_UPLOAD_BYTES = 8u << 20;
     // Without threads, the longest the decoding ahead of one pass runs on the main thread (at
@@ -170,6 +174,7 @@ private:
     // Takes a slot's decode ahead if it is there (or at once when `now`); true when it was taken.
     bool TakeDecoded(const engine::Picture& picture, PictureSlot& slot, bool now);
     void DropJob(PictureSlot& slot);
+    void Submit(const engine::Picture& picture, PictureSlot& slot, int needW, int needH);
     void FreeTexture(PictureSlot& slot);
     void KeepToBudget();
     void DrawNineSlice(const engine::Picture& picture, const PictureSlot& slot, const engine::Rect& destination,
@@ -193,6 +198,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<DecodeQueue> decodes_;  // made with the first decode ahead
     bool decodeAhead_ = false;
+    bool prepareAhead_ = false;
     int waiting_ = 0;
     size_t aheadUploaded_ = 0;  // bytes of decoded-ahead pictures uploaded this frame
     FrameCosts costs_;

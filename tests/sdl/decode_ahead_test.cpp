@@ -290,4 +290,29 @@ TEST_F(DecodeAheadTest, ARendererGoingWithDecodesInFlightLeavesPicturesThatDrawL
     EXPECT_EQ(Shown(), RED) << "the picture's orphaned slot is picked up again";
 }
 
+TEST_F(DecodeAheadTest, APreparedPictureIsDecodedOffTheFrameAndKeptUntilItShows) {
+    ASSERT_NE(renderer, nullptr);
+    const engine::Picture& red = Pic("red");
+    const engine::Picture& blue = Pic("blue");
+    auto prepareFrame = [&] {
+        renderer->BeginFrame(Color::Black());
+        renderer->Prepare(red, Rect{0, 0, 200, 200});
+        renderer->EndFrame();
+    };
+    prepareFrame();  // off (headless runs): nothing happens
+    EXPECT_FALSE(renderer->DecodesInFlight());
+    EXPECT_EQ(renderer->TextureSize(red), std::make_pair(0, 0));
+
+    renderer->SetPrepareAhead(true);
+    renderer->SetTextureBudget(0);  // nothing idle is kept
+    prepareFrame();
+    EXPECT_EQ(Shown(), BLACK) << "preparing draws nothing";
+    EXPECT_EQ(renderer->PicturesWaiting(), 0) << "nothing on screen waits for it";
+    EXPECT_EQ(renderer->Costs().decoded, 0);
+    for (int i = 0; i < MOST_POLLS && renderer->DecodesInFlight(); ++i, Pause()) prepareFrame();
+    EXPECT_EQ(renderer->TextureSize(red), std::make_pair(40, 40)) << "kept, though no budget is left";
+    for (int i = 0; i < 3; ++i) Frame(blue);  // frames that do not show it but prepare it...
+    EXPECT_EQ(renderer->TextureSize(red), std::make_pair(0, 0)) << "...are needed to keep it";
+}
+
 }  // namespace

@@ -346,4 +346,25 @@ TEST_F(PerdeResimleriBekler, AnOpenCurtainIsAskedToOpenAndNothingWaits) {
     EXPECT_TRUE(Anim(perde)->GetBool(CanvasGecis::GIRIS));
 }
 
+// The curtain's picture is asked for on every draw, so that a window has it decoded before the
+// first closing; only the curtain that stays asks.
+TEST_F(CanvasGecisTest, TheCurtainKeepsItsPictureReadyForItsFirstClosing) {
+    struct Hazirlanan : engine::NullRenderer {
+        void Prepare(const engine::Picture& picture, const engine::Rect& destination) override {
+            istenen.emplace_back(picture.Path(), destination);
+        }
+        std::vector<std::pair<std::string, engine::Rect>> istenen;
+    };
+    world->LoadSceneNow(0);
+    world->Step(KARE);
+    Yukle(1);  // B's copy removes itself
+    Hazirlanan r;
+    world->Draw(r);
+    ASSERT_EQ(r.istenen.size(), 1u);
+    EXPECT_EQ(r.istenen[0].first, CanvasGecis::PERDE_RESMI);
+    EXPECT_EQ(r.istenen[0].second.w, engine::CANVAS_WIDTH);
+    EXPECT_EQ(r.istenen[0].second.h, engine::CANVAS_HEIGHT);
+    EXPECT_EQ(r.pictures, 0) << "asking draws nothing, and the open curtain draws none of its own";
+}
+
 }  // namespace
