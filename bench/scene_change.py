@@ -6,7 +6,7 @@ pass on stderr) and walks, by clicks and keys as a player would: main menu -> ga
 menu -> (category chooser) -> level select -> level -> (pause dialog) -> level select. For every
 scene change it reports the longest pass around the change in main-thread milliseconds outside
 the texture upload (step + draw - upload; the same from the thread's CPU clock), the pass's
-upload, and how long the curtain stayed fully closed. Several builds can be compared in one run
+upload, and how long the curtain stayed fully closed (see FIGURES). Several builds can be compared in one run
 (their rounds interleave, so the machine's load hits them alike).
 
 usage: bench/scene_change.py GAME [GAME ...] [--rounds N] [--resources DIR]
@@ -77,14 +77,15 @@ def parse(log):
 
 
 def changes(frames):
-    """Per scene change: (from, to, longest pass outside upload, its CPU figure, its upload, closed seconds)."""
+    """Per scene change: (from, to, figures) for the passes around it; see FIGURES."""
     out = []
     for i in range(1, len(frames)):
         if frames[i]["scene"] == frames[i - 1]["scene"]:
             continue
         at = frames[i]["at"]
         around = [f for f in frames if at - BEFORE_SECONDS <= f["at"] <= at + AFTER_SECONDS]
-        worst = max(around, key=lambda f: f["step"] + f["draw"] - f["upload"])
+        worst = max(around, key=lambda f: f["cpu"] - f["upload"])
+        drawing = max(around, key=lambda f: f["draw"] - f["upload"])
         # The closed curtain: the run of covered passes that reaches the change.
         j = i
         while j > 0 and frames[j - 1]["covered"]:
@@ -93,9 +94,17 @@ def changes(frames):
         while k < len(frames) and frames[k]["covered"]:
             k += 1
         closed = frames[k]["at"] - frames[j]["at"] if k > j and k < len(frames) else 0.0
-        out.append((frames[i - 1]["scene"], frames[i]["scene"], worst["step"] + worst["draw"] - worst["upload"],
-                    worst["cpu"] - worst["upload"], worst["upload"], closed))
+        out.append((frames[i - 1]["scene"], frames[i]["scene"],
+                    (worst["cpu"] - worst["upload"], worst["step"], max(f["step"] + f["draw"] for f in around),
+                     drawing["draw"] - drawing["upload"], worst["upload"], closed)))
     return out
+
+
+# The figures of a change, in this order: the longest pass in main-thread CPU ms outside the
+# upload; that pass's step (wall ms: game logic, sound loads); the longest pass in wall ms; the
+# longest draw outside the upload (wall ms: decodes, text); the worst pass's upload; seconds the
+# curtain stayed fully closed.
+FIGURES = ["cpu-upl", "its step", "wall", "draw-upl", "upload", "closed s"]
 
 
 def walk(game, data, display, keep=None):
@@ -142,13 +151,14 @@ def main():
                 screen_cpu.fill_save(game, data)
                 keep = os.path.join(args.logs, f"build{g}-round{r}.log") if args.logs else None
                 for n, change in enumerate(walk(game, data, display, keep)):
-                    results.setdefault((game, n, change[0], change[1]), []).append(change[2:])
-        print(f"{'build':36} {'scene change':24} {'longest ms (max)':>17} {'cpu ms':>7} {'upload':>7} {'closed s':>9}")
+                    results.setdefault((game, n, change[0], change[1]), []).append(change[2])
+        print(f"{'build':36} {'scene change':24} " + " ".join(f"{h:>9}" for h in FIGURES) +
+              "   (median of the rounds; the largest cpu-upl in brackets)")
         for (game, n, a, b), rs in sorted(results.items(), key=lambda kv: (kv[0][0], kv[0][1])):
-            longest = [r[0] for r in rs]
-            print(f"{game[-36:]:36} {a + ' -> ' + b:24} {statistics.median(longest):8.1f} ({max(longest):6.1f}) "
-                  f"{statistics.median(r[1] for r in rs):7.1f} {statistics.median(r[2] for r in rs):7.1f} "
-                  f"{statistics.median(r[3] for r in rs):9.2f}")
+            medians = [statistics.median(r[c] for r in rs) for c in range(len(FIGURES))]
+            print(f"{game[-36:]:36} {a + ' -> ' + b:24} " + " ".join(f"{m:9.2f}" if c == 5 else f"{m:9.1f}"
+                                                                     for c, m in enumerate(medians)) +
+                  f"   ({max(r[0] for r in rs):.1f})")
     finally:
         xserver.terminate()
         xserver.wait()

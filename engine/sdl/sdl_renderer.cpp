@@ -256,7 +256,7 @@ void SdlRenderer::EndFrame() {
     SDL_RenderFlush(renderer_);  // queued draws reach the output (offscreen images are read right after)
     if (decodes_ && decodes_->Workers() == 0) {
         const Uint64 start = SDL_GetPerformanceCounter();
-        costs_.decoded += decodes_->Pump(PUMP_SECONDS);
+        costs_.pumped += decodes_->Pump(PUMP_SECONDS);
         costs_.decode += SecondsSince(start);
     }
     KeepToBudget();
@@ -394,6 +394,10 @@ bool SdlRenderer::TakeDecoded(const engine::Picture& picture, PictureSlot& slot,
         }
     }
     slot.job = 0;
+    if (slot.texture != nullptr) {
+        if (decoded->surface == nullptr) return true;  // the larger decode failed: the smaller one stays
+        FreeTexture(slot);                             // a larger decode replaces the texture
+    }
     Upload(picture, slot, *decoded);
     return true;
 }
@@ -466,14 +470,21 @@ void SdlRenderer::DrawPicture(const engine::Picture& picture, const engine::Rect
         if (slot->job != 0) {
             slot->lastWanted = frame_;
             ++waiting_;
-            return;
+            if (slot->texture == nullptr) return;  // else the smaller one shows meanwhile
         }
         if (slot->failed) return;
     }
-    if (slot->texture != nullptr && (slot->width < slot->fileWidth || slot->height < slot->fileHeight) &&
+    if (slot->texture != nullptr && slot->job == 0 && (slot->width < slot->fileWidth || slot->height < slot->fileHeight) &&
         (needW > slot->width * GROW_ABOVE || needH > slot->height * GROW_ABOVE)) {
-        FreeTexture(*slot);  // drawn larger now (a zoom, a bigger window): decoded again, with room to grow
-        LoadTexture(picture, *slot, needW * 2, needH * 2);
+        // Drawn larger now (a zoom, a bigger window, a thumbnail's picture on a new screen): decoded
+        // again, with room to grow; ahead of time, the smaller texture standing in, when covered.
+        if (decodeAhead_) {
+            Submit(picture, *slot, needW * 2, needH * 2);
+            ++waiting_;
+        } else {
+            FreeTexture(*slot);
+            LoadTexture(picture, *slot, needW * 2, needH * 2);
+        }
     }
     if (slot->texture == nullptr && decodeAhead_) {
         Submit(picture, *slot, needW, needH);
@@ -517,15 +528,12 @@ void SdlRenderer::Prepare(const engine::Picture& picture, const engine::Rect& de
     if (!prepareAhead_ || transform_.scale <= 0.0f || !(destination.w > 0.0f) || !(destination.h > 0.0f)) return;
     PictureSlot* slot = SlotFor(picture);
     if (slot->failed) return;
-    if (slot->job != 0) TakeDecoded(picture, *slot, false);
-    if (slot->texture != nullptr) {
-        slot->lastDrawn = frame_;  // kept as if it were shown
-        return;
-    }
     if (slot->job != 0) {
-        slot->lastWanted = frame_;
-        return;
+        TakeDecoded(picture, *slot, false);
+        if (slot->job != 0) slot->lastWanted = frame_;
     }
+    if (slot->texture != nullptr) slot->lastDrawn = frame_;  // kept as if it were shown
+    if (slot->texture != nullptr || slot->job != 0) return;
     Submit(picture, *slot, static_cast<int>(std::ceil(destination.w * transform_.scale)),
            static_cast<int>(std::ceil(destination.h * transform_.scale)));
 }

@@ -136,7 +136,8 @@ public:
         double upload = 0.0;
         double decode = 0.0;
         double text = 0.0;
-        int decoded = 0;  // pictures decoded on the main thread
+        int decoded = 0;  // pictures decoded on the spot, as they were drawn
+        int pumped = 0;   // pictures decoded ahead on the main thread (no threads: PUMP_SECONDS a pass)
     };
     const FrameCosts& Costs() const { return costs_; }
 

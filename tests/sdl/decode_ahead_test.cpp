@@ -315,4 +315,25 @@ TEST_F(DecodeAheadTest, APreparedPictureIsDecodedOffTheFrameAndKeptUntilItShows)
     EXPECT_EQ(renderer->TextureSize(red), std::make_pair(0, 0)) << "...are needed to keep it";
 }
 
+TEST_F(DecodeAheadTest, APictureDrawnLargerUnderCoverIsDecodedAgainAheadWhileTheSmallerOneStandsIn) {
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_TRUE(sdltest::WritePng(folder / "big.png", 800, 800, [](int, int) { return RED; }));
+    const engine::Picture& big = Pic("big");
+    renderer->BeginFrame(Color::Black());
+    renderer->DrawPicture(big, Rect{0, 0, 100, 100}, Color::White());  // a thumbnail, seen: decoded small
+    renderer->EndFrame();
+    ASSERT_EQ(renderer->TextureSize(big), std::make_pair(50, 50));
+    renderer->SetDecodeAhead(true);
+    Frame(big);  // the next screen draws it at 100x100 output pixels, under cover
+    EXPECT_EQ(renderer->PicturesWaiting(), 1);
+    EXPECT_EQ(renderer->Costs().decoded, 0) << "not decoded on the spot";
+    EXPECT_EQ(Shown(), RED) << "the smaller texture stands in";
+    EXPECT_EQ(renderer->TextureSize(big), std::make_pair(50, 50));
+    FramesUntilLanded(big);
+    Frame(big);
+    EXPECT_EQ(renderer->PicturesWaiting(), 0);
+    EXPECT_EQ(renderer->TextureSize(big), std::make_pair(200, 200)) << "twice the need, room to grow";
+    EXPECT_EQ(renderer->TextureBytes(), 200u * 200u * 4u) << "the smaller one is gone";
+}
+
 }  // namespace
