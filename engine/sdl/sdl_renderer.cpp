@@ -203,6 +203,9 @@ void SdlRenderer::BeginPartialFrame(engine::Color clear, const engine::Rect& are
         return;
     }
     ++frame_;
+    waiting_ = 0;
+    aheadUploaded_ = 0;
+    costs_ = FrameCosts{};
     clips_.clear();
     clipEmpty_ = false;
     frameArea_ = area.Intersect({0.0f, 0.0f, CANVAS_WIDTH, CANVAS_HEIGHT});
