@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "engine/log.h"
+#include "engine/system.h"
 
 namespace {
 
@@ -59,17 +60,48 @@ void HeadlessBackend::Start(int width, int height) {
     height_ = height;
     // Opaque like a screen (XRGB8888): opaque pictures, which decode to the same format, are copied
     // onto it as they are, with no alpha to fill in.
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGB888);
-    if (surface_ != nullptr) sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
+    const size_t bytes = static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4u;
+    void* pixels = SDL_malloc(bytes);
+    surface_ = pixels != nullptr ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, width_, height_, 32, width_ * 4,
+                                                                        SDL_PIXELFORMAT_RGB888)
+                                 : nullptr;
+    if (surface_ != nullptr) {
+        surface_->flags &= ~static_cast<Uint32>(SDL_PREALLOC);  // the surface owns its pixels (SDL_free)
+        // The image is cleared on a thread of its own while the first scene loads and its pictures
+        // decode: writing 8 MB of fresh memory means mapping it page by page, several milliseconds
+        // of the first frame on some machines. Nothing touches the pixels before FinishClearing.
+        auto clear = [pixels, bytes] { std::memset(pixels, 0, bytes); };
+        if (engine::CanStartThreads()) {
+            try {
+                clearing_ = std::thread(clear);
+            } catch (const std::system_error&) {
+                clear();
+            }
+        } else {
+            clear();
+        }
+        sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
+    } else {
+        SDL_free(pixels);
+    }
     if (sdlRenderer_ != nullptr) {
         renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
     } else {
         engine::Log(std::string("Headless: no offscreen renderer (") + SDL_GetError() + "); nothing is drawn");
     }
-    world_.SetTextMeasurer(&GetRenderer());
+    if (renderer_) {
+        world_.SetTextMeasurer(renderer_.get());
+    } else {
+        world_.SetTextMeasurer(&fallback_);
+    }
+}
+
+void HeadlessBackend::FinishClearing() const {
+    if (clearing_.joinable()) clearing_.join();
 }
 
 HeadlessBackend::~HeadlessBackend() {
+    FinishClearing();
     world_.SetTextMeasurer(nullptr);
     if (renderer_) renderer_->ReleaseAll(world_.GetResources());
     renderer_.reset();
@@ -79,6 +111,7 @@ HeadlessBackend::~HeadlessBackend() {
 }
 
 engine::Renderer& HeadlessBackend::GetRenderer() {
+    FinishClearing();
     if (renderer_) return *renderer_;
     return fallback_;
 }
@@ -98,6 +131,7 @@ bool HeadlessBackend::Screenshot(const std::filesystem::path& png) {
         engine::Log("Screenshot " + png.string() + ": there is no offscreen image");
         return false;
     }
+    FinishClearing();
     world_.Draw(*renderer_);
     SDL_RenderFlush(sdlRenderer_);
     std::error_code ec;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/world.h"
@@ -33,12 +34,17 @@ public:
     // A canvas point in output pixels of the offscreen image.
     engine::Vec2 CanvasToOutput(engine::Vec2 canvas) const;
     // The offscreen image (XRGB8888, SDL_PIXELFORMAT_RGB888), as last drawn; null when it could not be made.
-    const SDL_Surface* Surface() const { return surface_; }
+    const SDL_Surface* Surface() const {
+        FinishClearing();
+        return surface_;
+    }
     int OutputWidth() const { return width_; }
     int OutputHeight() const { return height_; }
 
 private:
     void Start(int width, int height);
+    // Waits for the thread that clears the offscreen image (see Start); every use of its pixels does.
+    void FinishClearing() const;
 
     engine::World& world_;
     SDL_Surface* surface_ = nullptr;
@@ -48,4 +54,5 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool videoReady_ = false;
+    mutable std::thread clearing_;
 };
