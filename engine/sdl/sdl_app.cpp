@@ -399,12 +399,6 @@ WindowSession::WindowSession(engine::World& world, engine::Resources& resources,
         return;
     }
     videoStarted_ = true;
-    // Gamepads are optional: without them the game plays on.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
-        controllersStarted_ = true;
-    } else {
-        engine::Log(std::string("Gamepads: SDL cannot watch for them (") + SDL_GetError() + ")");
-    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is touch 0 itself; no finger copies
     int width = options.width;
@@ -448,6 +442,18 @@ WindowSession::WindowSession(engine::World& world, engine::Resources& resources,
 }
 
 WindowSession::~WindowSession() { Close(); }
+
+// After the first frame (a few milliseconds of device scanning): the gamepads already plugged in
+// arrive as added devices then, as those plugged in later do.
+void WindowSession::StartGamepads() {
+    if (controllersStarted_ || !videoStarted_) return;
+    // Gamepads are optional: without them the game plays on.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+        controllersStarted_ = true;
+    } else {
+        engine::Log(std::string("Gamepads: SDL cannot watch for them (") + SDL_GetError() + ")");
+    }
+}
 
 void WindowSession::Close() {
     if (renderer_) {
@@ -498,6 +504,7 @@ bool WindowSession::Frame() {
             firstFrameReported_ = true;
             if (options_.onFirstFrame) options_.onFirstFrame();
             SetIcon(window_, options_.iconPng);  // decoding it is no part of the first frame
+            StartGamepads();
         }
     }
     if (frameLog_) {

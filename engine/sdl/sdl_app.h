@@ -55,6 +55,7 @@ public:
 
 private:
     void Close();
+    void StartGamepads();
     engine::World& world_;
     engine::Resources& resources_;
     WindowOptions options_;

@@ -201,6 +201,7 @@ TEST_F(WindowTest, AGamepadPluggedInWhileRunningMovesAndPressesTheFocus) {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     WindowSession session(world, resources, options);
     ASSERT_TRUE(session.Ok());
+    ASSERT_TRUE(session.Frame());  // gamepads are watched from the first frame on
     auto focus = [&] {
         const engine::Object* o = world.GetFocus().Focused();
         return o ? o->Name() : std::string("none");
