@@ -11,12 +11,16 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 
 #include "engine/sdl/shrink.h"
+#include "engine/system.h"
 
 namespace {
 
@@ -150,7 +154,31 @@ struct JpegJob {
     SDL_Surface* surface = nullptr;
     int fileWidth = 0;
     int fileHeight = 0;
+    std::thread prefault;  // maps the lower half of a large picture's pixels while the upper half decodes
+    JDIMENSION prefaultFrom = 0;
+    ~JpegJob() { FinishPrefault(); }
+    void FinishPrefault() {
+        if (prefault.joinable()) prefault.join();
+    }
 };
+
+// Pictures from this many bytes on have the lower half of their pixels written (and so mapped) on a
+// thread of its own while the upper half decodes: mapping fresh memory page by page costs about as
+// much as decoding into it on some machines (a full-screen picture: 8 MB, some milliseconds).
+constexpr size_t PREFAULT_FROM_BYTES = 2u << 20;
+
+void StartPrefault(JpegJob& job) {
+    const size_t bytes = static_cast<size_t>(job.surface->pitch) * static_cast<size_t>(job.surface->h);
+    if (bytes < PREFAULT_FROM_BYTES || !engine::CanStartThreads()) return;
+    job.prefaultFrom = job.cinfo.output_height / 2;
+    unsigned char* from = static_cast<unsigned char*>(job.surface->pixels) + static_cast<size_t>(job.prefaultFrom) * job.surface->pitch;
+    const size_t count = static_cast<size_t>(job.cinfo.output_height - job.prefaultFrom) * job.surface->pitch;
+    try {
+        job.prefault = std::thread([from, count] { std::memset(from, 0, count); });
+    } catch (const std::system_error&) {
+        job.prefaultFrom = 0;  // decoded without it
+    }
+}
 
 // The least DCT scale (n/8) whose output still covers the need; the full size when fullSize or no need.
 void ChooseJpegScale(jpeg_decompress_struct& cinfo, int needW, int needH, bool fullSize) {
@@ -175,6 +203,7 @@ bool RunJpeg(const unsigned char* data, size_t size, int needW, int needH, bool 
     job.errors.base.emit_message = JpegMessage;
     job.errors.message[0] = '\0';
     if (setjmp(job.errors.jump) != 0) {
+        job.FinishPrefault();
         jpeg_destroy_decompress(&job.cinfo);
         if (job.surface != nullptr) SDL_FreeSurface(job.surface);
         job.surface = nullptr;
@@ -197,13 +226,22 @@ bool RunJpeg(const unsigned char* data, size_t size, int needW, int needH, bool 
         return false;
     }
     auto* pixels = static_cast<unsigned char*>(job.surface->pixels);
+    StartPrefault(job);
     while (job.cinfo.output_scanline < job.cinfo.output_height) {
         JSAMPROW rows[8];
         const JDIMENSION first = job.cinfo.output_scanline;
-        const JDIMENSION count = std::min<JDIMENSION>(8, job.cinfo.output_height - first);
+        JDIMENSION count = std::min<JDIMENSION>(8, job.cinfo.output_height - first);
+        if (job.prefault.joinable()) {
+            if (first >= job.prefaultFrom) {
+                job.FinishPrefault();  // the lower half is the decoder's from here on
+            } else {
+                count = std::min(count, job.prefaultFrom - first);
+            }
+        }
         for (JDIMENSION i = 0; i < count; ++i) rows[i] = pixels + static_cast<size_t>(first + i) * job.surface->pitch;
         jpeg_read_scanlines(&job.cinfo, rows, count);
     }
+    job.FinishPrefault();
     jpeg_finish_decompress(&job.cinfo);
     jpeg_destroy_decompress(&job.cinfo);
     return true;

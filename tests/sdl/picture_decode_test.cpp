@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <cstring>
 #include <thread>
@@ -315,6 +316,12 @@ TEST_F(PictureDecode, FullSizeKeepsTheFileSizeAndJpegIsOpaque) {
 TEST_F(PictureDecode, DamagedAndCutShortFilesGiveAnErrorAndNoPicture) {
     const std::vector<unsigned char> jpeg = EncodeJpeg(120, 90);
     const std::vector<unsigned char> webp = EncodeWebp(120, 90, true, false);
+    std::vector<unsigned char> splash;
+    {
+        std::ifstream in(RES / "img/UI/intro.jpg", std::ios::binary);
+        splash.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(splash.size(), 1000u);
     auto cut = [](const std::vector<unsigned char>& b, size_t n) { return std::vector<unsigned char>(b.begin(), b.begin() + n); };
     auto spoil = [](std::vector<unsigned char> b) {
         for (size_t i = b.size() / 3; i < b.size() / 3 + 64 && i < b.size(); ++i) b[i] = static_cast<unsigned char>(i * 37);
@@ -334,6 +341,9 @@ TEST_F(PictureDecode, DamagedAndCutShortFilesGiveAnErrorAndNoPicture) {
         {"webp-half.webp", cut(webp, webp.size() / 2)},
         {"webp-spoilt.webp", spoil(webp)},
         {"empty.jpg", {}},
+        // Large enough that its lower half is being mapped on another thread when the error comes.
+        {"splash-half.jpg", cut(splash, splash.size() / 2)},
+        {"splash-spoilt.jpg", spoil(splash)},
         {"not-a-picture.png", {'h', 'e', 'l', 'l', 'o'}},
     };
     for (const Case& c : cases) {
