@@ -38,8 +38,9 @@ WALK = [
     ("click", 780, 1070, 4.0),   # pause dialog: back to the level select
 ]
 LINE = re.compile(r"^frame (.*)$")
-# Passes this long before a scene change and this long after it count as the change's.
-BEFORE_SECONDS = 0.7
+# Passes this long before a scene change (the click, the closing curtain) and this long after it
+# (the opening, a track that starts after its delay) count as the change's.
+BEFORE_SECONDS = 1.3
 AFTER_SECONDS = 2.5
 
 

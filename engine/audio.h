@@ -21,6 +21,9 @@ public:
     virtual void Stop(uint64_t voice) = 0;
     // Advances virtual time (devices without sound use it to end voices).
     virtual void Advance(double seconds) {}
+    // The clip will be played soon (a track after its delay): a device may load it off the main
+    // thread meanwhile, so that Play does not stall the frame. Nothing is played.
+    virtual void Preload(const AudioClip& clip) { (void)clip; }
     virtual bool HasSound() const = 0;
 };
 

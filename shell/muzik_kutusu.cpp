@@ -63,6 +63,8 @@ void MuzikKutusu::MuzikKontrol() {
     }
     if (audioSource != nullptr) {
         audioSource->clip = GetWorld().GetResources().LoadClip(LinklerResources::GetLinkSergiMuzik(parca));
+        // Loaded during its delay, not in the frame it starts in.
+        if (audioSource->clip != nullptr) GetWorld().Audio().Preload(*audioSource->clip);
     }
     store.SetString(MUZIK, hatirla);
     StartRoutine(CorArkaPlanMuzik(sureGecikme));

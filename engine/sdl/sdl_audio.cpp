@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <string>
+#include <system_error>
 #include <thread>
 
 #include "engine/log.h"
@@ -87,6 +89,7 @@ MixerAudioDevice::MixerAudioDevice(std::string driverName, bool hasSound)
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
+    while (!loads_.empty()) FinishLoad(loads_.begin()->first, true);
     // Mix_FreeChunk halts the channels that play the chunk first. Clips keep pointing at their
     // slots; orphaned slots are taken over by the next device or freed by any ReleaseAll.
     for (ClipSlot* slot : slots_) {
@@ -137,8 +140,64 @@ int MixerAudioDevice::FreeChannel() {
     return count;
 }
 
+struct MixerAudioDevice::Load {
+    std::thread thread;
+    std::atomic<bool> done{false};
+    std::string path;  // the clip's, for the log
+    std::string file;
+    Mix_Chunk* chunk = nullptr;  // written by the thread before done
+    std::string error;
+};
+
+void MixerAudioDevice::Preload(const engine::AudioClip& clip) {
+    ClipSlot* slot = SlotFor(clip);
+    if (slot->failed || slot->chunk != nullptr || loads_.count(slot) > 0 || !engine::CanStartThreads()) return;
+    const std::string file = clip.File().string();
+    if (file.empty()) return;  // Play says why
+    auto load = std::make_unique<Load>();
+    load->path = clip.Path();
+    load->file = file;
+    Load* l = load.get();
+    try {
+        l->thread = std::thread([l] {
+            l->chunk = Mix_LoadWAV(l->file.c_str());
+            if (l->chunk == nullptr) l->error = Mix_GetError();
+            l->done.store(true, std::memory_order_release);
+            SDL_TLSCleanup();  // SDL's thread-local error text, which only SDL's own threads free
+        });
+    } catch (const std::system_error&) {
+        return;  // Play loads it then
+    }
+    loads_.emplace(slot, std::move(load));
+}
+
+void MixerAudioDevice::FinishLoad(ClipSlot* slot, bool wait) {
+    auto it = loads_.find(slot);
+    if (it == loads_.end()) return;
+    Load& l = *it->second;
+    if (!wait && !l.done.load(std::memory_order_acquire)) return;
+    l.thread.join();
+    if (l.chunk != nullptr) {
+        if (slot->chunk != nullptr) Mix_FreeChunk(slot->chunk);
+        slot->chunk = l.chunk;
+    } else {
+        slot->failed = true;
+        engine::Log("Sound " + l.path + ": cannot load '" + l.file + "' (" + l.error + "); it is not played");
+    }
+    loads_.erase(it);
+}
+
+void MixerAudioDevice::Advance(double seconds) {
+    (void)seconds;
+    for (auto it = loads_.begin(); it != loads_.end();) {
+        ClipSlot* slot = (it++)->first;
+        FinishLoad(slot, false);
+    }
+}
+
 uint64_t MixerAudioDevice::Play(const engine::AudioClip& clip, float volume) {
     ClipSlot* slot = SlotFor(clip);
+    FinishLoad(slot, true);
     if (slot->failed) return 0;
     if (slot->chunk == nullptr) {
         const std::string file = clip.File().string();
@@ -196,11 +255,13 @@ int MixerAudioDevice::MixerVolume(uint64_t voice) const {
 void MixerAudioDevice::Release(const engine::AudioClip& clip) {
     auto foreign = foreign_.find(&clip);
     if (foreign != foreign_.end()) {
+        FinishLoad(&foreign->second, true);
         if (foreign->second.chunk) Mix_FreeChunk(foreign->second.chunk);
         foreign_.erase(foreign);
     }
     auto* slot = static_cast<ClipSlot*>(clip.backendData);
     if (slot == nullptr || (slot->owner != serial_ && slot->owner != 0)) return;  // another device's
+    FinishLoad(slot, true);
     if (slot->owner == serial_ && slot->chunk) Mix_FreeChunk(slot->chunk);
     std::erase(slots_, slot);
     delete slot;
@@ -275,6 +336,10 @@ LateAudioDevice::Early* LateAudioDevice::EarlyOf(uint64_t voice) {
 
 const LateAudioDevice::Early* LateAudioDevice::EarlyOf(uint64_t voice) const {
     return const_cast<LateAudioDevice*>(this)->EarlyOf(voice);
+}
+
+void LateAudioDevice::Preload(const engine::AudioClip& clip) {
+    if (device_) device_->Preload(clip);
 }
 
 uint64_t LateAudioDevice::Play(const engine::AudioClip& clip, float volume) {

@@ -30,6 +30,12 @@ public:
     bool IsPlaying(uint64_t voice) const override;
     void SetVolume(uint64_t voice, float volume) override;
     void Stop(uint64_t voice) override;
+    // Loads the clip's sound data on a thread of its own (when threads can start); Play takes it,
+    // waiting for the load if it has not ended yet. Advance takes finished loads.
+    void Preload(const engine::AudioClip& clip) override;
+    void Advance(double seconds) override;
+    // Clips being loaded now.
+    int LoadsUnderWay() const { return static_cast<int>(loads_.size()); }
     // True on a real output; false on the dummy driver (voices still run their length).
     bool HasSound() const override { return hasSound_; }
 
@@ -68,6 +74,9 @@ private:
     ClipSlot* SlotFor(const engine::AudioClip& clip);
     int ChannelOf(uint64_t voice) const;  // -1 when the voice is stale or unknown
     int FreeChannel();
+    struct Load;
+    // Takes a load's sound data into its slot: only an ended one, or with wait any (waiting for it).
+    void FinishLoad(ClipSlot* slot, bool wait);
 
     uint64_t serial_ = 0;
     std::string driverName_;
@@ -75,6 +84,7 @@ private:
     std::vector<uint64_t> generations_;  // per channel: the generation of its latest voice
     std::vector<ClipSlot*> slots_;
     std::map<const engine::AudioClip*, ClipSlot> foreign_;  // clips another live device caches
+    std::map<ClipSlot*, std::unique_ptr<Load>> loads_;
 };
 
 // A device that opens the mixer late, off the frame path: silent (and recording, as the silent
@@ -101,6 +111,8 @@ public:
     bool IsPlaying(uint64_t voice) const override;
     void SetVolume(uint64_t voice, float volume) override;
     void Stop(uint64_t voice) override;
+    // Passed on to the opened device (before then there is nothing to load for).
+    void Preload(const engine::AudioClip& clip) override;
     // Also takes the opened device over when the worker is done.
     void Advance(double seconds) override;
     bool HasSound() const override { return device_ ? device_->HasSound() : false; }

@@ -132,6 +132,61 @@ TEST_F(MixerTest, BadClipFilesLogOnceAndPlayNothing) {
     EXPECT_EQ(broken.backendData, nullptr);
 }
 
+// A track loads during its delay, on a thread of its own: it is there when it plays; a file that
+// cannot load still logs once and plays nothing; a device or clip going mid-load loses nothing.
+TEST_F(MixerTest, APreloadedClipLoadsOffTheCallerAndPlays) {
+    const engine::AudioClip& tone = Clip("tone");
+    device->Preload(tone);
+    device->Preload(tone);  // once is enough
+    EXPECT_EQ(device->LoadsUnderWay(), 1);
+    for (int i = 0; i < 5000 && device->LoadsUnderWay() > 0; ++i) {
+        device->Advance(0.0);  // takes it once loaded, never waits
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(device->LoadsUnderWay(), 0);
+    const uint64_t voice = device->Play(tone, 1.0f);
+    EXPECT_NE(voice, 0u);
+    EXPECT_TRUE(device->IsPlaying(voice));
+
+    const engine::AudioClip& blip = Clip("blip");
+    device->Preload(blip);
+    EXPECT_NE(device->Play(blip, 1.0f), 0u) << "played at once: waits for its load";
+    EXPECT_EQ(device->LoadsUnderWay(), 0);
+
+    ASSERT_TRUE(sdltest::WriteGarbage(folder / "broken.wav"));
+    const engine::AudioClip broken("sfx/broken", folder / "broken.wav", 1.0);
+    engine::LogCapture log;
+    device->Preload(broken);
+    EXPECT_EQ(device->Play(broken, 1.0f), 0u);
+    EXPECT_EQ(device->Play(broken, 1.0f), 0u);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("sfx/broken"));
+    device->Release(broken);
+
+    const engine::AudioClip again("music/again", folder / "tone.wav", 2.0);
+    device->Preload(again);
+    device->Release(again);  // mid-load: its data is freed with it
+    EXPECT_EQ(again.backendData, nullptr);
+    device->Preload(tone);  // already loaded: nothing to do
+    EXPECT_EQ(device->LoadsUnderWay(), 0);
+    const engine::AudioClip late("music/late", folder / "tone.wav", 2.0);
+    device->Preload(late);
+    device.reset();  // gone mid-load (the sanitized pass checks that nothing leaks)
+    device = MixerAudioDevice::CreateHeadless();
+    ASSERT_NE(device, nullptr);
+    EXPECT_NE(device->Play(late, 1.0f), 0u);
+    device->Release(late);
+}
+
+TEST_F(MixerTest, WithoutThreadsAPreloadWaitsForPlay) {
+    engine::SetCanStartThreads(false);
+    const engine::AudioClip& tone = Clip("tone");
+    device->Preload(tone);
+    EXPECT_EQ(device->LoadsUnderWay(), 0);
+    engine::SetCanStartThreads(true);
+    EXPECT_NE(device->Play(tone, 1.0f), 0u);
+}
+
 TEST_F(MixerTest, ClipPlaysAgainOnALaterDeviceAndReleaseClearsIt) {
     const engine::AudioClip& tone = Clip("tone");
     ASSERT_NE(device->Play(tone, 1.0f), 0u);
