@@ -35,11 +35,6 @@ void Frame(Renderer& renderer, const Rect& r, float width, Color color) {
 
 Rect Grow(const Rect& r, float by) { return {r.x - by, r.y - by, r.w + 2.0f * by, r.h + 2.0f * by}; }
 
-float DistanceSquared(Vec2 a, Vec2 b) {
-    const float dx = a.x - b.x, dy = a.y - b.y;
-    return dx * dx + dy * dy;
-}
-
 void CollectControls(Object& object, std::vector<Object*>& out) {
     if (object.IsRemoved() || !object.ActiveSelf()) return;
     const Button* b = object.GetComponent<Button>();

@@ -115,8 +115,12 @@ TEST_F(TamBoyutTest, TheFirstShowingMarksTheOneTimesStepAndZoomKeepsTheViewsCent
     EXPECT_NEAR(nokta().y, once.y, 0.002f);
     // Smaller than the view, the painting is centred on it.
     Dokun(Merkez(*Nesne("btn05")));
-    if (TabloAlani().w < GorunumAlani().w) EXPECT_NEAR(TabloAlani().Center().x, orta.x, 0.5f);
-    if (TabloAlani().h < GorunumAlani().h) EXPECT_NEAR(TabloAlani().Center().y, orta.y, 0.5f);
+    if (TabloAlani().w < GorunumAlani().w) {
+        EXPECT_NEAR(TabloAlani().Center().x, orta.x, 0.5f);
+    }
+    if (TabloAlani().h < GorunumAlani().h) {
+        EXPECT_NEAR(TabloAlani().Center().y, orta.y, 0.5f);
+    }
 }
 
 TEST_F(TamBoyutTest, DragMovesByTheFingersTravelAndContinuesFromWhereItWasLeft) {

@@ -142,7 +142,9 @@ TEST_F(GeriTusuTest, BackTakesTheSamePathAsTheScreensOwnButtonAndASecondBackAdds
         const Durum ikiGeri = Calistir(vaka, Nasil::IkiGeri);
         EXPECT_FALSE(buton.sesler.empty()) << "the button did something";
         EXPECT_EQ(geri, buton);
-        if (vaka.ikinciBosa) EXPECT_EQ(ikiGeri, buton);
+        if (vaka.ikinciBosa) {
+            EXPECT_EQ(ikiGeri, buton);
+        }
         EXPECT_TRUE(geri.perdeAcik);
     }
 }
