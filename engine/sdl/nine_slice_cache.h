@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <tuple>
 
 class NineSliceCache {
 public:
@@ -21,7 +22,8 @@ public:
         std::array<int, 4> sy{};
         std::array<int, 4> dx{};  // dx[0] and dy[0] are 0
         std::array<int, 4> dy{};
-        auto operator<=>(const Cuts&) const = default;
+        // (Spelled out: the browser build's library has no <=> for arrays.)
+        bool operator<(const Cuts& o) const { return std::tie(sx, sy, dx, dy) < std::tie(o.sx, o.sy, o.dx, o.dy); }
     };
 
     // The most bytes of composed textures kept, and the largest one made (larger draws stay in cells).
@@ -48,7 +50,7 @@ private:
     struct Key {
         uint64_t source = 0;  // the source texture's serial (see SourceSerial)
         Cuts cuts;
-        auto operator<=>(const Key&) const = default;
+        bool operator<(const Key& o) const { return source != o.source ? source < o.source : cuts < o.cuts; }
     };
     struct Entry {
         SDL_Texture* texture = nullptr;
