@@ -4,17 +4,56 @@
 Prints the address to open."""
 import argparse
 import functools
+import gzip
 import http.server
 import os
 import socket
 import sys
+import threading
 
 TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream",
          ".webmanifest": "application/manifest+json", ".html": "text/html; charset=utf-8", ".png": "image/png"}
 
 
+# Sent gzip-compressed to browsers that take it (the program and its scripts shrink to under half;
+# the packed pictures and sounds are compressed already). Compressed once per file version.
+COMPRESSED_TYPES = (".wasm", ".js", ".html", ".webmanifest")
+_compressed = {}
+_compressed_lock = threading.Lock()
+
+
+def compressed(file):
+    stat = os.stat(file)
+    key = (file, stat.st_mtime_ns, stat.st_size)
+    with _compressed_lock:
+        body = _compressed.get(key)
+    if body is None:
+        with open(file, "rb") as f:
+            body = gzip.compress(f.read(), compresslevel=6, mtime=0)
+        with _compressed_lock:
+            _compressed[key] = body
+    return body
+
+
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
+
+    def do_GET(self):
+        file = self.translate_path(self.path)
+        if os.path.isdir(file):
+            file = os.path.join(file, "index.html")
+        accepts = "gzip" in self.headers.get("Accept-Encoding", "")
+        if not accepts or not file.endswith(COMPRESSED_TYPES) or not os.path.isfile(file):
+            super().do_GET()
+            return
+        body = compressed(file)
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(file))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
 
     def end_headers(self):
         # The service worker and the page are looked at on every visit; the rest may be cached.

@@ -7,6 +7,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import http from "node:http";
+import zlib from "node:zlib";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -20,6 +21,8 @@ const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, h
 const TYPES = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
                 ".data": "application/octet-stream", ".png": "image/png", ".webmanifest": "application/manifest+json" };
 
+const COMPRESSED = new Set([".wasm", ".js", ".html", ".webmanifest"]);
+
 function serve(port) {
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, "http://127.0.0.1");
@@ -30,8 +33,16 @@ function serve(port) {
       res.end();
       return;
     }
-    res.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
-                         "Content-Length": fs.statSync(file).size, "Cache-Control": "no-cache" });
+    const type = TYPES[path.extname(file)] || "application/octet-stream";
+    // Compressed as web/serve.py sends them: the program and its scripts, when the browser takes gzip.
+    if (COMPRESSED.has(path.extname(file)) && /\bgzip\b/.test(req.headers["accept-encoding"] || "")) {
+      const body = zlib.gzipSync(fs.readFileSync(file), { level: 6 });
+      res.writeHead(200, { "Content-Type": type, "Content-Encoding": "gzip", "Vary": "Accept-Encoding",
+                           "Content-Length": body.length, "Cache-Control": "no-cache" });
+      res.end(body);
+      return;
+    }
+    res.writeHead(200, { "Content-Type": type, "Content-Length": fs.statSync(file).size, "Cache-Control": "no-cache" });
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((resolve) => server.listen(port, "127.0.0.1", () => resolve(server)));
