@@ -150,6 +150,10 @@ struct MixerAudioDevice::Load {
 };
 
 void MixerAudioDevice::Preload(const engine::AudioClip& clip) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    (void)clip;
+    return;  // this build has no threads, whatever the platform flag says: Play loads it
+#endif
     ClipSlot* slot = SlotFor(clip);
     if (slot->failed || slot->chunk != nullptr || loads_.count(slot) > 0 || !engine::CanStartThreads()) return;
     const std::string file = clip.File().string();
