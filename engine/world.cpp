@@ -120,6 +120,9 @@ void World::BuildScene(int buildIndex) {
 
     activeScene_ = buildIndex;
     picturesDrawnSinceLoad_ = false;
+    // The scene before stays on screen while this one's pictures are decoded (not for the first
+    // scene: nothing has been shown yet).
+    holdUntil_ = picturesReported_ && drawnBy_ != nullptr ? time_ + HOLD_LAST_SCENE_SECONDS : -1.0;
     ++building_;
     scenes_.at(buildIndex).builder(*this);
     --building_;
@@ -474,7 +477,10 @@ void World::ReportPicturesWaiting(int count) {
     picturesReported_ = true;
     picturesDrawnSinceLoad_ = true;
     picturesWaiting_ = std::max(0, count);
+    if (picturesWaiting_ == 0) holdUntil_ = -1.0;
 }
+
+bool World::HoldsLastScene() const { return holdUntil_ >= 0.0 && time_ < holdUntil_; }
 
 bool World::PicturesReady() const {
     return !picturesReported_ || (picturesDrawnSinceLoad_ && picturesWaiting_ == 0);

@@ -144,6 +144,12 @@ public:
     // until they are ready. Cleared at the start of every step; say it again each frame.
     void SetScreenCovered(bool covered) { screenCovered_ = covered; }
     bool ScreenCovered() const { return screenCovered_; }
+    // A scene loaded without the curtain (a level tile, the next level) after frames have been
+    // shown: until a draw has every picture of it, or HOLD_LAST_SCENE_SECONDS have passed, the
+    // window may keep showing the last frame of the scene before, and decode the new scene's
+    // pictures ahead meanwhile, as under the curtain. Only when a backend reports pictures.
+    bool HoldsLastScene() const;
+    static constexpr double HOLD_LAST_SCENE_SECONDS = 0.3;
     // A backend that decodes ahead says after each draw how many pictures it left out because
     // they are still being decoded (0: every picture is there).
     void ReportPicturesWaiting(int count);
@@ -256,6 +262,7 @@ private:
     mutable std::vector<DrawnLook> askedLooks_;
     double wakeAt_ = -1.0;  // negative: none
     bool screenCovered_ = false;
+    double holdUntil_ = -1.0;  // the game time HoldsLastScene ends at the latest; negative: no hold
     bool picturesReported_ = false;     // a backend has reported at least once
     bool picturesDrawnSinceLoad_ = false;
     int picturesWaiting_ = 0;

@@ -489,17 +489,23 @@ bool WindowSession::Frame() {
     const uint64_t stepped = SDL_GetPerformanceCounter();
     // Under a closed curtain the new scene's pictures are decoded off the main thread; the passes
     // go on drawing meanwhile, so that finished ones get uploaded and the world hears when all are.
-    renderer_->SetDecodeAhead(world_.ScreenCovered());
+    // So are those of a scene that came without the curtain, while the window still shows the
+    // scene before (it can when it keeps its frames).
+    const bool holding = world_.HoldsLastScene() && renderer_->KeepsLastFrame();
+    renderer_->SetDecodeAhead(world_.ScreenCovered() || holding);
     if (renderer_->DecodesInFlight()) world_.SetNeedsRedraw();
     drew_ = world_.NeedsRedraw();
     uint64_t drawn = stepped;
     double cpuDrawn = frameLog_ ? ThreadCpuSeconds() : 0.0;
     if (drew_) {
+        // A new scene that came without the curtain is shown once its pictures are there: until
+        // then the window goes on showing the scene before.
+        renderer_->SetHoldIncompleteFrames(holding);
         world_.Draw(*renderer_);
         world_.ReportPicturesWaiting(renderer_->PicturesWaiting());
         drawn = SDL_GetPerformanceCounter();
         cpuDrawn = frameLog_ ? ThreadCpuSeconds() : 0.0;
-        SDL_RenderPresent(sdl_);
+        if (!renderer_->OutputHeld()) SDL_RenderPresent(sdl_);
         if (!firstFrameReported_) {
             firstFrameReported_ = true;
             if (options_.onFirstFrame) options_.onFirstFrame();
@@ -513,10 +519,10 @@ bool WindowSession::Frame() {
         const auto ms = [this](uint64_t a, uint64_t b) { return 1000.0 * static_cast<double>(b - a) / frequency_; };
         const SdlRenderer::FrameCosts& c = renderer_->Costs();
         std::fprintf(stderr,
-                     "frame at=%.3f t=%.3f scene=%s covered=%d waiting=%d drew=%d step=%.2f draw=%.2f upload=%.2f "
-                     "decode=%.2f text=%.2f present=%.2f cpu=%.2f\n",
+                     "frame at=%.3f t=%.3f scene=%s covered=%d waiting=%d drew=%d held=%d step=%.2f draw=%.2f "
+                     "upload=%.2f decode=%.2f text=%.2f present=%.2f cpu=%.2f\n",
                      static_cast<double>(frameStart_) / frequency_, world_.Time(), world_.ActiveSceneName().c_str(), world_.ScreenCovered() ? 1 : 0,
-                     drew_ ? renderer_->PicturesWaiting() : 0, drew_ ? 1 : 0, ms(frameStart_, stepped),
+                     drew_ ? renderer_->PicturesWaiting() : 0, drew_ ? 1 : 0, drew_ && renderer_->OutputHeld() ? 1 : 0, ms(frameStart_, stepped),
                      ms(stepped, drawn), drew_ ? 1000.0 * c.upload : 0.0, drew_ ? 1000.0 * c.decode : 0.0,
                      drew_ ? 1000.0 * c.text : 0.0, drew_ ? ms(drawn, SDL_GetPerformanceCounter()) : 0.0,
                      1000.0 * (cpuDrawn - cpuStart));

@@ -248,11 +248,16 @@ void SdlRenderer::BeginFrame(engine::Color clear) {
 }
 
 void SdlRenderer::EndFrame() {
+    outputHeld_ = false;
     if (drawingKept_) {
-        // The kept frame goes to the output whole.
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
+        if (holdIncomplete_ && waiting_ > 0) {
+            outputHeld_ = true;  // the output keeps what it shows
+        } else {
+            // The kept frame goes to the output whole.
+            SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
+        }
         drawingKept_ = false;
         frameKept_ = true;
     }

@@ -120,6 +120,12 @@ public:
     // at the most (at least one). Off: pictures still on their way are taken at once (decoded
     // here, or waited for), so nothing is left out of a screen that can be seen.
     void SetDecodeAhead(bool ahead) { decodeAhead_ = ahead; }
+    // With a kept frame: a frame that leaves pictures out is kept but not copied to the output,
+    // which goes on showing what it showed (the scene before, while the new one's pictures are
+    // decoded). OutputHeld says whether the last frame was held back; a held frame is not to be
+    // presented.
+    void SetHoldIncompleteFrames(bool hold) { holdIncomplete_ = hold; }
+    bool OutputHeld() const { return outputHeld_; }
     void SetPrepareAhead(bool prepare) { prepareAhead_ = prepare; }
     bool DecodeAhead() const { return decodeAhead_; }
     static constexpr size_t AHEAD_UPLOAD_BYTES = 8u << 20;
@@ -199,6 +205,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<DecodeQueue> decodes_;  // made with the first decode ahead
     bool decodeAhead_ = false;
+    bool holdIncomplete_ = false;
+    bool outputHeld_ = false;
     bool prepareAhead_ = false;
     int waiting_ = 0;
     size_t aheadUploaded_ = 0;  // bytes of decoded-ahead pictures uploaded this frame

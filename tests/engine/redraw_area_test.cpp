@@ -188,4 +188,37 @@ TEST_F(RedrawAreaTest, ARendererThatKeepsNoFrameAlwaysDrawsWhole) {
     }
 }
 
+// A scene that comes without the curtain: the scene before stays on screen until a draw has all
+// of the new scene's pictures, or for HOLD_LAST_SCENE_SECONDS at the most; never for the first
+// scene, nor when no backend reports pictures.
+TEST_F(RedrawAreaTest, ANewSceneHoldsTheLastOneUntilItsPicturesAreThereAndNoLonger) {
+    world.RegisterScene(1, "B", [](World& w) { w.CreateObject("b"); });
+    EXPECT_FALSE(world.HoldsLastScene()) << "the first scene: nothing was shown before";
+    ASSERT_TRUE(world.LoadScene(1));
+    Frame();
+    EXPECT_FALSE(world.HoldsLastScene()) << "no backend reports pictures (headless runs, tests)";
+
+    world.ReportPicturesWaiting(0);
+    ASSERT_TRUE(world.LoadScene(0));
+    Frame();
+    ASSERT_TRUE(world.HoldsLastScene());
+    world.ReportPicturesWaiting(2);
+    Frame();
+    EXPECT_TRUE(world.HoldsLastScene()) << "two pictures still on their way";
+    world.ReportPicturesWaiting(0);
+    EXPECT_FALSE(world.HoldsLastScene()) << "all there: shown";
+
+    ASSERT_TRUE(world.LoadScene(1));
+    Frame();
+    ASSERT_TRUE(world.HoldsLastScene());
+    int frames = 0;
+    while (world.HoldsLastScene() && frames < 120) {
+        world.ReportPicturesWaiting(1);
+        Frame();
+        ++frames;
+    }
+    EXPECT_FALSE(world.HoldsLastScene()) << "a picture that never lands holds no longer than the bound";
+    EXPECT_NEAR(frames / 60.0, World::HOLD_LAST_SCENE_SECONDS, 2.0 / 60.0);
+}
+
 }  // namespace

@@ -194,6 +194,43 @@ TEST_F(DecodeAheadTest, APictureIsLeftOutUntilItsDecodeLandsAndThenDrawn) {
     EXPECT_EQ(renderer->TextureSize(red), std::make_pair(40, 40));
 }
 
+// A kept frame that leaves a picture out is not copied to the output while frames are held: the
+// output goes on showing the frame before until the frame has every picture.
+TEST_F(DecodeAheadTest, AHeldFrameLeavesTheOutputShowingTheFrameBeforeUntilItIsWhole) {
+    ASSERT_NE(renderer, nullptr);
+    renderer->SetKeepFrame(true);
+    const engine::Picture& blue = Pic("blue");
+    Frame(blue);  // the scene before: drawn on the spot
+    ASSERT_EQ(Shown(), (Rgba{30, 30, 220, 255}));
+    EXPECT_FALSE(renderer->OutputHeld());
+
+    const engine::Picture& red = Pic("red");
+    renderer->SetDecodeAhead(true);
+    renderer->SetHoldIncompleteFrames(true);
+    Frame(red);
+    EXPECT_EQ(renderer->PicturesWaiting(), 1);
+    EXPECT_TRUE(renderer->OutputHeld());
+    EXPECT_EQ(Shown(), (Rgba{30, 30, 220, 255})) << "the frame before stays, not a frame without its picture";
+    int frames = 0;
+    while (renderer->PicturesWaiting() > 0 && frames < MOST_POLLS) {
+        Pause();
+        Frame(red);
+        ++frames;
+        if (renderer->PicturesWaiting() > 0) EXPECT_EQ(Shown(), (Rgba{30, 30, 220, 255}));
+    }
+    ASSERT_EQ(renderer->PicturesWaiting(), 0);
+    EXPECT_FALSE(renderer->OutputHeld());
+    EXPECT_EQ(Shown(), RED) << "whole: shown";
+
+    // Without the hold a frame that leaves a picture out is shown as it is (under a curtain).
+    renderer->SetHoldIncompleteFrames(false);
+    ASSERT_TRUE(sdltest::WritePng(folder / "other.png", 40, 40, [](int, int) { return Rgba{30, 200, 30, 255}; }));
+    const engine::Picture& other = Pic("other");
+    Frame(other);
+    EXPECT_FALSE(renderer->OutputHeld());
+    FramesUntilLanded(other);
+}
+
 TEST_F(DecodeAheadTest, APictureStillOnItsWayWhenTheScreenShowsIsTakenAtOnce) {
     ASSERT_NE(renderer, nullptr);
     engine::SetCanStartThreads(false);  // no worker: the decode stays queued until the next pass
