@@ -27,10 +27,10 @@ public:
     };
 
     // The most bytes of composed textures kept, and the largest one made (larger draws stay in cells).
-    static constexpr size_t BUDGET_BYTES = 16u << 20;
+    static constexpr size_t BUDGET_BYTES = 6u << 20;
     static constexpr size_t LARGEST_BYTES = 4u << 20;
     // Frames a composed texture is kept without being drawn.
-    static constexpr uint64_t KEEP_FRAMES = 120;
+    static constexpr uint64_t KEEP_FRAMES = 10;
 
     explicit NineSliceCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~NineSliceCache() { Clear(); }
