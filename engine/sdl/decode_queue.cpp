@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/log.h"
+#include "engine/sdl/threads_here.h"
 #include "engine/system.h"
 
 namespace {
@@ -45,10 +46,7 @@ DecodeQueue::~DecodeQueue() {
 }
 
 int DecodeQueue::WorkersHere() {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    return 0;  // this build has no threads, whatever the platform flag says
-#endif
-    if (!engine::CanStartThreads()) return 0;
+    if (!BackendCanStartThreads()) return 0;
     const unsigned cores = std::thread::hardware_concurrency();
     // One core stays with the main thread; two workers are plenty for a scene's pictures.
     return std::clamp(static_cast<int>(cores) - 1, 1, 2);

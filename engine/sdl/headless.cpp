@@ -14,22 +14,13 @@
 #include <system_error>
 
 #include "engine/log.h"
+#include "engine/sdl/threads_here.h"
 #include "engine/system.h"
 
 namespace {
 
 // The largest offscreen side (a 8192x8192 image is 256 MB already).
 constexpr int MAX_KENAR = 8192;
-
-// Whether a thread can be started here: never in a browser build without threads, whatever the
-// platform flag says (it is only set when the browser game starts, not in its tests).
-bool ThreadsHere() {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    return false;
-#else
-    return engine::CanStartThreads();
-#endif
-}
 
 int Olcekli(float canvas, float scale) { return std::max(1, static_cast<int>(std::lround(canvas * scale))); }
 
@@ -81,7 +72,7 @@ void HeadlessBackend::Start(int width, int height) {
         // decode: writing 8 MB of fresh memory means mapping it page by page, several milliseconds
         // of the first frame on some machines. Nothing touches the pixels before FinishClearing.
         auto clear = [pixels, bytes] { std::memset(pixels, 0, bytes); };
-        if (ThreadsHere()) {
+        if (BackendCanStartThreads()) {
             try {
                 clearing_ = std::thread(clear);
             } catch (const std::system_error&) {

@@ -20,6 +20,7 @@
 #include <jpeglib.h>
 
 #include "engine/sdl/shrink.h"
+#include "engine/sdl/threads_here.h"
 #include "engine/system.h"
 
 namespace {
@@ -162,16 +163,6 @@ struct JpegJob {
     }
 };
 
-// Whether a thread can be started here: never in a browser build without threads, whatever the
-// platform flag says (it is only set when the browser game starts, not in its tests).
-bool ThreadsHere() {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    return false;
-#else
-    return engine::CanStartThreads();
-#endif
-}
-
 // Pictures from this many bytes on have the lower half of their pixels written (and so mapped) on a
 // thread of its own while the upper half decodes: mapping fresh memory page by page costs about as
 // much as decoding into it on some machines (a full-screen picture: 8 MB, some milliseconds).
@@ -179,7 +170,7 @@ constexpr size_t PREFAULT_FROM_BYTES = 2u << 20;
 
 void StartPrefault(JpegJob& job) {
     const size_t bytes = static_cast<size_t>(job.surface->pitch) * static_cast<size_t>(job.surface->h);
-    if (bytes < PREFAULT_FROM_BYTES || !ThreadsHere()) return;
+    if (bytes < PREFAULT_FROM_BYTES || !BackendCanStartThreads()) return;
     job.prefaultFrom = job.cinfo.output_height / 2;
     unsigned char* from = static_cast<unsigned char*>(job.surface->pixels) + static_cast<size_t>(job.prefaultFrom) * job.surface->pitch;
     const size_t count = static_cast<size_t>(job.cinfo.output_height - job.prefaultFrom) * job.surface->pitch;

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "engine/log.h"
+#include "engine/sdl/threads_here.h"
 #include "engine/system.h"
 
 namespace {
@@ -150,12 +151,9 @@ struct MixerAudioDevice::Load {
 };
 
 void MixerAudioDevice::Preload(const engine::AudioClip& clip) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    (void)clip;
-    return;  // this build has no threads, whatever the platform flag says: Play loads it
-#endif
+    if (!BackendCanStartThreads()) return;  // Play loads it
     ClipSlot* slot = SlotFor(clip);
-    if (slot->failed || slot->chunk != nullptr || loads_.count(slot) > 0 || !engine::CanStartThreads()) return;
+    if (slot->failed || slot->chunk != nullptr || loads_.count(slot) > 0) return;
     const std::string file = clip.File().string();
     if (file.empty()) return;  // Play says why
     auto load = std::make_unique<Load>();
@@ -303,7 +301,7 @@ void LateAudioDevice::Open(bool onThread) {
         w->device = MixerAudioDevice::Create(&w->message);
         w->done.store(true, std::memory_order_release);
     };
-    if (onThread && engine::CanStartThreads()) {
+    if (onThread && BackendCanStartThreads()) {
         // SDL keeps a thread's error text in thread-local storage that only its own threads
         // free on exit: this one frees it itself.
         w->thread = std::thread([open] {
