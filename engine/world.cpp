@@ -633,9 +633,10 @@ Object* World::HitTest(Vec2 canvasPoint) const {
 }
 
 void World::Draw(Renderer& renderer) {
-    // The looks are collected afresh: the area drawn again must cover every change, also one made
-    // since NeedsRedraw.
-    const uint64_t signature = CollectLooks(askedLooks_);
+    // The looks NeedsRedraw collected in this frame serve (a change made after it in the same
+    // frame shows by the next frame at the latest, which finds it against the looks recorded here).
+    const bool collected = askedFrame_ == frame_ && askedLooksFresh_ && !dirty_;
+    const uint64_t signature = collected ? askedSignature_ : CollectLooks(askedLooks_);
     const std::optional<Rect> area =
         renderer.KeepsLastFrame() && drawnBy_ == &renderer && !dirty_ ? ChangedArea(askedLooks_) : std::nullopt;
     if (area) {
@@ -649,9 +650,12 @@ void World::Draw(Renderer& renderer) {
     renderer.EndFrame();
     dirty_ = false;
     drawnSignature_ = signature;
-    drawnLooks_.swap(askedLooks_);
+    drawnLooks_.swap(askedLooks_);  // askedLooks_ now only lends its memory to the next collection
     drawnBy_ = &renderer;
-    askedFrame_ = ~uint64_t{0};
+    // Asked again in this frame (the window's wait), nothing has changed since.
+    askedSignature_ = signature;
+    askedFrame_ = frame_;
+    askedLooksFresh_ = false;
 }
 
 bool World::NeedsRedraw() const {
@@ -659,6 +663,7 @@ bool World::NeedsRedraw() const {
     if (askedFrame_ != frame_) {
         askedSignature_ = CollectLooks(askedLooks_);
         askedFrame_ = frame_;
+        askedLooksFresh_ = true;
     }
     return askedSignature_ != drawnSignature_;
 }

@@ -255,11 +255,12 @@ private:
     // needs both).
     std::vector<DrawnLook> drawnLooks_;
     const Renderer* drawnBy_ = nullptr;
-    // The signature NeedsRedraw computed, and the frame it did; the looks are kept to reuse
-    // their memory.
+    // The signature and looks NeedsRedraw collected, and the frame it did (Draw in the same frame
+    // reuses them); the looks are stale once a Draw has taken them.
     mutable uint64_t askedSignature_ = 0;
     mutable uint64_t askedFrame_ = ~uint64_t{0};
     mutable std::vector<DrawnLook> askedLooks_;
+    mutable bool askedLooksFresh_ = false;
     double wakeAt_ = -1.0;  // negative: none
     bool screenCovered_ = false;
     double holdUntil_ = -1.0;  // the game time HoldsLastScene ends at the latest; negative: no hold
