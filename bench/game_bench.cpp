@@ -39,29 +39,37 @@ struct PlayBench {
         world.reset();
         engine::SetGameStore(nullptr);
     }
+    // Steps past the preview; false (the benchmark skipped) when play did not start with 42 cards.
+    bool ReachPlay(benchmark::State& state) {
+        for (int i = 0; i < 60 * 6; ++i) world->Step(1.0 / 60.0);
+        GameManager* gm = world->FindObjectOfType<GameManager>();
+        cards = gm->GetAllCards();
+        if (cards.size() != 42 || !gm->oyunBasladi) {
+            state.SkipWithError("level 59 did not reach play with 42 cards");
+            return false;
+        }
+        return true;
+    }
+    // Every 30th iteration turns the next card (when it can be), so that cards are turning.
+    void TurnCards(const benchmark::State& state) {
+        if (state.iterations() % 30 != 0) return;
+        Kart* k = cards[static_cast<size_t>(nextCard++ % 42)];
+        if (k->myButton->IsInteractable()) k->myButton->Click();
+    }
     std::unique_ptr<engine::Store> store;
     engine::SilentAudioDevice audio;
     engine::Resources resources;
     std::unique_ptr<engine::World> world;
+    std::vector<Kart*> cards;
+    int nextCard = 0;
 };
 
 void BM_FullBoardFrame(benchmark::State& state) {
     PlayBench bench;
     engine::NullRenderer renderer;
-    // Past the preview, with a pair open so that cards are turning.
-    for (int i = 0; i < 60 * 6; ++i) bench.world->Step(1.0 / 60.0);
-    GameManager* gm = bench.world->FindObjectOfType<GameManager>();
-    const std::vector<Kart*> cards = gm->GetAllCards();
-    if (cards.size() != 42 || !gm->oyunBasladi) {
-        state.SkipWithError("level 59 did not reach play with 42 cards");
-        return;
-    }
-    int next = 0;
+    if (!bench.ReachPlay(state)) return;
     for (auto _ : state) {
-        if (state.iterations() % 30 == 0) {
-            Kart* k = cards[static_cast<size_t>(next++ % 42)];
-            if (k->myButton->IsInteractable()) k->myButton->Click();
-        }
+        bench.TurnCards(state);
         bench.world->Step(1.0 / 60.0);
         bench.world->Draw(renderer);
     }
@@ -75,20 +83,10 @@ BENCHMARK(BM_FullBoardFrame);
 void BM_FullBoardDrawnFrame(benchmark::State& state) {
     PlayBench bench;
     HeadlessBackend backend(*bench.world, 0.5f);
-    for (int i = 0; i < 60 * 6; ++i) bench.world->Step(1.0 / 60.0);
-    GameManager* gm = bench.world->FindObjectOfType<GameManager>();
-    const std::vector<Kart*> cards = gm->GetAllCards();
-    if (cards.size() != 42 || !gm->oyunBasladi) {
-        state.SkipWithError("level 59 did not reach play with 42 cards");
-        return;
-    }
+    if (!bench.ReachPlay(state)) return;
     bench.world->Draw(backend.GetRenderer());  // pictures decoded before timing
-    int next = 0;
     for (auto _ : state) {
-        if (state.iterations() % 30 == 0) {
-            Kart* k = cards[static_cast<size_t>(next++ % 42)];
-            if (k->myButton->IsInteractable()) k->myButton->Click();
-        }
+        bench.TurnCards(state);
         bench.world->Step(1.0 / 60.0);
         bench.world->Draw(backend.GetRenderer());
     }

@@ -26,6 +26,7 @@
 #include "shell/linkler_resources.h"
 #include "shell/sahne_degistirici.h"
 #include "shell/yazi.h"
+#include "screens/screens_fixture.h"
 
 namespace {
 
@@ -65,24 +66,8 @@ bool Shaped(const std::string& text) {
     return true;
 }
 
-class PaintingTitleTest : public ::testing::Test {
+class PaintingTitleTest : public GameScreensTest {
 protected:
-    PaintingTitleTest() : store(engine::Store::OpenInMemory()), resources(MARVESSA_RESOURCE_ROOT) {
-        engine::SetGameStore(store.get());
-        RegisterAllTemplates(resources);
-        world = std::make_unique<engine::World>(resources, audio);
-        RegisterGameScenes(*world);
-        backend = std::make_unique<HeadlessBackend>(*world);
-    }
-    ~PaintingTitleTest() override {
-        backend.reset();
-        world.reset();
-        engine::SetGameStore(nullptr);
-    }
-    void Language(Diller dil) {
-        KayitOyun::SetHangiDil(dil);
-        YAZI::SetYazilar(dil);
-    }
     void Settle(double seconds = 1.0) {
         for (double t = 0.0; t < seconds; t += FRAME) world->Step(FRAME);
     }
@@ -93,11 +78,6 @@ protected:
                                   : title;
     }
 
-    std::unique_ptr<engine::Store> store;
-    engine::Resources resources;
-    engine::SilentAudioDevice audio;
-    std::unique_ptr<engine::World> world;
-    std::unique_ptr<HeadlessBackend> backend;
     const std::map<std::string, std::array<std::string, 7>> titles = ManifestTitles();
 };
 

@@ -32,6 +32,7 @@
 #include "shell/sahne_degistirici.h"
 #include "shell/scene_list.h"
 #include "shell/yazi.h"
+#include "screens/screens_fixture.h"
 
 namespace {
 
@@ -51,25 +52,12 @@ bool Shown(const engine::Object& object) {
     return object.ActiveInHierarchy() && object.EffectiveOpacity() > 0.01f;
 }
 
-class TextFitTest : public ::testing::Test {
+class TextFitTest : public GameScreensTest {
 protected:
-    TextFitTest() : store(engine::Store::OpenInMemory()), resources(MARVESSA_RESOURCE_ROOT) {
-        engine::SetGameStore(store.get());
-        RegisterAllTemplates(resources);
-        world = std::make_unique<engine::World>(resources, audio);
-        RegisterGameScenes(*world);
-        backend = std::make_unique<HeadlessBackend>(*world);
-        backend->SetFallbackFont(resources.LoadFont("_Fonts/eng"));
-    }
-    ~TextFitTest() override {
-        backend.reset();
-        world.reset();
-        engine::SetGameStore(nullptr);
-    }
+    TextFitTest() { backend->SetFallbackFont(resources.LoadFont("_Fonts/eng")); }
 
     void Language(Diller dil) {
-        KayitOyun::SetHangiDil(dil);
-        YAZI::SetYazilar(dil);
+        GameScreensTest::Language(dil);
         language = Identifier(dil);
     }
     void Scene(const std::string& name) {
@@ -137,11 +125,6 @@ protected:
         }
     }
 
-    std::unique_ptr<engine::Store> store;
-    engine::Resources resources;
-    engine::SilentAudioDevice audio;
-    std::unique_ptr<engine::World> world;
-    std::unique_ptr<HeadlessBackend> backend;
     // Every painting of the manifest with its card picture, in manifest order.
     const std::vector<std::pair<std::string, const engine::Picture*>>& Paintings() {
         if (paintings.empty()) {

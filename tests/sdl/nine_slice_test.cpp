@@ -13,6 +13,7 @@
 #include "engine/sdl/nine_slice_cache.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "sdl/support/sdl_test_files.h"
+#include "sdl/support/surface_renderer.h"
 
 namespace {
 
@@ -20,21 +21,9 @@ using engine::Color;
 using engine::Rect;
 using sdltest::Rgba;
 
-class SurfaceRenderer {
-public:
-    SurfaceRenderer(int width, int height) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
-        if (surface) sdl = SDL_CreateSoftwareRenderer(surface);
-        if (sdl) renderer = std::make_unique<SdlRenderer>(sdl);
-    }
-    ~SurfaceRenderer() {
-        renderer.reset();
-        if (sdl) SDL_DestroyRenderer(sdl);
-        if (surface) SDL_FreeSurface(surface);
-    }
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* sdl = nullptr;
-    std::unique_ptr<SdlRenderer> renderer;
+// The software renderer's own output format.
+struct SurfaceRenderer : sdltest::SurfaceRenderer {
+    SurfaceRenderer(int width, int height) : sdltest::SurfaceRenderer(width, height, SDL_PIXELFORMAT_RGB888) {}
 };
 
 // A 40x40 panel: half-transparent red corners, green rims fading across, a blue-to-cyan centre.

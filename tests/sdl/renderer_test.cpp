@@ -15,6 +15,7 @@
 #include "engine/world.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "sdl/support/sdl_test_files.h"
+#include "sdl/support/surface_renderer.h"
 
 namespace {
 
@@ -22,30 +23,11 @@ using engine::Color;
 using engine::Rect;
 using sdltest::PixelAt;
 using sdltest::Rgba;
+using sdltest::SurfaceRenderer;
 
 const char* LATO = "/usr/share/fonts/truetype/lato/Lato-Regular.ttf";
 const Rgba BLACK{0, 0, 0, 255};
 
-// An SdlRenderer drawing into a surface of some output size.
-class SurfaceRenderer {
-public:
-    SurfaceRenderer(int width, int height) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (surface) sdl = SDL_CreateSoftwareRenderer(surface);
-        if (sdl) renderer = std::make_unique<SdlRenderer>(sdl);
-    }
-    ~SurfaceRenderer() {
-        renderer.reset();
-        if (sdl) SDL_DestroyRenderer(sdl);
-        if (surface) SDL_FreeSurface(surface);
-    }
-    bool Ok() const { return renderer != nullptr; }
-    Rgba At(int x, int y) const { return PixelAt(surface, x, y); }
-
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* sdl = nullptr;
-    std::unique_ptr<SdlRenderer> renderer;
-};
 
 void ExpectNear(Rgba actual, Rgba expected, int tolerance, const std::string& where) {
     EXPECT_NEAR(actual.r, expected.r, tolerance) << where;
