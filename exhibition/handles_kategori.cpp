@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/kayit.h"
+#include "core/sayi_bicimi.h"
 #include "core/koleksiyon.h"
 #include "engine/log.h"
 #include "engine/world.h"
@@ -230,8 +231,6 @@ engine::Object* HandlesKategori::OdaNesnesi(Kategori kategori) const {
 
 void HandlesKategori::OdaYazisi(Kategori kategori, int bulunan, int toplam) {
     if (txtOda == nullptr) return;
-    // The Arabic font has no slash; its date separator reads the same way.
-    const char* ayrac = KayitOyun::GetHangiDil() == Diller::arp ? " \u060D " : " / ";
-    txtOda->text = SergiOdaAdi(kategori) + "   " + std::to_string(bulunan) + ayrac + std::to_string(toplam);
+    txtOda->text = SergiOdaAdi(kategori) + "   " + SayiBicimi::Sayac(bulunan, toplam, KayitOyun::GetHangiDil());
     DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), YAZI_BOYUTU, {txtOda});
 }

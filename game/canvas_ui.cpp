@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "engine/format.h"
+#include "core/kayit.h"
+#include "core/sayi_bicimi.h"
 #include "engine/world.h"
 #include "game/layout.h"
 #include "game/rules.h"
@@ -38,7 +39,7 @@ engine::Object* RozetKur(engine::World& world) {
     yazi->localScale = {ROZET_OLCEK, ROZET_OLCEK, 1.0f};
     yazi->size = {140.0f / ROZET_OLCEK, 80.0f / ROZET_OLCEK};
     auto* label = yazi->AddComponent<engine::Label>();
-    label->text = "+5";
+    label->text = "+" + SayiBicimi::Tam(5, KayitOyun::GetHangiDil());
     label->color = engine::Color::White();
     kok->AddComponent<ArtiBesSaniye>();
     return kok;
@@ -49,6 +50,7 @@ engine::Object* RozetKur(engine::World& world) {
 // ---------------------------------------------------------------- CanvasUI
 
 void CanvasUI::Created() {
+    dil = KayitOyun::GetHangiDil();
     if (tubeRenk != nullptr) tubeKonumY = tubeRenk->localPosition.y;
     if (txtSure != nullptr) DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), 25, {txtSure});
 }
@@ -111,7 +113,7 @@ void CanvasUI::BandiGoster() {
 
 // "f0" of the clock; the last frame of a countdown (just below zero) shows 0.
 void CanvasUI::YaziyiYaz() {
-    if (txtSure != nullptr) txtSure->text = engine::FormatF0(std::max(sure, 0.0f));
+    if (txtSure != nullptr) txtSure->text = SayiBicimi::TamYuvarla(std::max(sure, 0.0f), dil);
 }
 
 // ---------------------------------------------------------------- ArtiBesSaniye

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/enums.h"
 #include "engine/object.h"
 #include "engine/resources.h"
 #include "engine/ui.h"
@@ -39,6 +40,7 @@ public:
     float tubeKonumY = 0.0f;
     // The band the bar shows (index into sptRenkCizgileri); the stars are read from it.
     int renkBandi = 0;
+    Diller dil = Diller::en;  // the language the clock writes its digits in, read when created
 
     // Keeps the bar's height and formats the clock text.
     void Created() override;

@@ -6,6 +6,7 @@
 
 #include "core/donustur.h"
 #include "core/kayit.h"
+#include "core/sayi_bicimi.h"
 #include "engine/format.h"
 #include "engine/world.h"
 #include "game/canvas_ui.h"
@@ -144,12 +145,13 @@ void CanvasSonucEkrani::SetSonucEkrani(bool basariliMi, float sure, int yildiz, 
 }
 
 void CanvasSonucEkrani::YazilariAta(float sure) {
-    const std::string t = Donustur::GetStringSayidan(engine::RoundHalfEven(sure));
-    const bool arapca = KayitOyun::GetHangiDil() == Diller::arp;
+    const Diller dil = KayitOyun::GetHangiDil();
+    const std::string t = SayiBicimi::Sure(engine::RoundHalfEven(sure), dil);
+    const bool arapca = dil == Diller::arp;
     if (txtSure != nullptr) txtSure->text = arapca ? t : YAZI::SUREii();
     if (txtRekorSure != nullptr) txtRekorSure->text = arapca ? YAZI::SUREii() : t;
     if (txtRekor != nullptr) txtRekor->text = YAZI::Rekor();
-    if (txtBolum != nullptr) txtBolum->text = std::to_string(buildIndex);
+    if (txtBolum != nullptr) txtBolum->text = SayiBicimi::Tam(buildIndex, dil);
     std::vector<engine::Label*> yazilar;
     for (engine::Label* label : {txtHeader, txtRekorSure, txtSure, txtBolum, txtRekor}) {
         if (label != nullptr) yazilar.push_back(label);

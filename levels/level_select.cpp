@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/kayit.h"
+#include "core/sayi_bicimi.h"
 #include "core/koleksiyon.h"
 #include "engine/animator.h"
 #include "engine/log.h"
@@ -252,8 +253,8 @@ void CanvasBolumSecimYoneticisi::DestroyTablolar() {
 }
 
 void CanvasBolumSecimYoneticisi::SetYildizSayilari(int toplamYildiz, int mevcutYildiz) {
-    if (txtMevcutYildiz != nullptr) txtMevcutYildiz->text = std::to_string(mevcutYildiz);
-    if (txtToplamYildiz != nullptr) txtToplamYildiz->text = std::to_string(toplamYildiz);
+    if (txtMevcutYildiz != nullptr) txtMevcutYildiz->text = SayiBicimi::Tam(mevcutYildiz, KayitOyun::GetHangiDil());
+    if (txtToplamYildiz != nullptr) txtToplamYildiz->text = SayiBicimi::Tam(toplamYildiz, KayitOyun::GetHangiDil());
 }
 
 void CanvasBolumSecimYoneticisi::DilleriAta(Zorluk zorluk) {

@@ -6,6 +6,7 @@
 
 #include "core/donustur.h"
 #include "core/kayit.h"
+#include "core/sayi_bicimi.h"
 #include "engine/world.h"
 #include "levels/bolum_kurallari.h"
 #include "shell/gorunum.h"
@@ -118,7 +119,7 @@ void Tablo::Started() {
 
 void Tablo::SetTablo(int numSira, bool varKoleksiyon, const engine::Picture* sptResim, int numSayfa, int sayiYildiz,
                      int sureRekor, bool akitfTablo) {
-    if (txtSiraNumarasi != nullptr) txtSiraNumarasi->text = std::to_string(numSira);
+    if (txtSiraNumarasi != nullptr) txtSiraNumarasi->text = SayiBicimi::Tam(numSira, KayitOyun::GetHangiDil());
     bolum = numSira;
     if (imgKoleksiyon != nullptr) imgKoleksiyon->GetObject().SetActive(varKoleksiyon);
     if (imgResim != nullptr) imgResim->SetPicture(sptResim);
@@ -159,7 +160,7 @@ void Tablo::SetKacYildiz(int sayi) {
 }
 
 void Tablo::SetRekorSure(int saniye) {
-    if (txtRekorSure != nullptr) txtRekorSure->text = Donustur::GetStringSayidan(saniye);
+    if (txtRekorSure != nullptr) txtRekorSure->text = SayiBicimi::Sure(saniye, KayitOyun::GetHangiDil());
 }
 
 void Tablo::SetAktifTablo(bool deger) {

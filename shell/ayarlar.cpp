@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/kayit.h"
+#include "core/sayi_bicimi.h"
 #include "engine/format.h"
 #include "engine/store.h"
 #include "engine/log.h"
@@ -104,10 +105,11 @@ engine::Label* BaslikKur(engine::Object* panel, const char* ad, const char* ikon
 engine::Label* DereceKur(engine::Object* panel, const char* ad, float y) {
     engine::Label* derece =
         g::YaziKur(panel, ad, {295.0f, y, 0.0f}, {190.0f, 72.0f}, 1.3f, g::MUREKKEP, engine::TextAnchor::MiddleRight);
-    // The percent sign beside it is no text of any language: always the Latin font.
+    // The percent sign beside it: the Latin one in the Latin font, but Arabic writes its own
+    // (set with the texts, DilleriAta).
     engine::Label* yuzde =
         g::YaziKur(panel, "Yuzde", {420.0f, y, 0.0f}, {60.0f, 72.0f}, 1.3f, g::MUREKKEP, engine::TextAnchor::MiddleLeft);
-    yuzde->text = std::string(1, '%');
+    yuzde->text = "%";
     yuzde->font = g::SablonFontu(panel->GetWorld(), Fontlar::eng);
     yuzde->fontSize = CanvasAyarlar::YAZI_BOYUTU;
     return derece;
@@ -239,7 +241,14 @@ void CanvasAyarlar::DilleriAta() {
     DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), YAZI_BOYUTU,
                             {txtHeaderAyarlar, txtHeaderSes, txtHeaderMuzik, txtHeaderDil, txtHeaderButunAyarlariSil,
                              txtButtonSil, txtButtonHakkimizda, txtButtonAnaMenu, txtSesDerece, txtMuzikDerece});
-    // Rewritten after the formatting, so in Arabic too they end in Western digits.
+    const Diller dil = KayitOyun::GetHangiDil();
+    for (engine::Label* yuzde : GetObject().GetComponentsInChildren<engine::Label>(true)) {
+        if (yuzde->GetObject().Name() != "Yuzde") continue;
+        yuzde->text = SayiBicimi::YuzdeIsareti(dil);
+        yuzde->font = dil == Diller::arp ? GetFont::GetMevcutDilin() : GetFont::Hangi(Fontlar::eng);
+        yuzde->fontSize = YAZI_BOYUTU;
+    }
+    // Rewritten after the formatting, in the language's own digits and decimal separator.
     if (txtMuzikDerece != nullptr && sldMuzik != nullptr) txtMuzikDerece->text = YuzdeGenel(sldMuzik->Value());
     if (txtSesDerece != nullptr && sldSes != nullptr) txtSesDerece->text = YuzdeGenel(sldSes->Value());
 }
@@ -271,9 +280,11 @@ void CanvasAyarlar::ButtonlariAktifEt(engine::Button* button) {
     ilkAcilisYapildi = true;
 }
 
-std::string CanvasAyarlar::YuzdeTam(float derece) { return engine::FormatF0(static_cast<double>(derece) * 100.0); }
+std::string CanvasAyarlar::YuzdeTam(float derece) {
+    return SayiBicimi::TamYuvarla(static_cast<double>(derece) * 100.0, KayitOyun::GetHangiDil());
+}
 
-std::string CanvasAyarlar::YuzdeGenel(float derece) { return engine::FormatGeneral(derece * 100.0f); }
+std::string CanvasAyarlar::YuzdeGenel(float derece) { return SayiBicimi::Ondalik(derece * 100.0f, KayitOyun::GetHangiDil()); }
 
 void CanvasAyarlar::DilSecildi(engine::Button* button, Diller dil) {
     // The language and its texts are saved together: never a language with another's texts.

@@ -192,9 +192,25 @@ TEST_P(AyarlarDilTest, EnteringMarksTheStoredLanguageSilently) {
     EXPECT_EQ(store->GetString(KayitOyun::HANGI_DIL), d.kod);
     YalnizcaSecili(a, d.buton);
     EtiketlerDilde(a, d);
-    // Entering shows the general format, in Western digits even in Arabic.
-    EXPECT_EQ(a->txtSesDerece->text, "100");
-    EXPECT_EQ(a->txtMuzikDerece->text, "80");
+    // Entering shows the general format, in the language's own digits.
+    const bool arapca = d.dil == Diller::arp;
+    EXPECT_EQ(a->txtSesDerece->text, arapca ? "\u0661\u0660\u0660" : "100");
+    EXPECT_EQ(a->txtMuzikDerece->text, arapca ? "\u0668\u0660" : "80");
+    engine::Object* yuzde = a->txtSesDerece->GetObject().Parent()->FindChild("Yuzde");
+    ASSERT_NE(yuzde, nullptr);
+    EXPECT_EQ(yuzde->GetComponent<engine::Label>()->text, arapca ? "\u066A" : "%");
+}
+
+// The decimal separator of each language, after a language button rewrote the screen.
+const char* KesirliYuzde(Diller dil) {
+    switch (dil) {
+        case Diller::arp: return "\u0664\u0665\u066B\u0666";
+        case Diller::tr:
+        case Diller::ua:
+        case Diller::ru:
+        case Diller::ind: return "45,6";
+        default: return "45.6";
+    }
 }
 
 TEST_P(AyarlarDilTest, ALanguageButtonStoresTheLanguageAndRewritesTheScreen) {
@@ -211,8 +227,8 @@ TEST_P(AyarlarDilTest, ALanguageButtonStoresTheLanguageAndRewritesTheScreen) {
     EXPECT_EQ(YAZI::Loading(), Metin(d.dil, "Loading"));
     YalnizcaSecili(a, d.buton);
     EtiketlerDilde(a, d);
-    EXPECT_EQ(a->txtSesDerece->text, "45.6");
-    EXPECT_EQ(a->txtMuzikDerece->text, "80");
+    EXPECT_EQ(a->txtSesDerece->text, KesirliYuzde(d.dil));
+    EXPECT_EQ(a->txtMuzikDerece->text, d.dil == Diller::arp ? "\u0668\u0660" : "80");
 }
 
 INSTANTIATE_TEST_SUITE_P(Diller, AyarlarDilTest, ::testing::ValuesIn(DIL_DURUMLARI),
