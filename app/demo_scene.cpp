@@ -60,10 +60,10 @@ void BuildDemoScene(engine::World& world) {
     world.background = Color::Hex(0x3A1F1A);
     Object* canvas = world.CreateObject("Canvas");
     canvas->localScale = {1.0f / engine::PIXELS_PER_UNIT, 1.0f / engine::PIXELS_PER_UNIT, 1.0f};
-    canvas->size = {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT};
+    canvas->size = {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y};
 
     Object* wall = canvas->CreateChild("imgDuvar");
-    wall->size = {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT};
+    wall->size = {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y};
     wall->AddComponent<engine::Image>()->picture = res.LoadPicture("img/UI/duvar");
 
     Object* logo = canvas->CreateChild("imgLogo");

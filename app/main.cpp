@@ -200,8 +200,8 @@ int main(int argc, char** argv) {
     }
 
     // Screenshots at the design size, as a phone shows the game, or at the --window size.
-    HeadlessBackend backend(world, options.windowSize ? options.width : static_cast<int>(engine::CANVAS_WIDTH),
-                            options.windowSize ? options.height : static_cast<int>(engine::CANVAS_HEIGHT));
+    HeadlessBackend backend(world, options.windowSize ? options.width : static_cast<int>(engine::DEFAULT_CANVAS_SIZE.x),
+                            options.windowSize ? options.height : static_cast<int>(engine::DEFAULT_CANVAS_SIZE.y));
     backend.SetFallbackFont(resources.LoadFont(FALLBACK_FONT));
     // SIGTERM and SIGINT end the run between two frames, the save closed as on a normal end.
     InstallStopSignals();

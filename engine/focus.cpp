@@ -49,7 +49,7 @@ bool Focus::Reachable(const Object& object) const {
     if (object.IsRemoved() || !object.ActiveInHierarchy() || object.EffectiveOpacity() <= MIN_OPACITY) return false;
     const Rect r = world_.CanvasRect(object);
     if (r.w <= 0.0f || r.h <= 0.0f) return false;
-    const Rect canvas{0.0f, 0.0f, CANVAS_WIDTH, CANVAS_HEIGHT};
+    const Rect canvas{0.0f, 0.0f, world_.CanvasSize().x, world_.CanvasSize().y};
     // A tap at the centre (or, when an icon of another control sits there, near it) must reach it.
     static constexpr float PROBES[][2] = {{0.5f, 0.5f}, {0.5f, 0.3f}, {0.5f, 0.7f}, {0.3f, 0.5f}, {0.7f, 0.5f}};
     for (const auto& p : PROBES) {
@@ -312,8 +312,8 @@ bool Focus::Pan(NavAction action) {
     if (!target) return false;
     // The view moves the way the arrow points: the picture the other way.
     Object& picture = target->GetObject();
-    const Vec2 canvas = WorldToCanvas(picture.WorldPosition());
-    Vec3 moved = CanvasToWorld({canvas.x - view.x * PAN_STEP, canvas.y - view.y * PAN_STEP});
+    const Vec2 canvas = WorldToCanvas(picture.WorldPosition(), world_.CanvasSize());
+    Vec3 moved = CanvasToWorld({canvas.x - view.x * PAN_STEP, canvas.y - view.y * PAN_STEP}, world_.CanvasSize());
     moved.z = picture.WorldPosition().z;
     picture.SetWorldPosition(moved);
     world_.SetNeedsRedraw();

@@ -130,7 +130,7 @@ void Input::CancelAll() {
     touches_.clear();
 }
 
-std::vector<Input::Event> Input::BeginFrame() {
+std::vector<Input::Event> Input::BeginFrame(Vec2 canvasSize) {
     // Touches lifted last frame are gone; the others stand still until they move.
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
@@ -144,22 +144,22 @@ std::vector<Input::Event> Input::BeginFrame() {
         switch (e.kind) {
             case Event::Down:
                 if (it == touches_.end()) {
-                    touches_.push_back({e.id, e.position, CanvasToWorld(e.position), TouchPhase::Began});
+                    touches_.push_back({e.id, e.position, CanvasToWorld(e.position, canvasSize), TouchPhase::Began});
                 } else {
-                    *it = {e.id, e.position, CanvasToWorld(e.position), TouchPhase::Began};
+                    *it = {e.id, e.position, CanvasToWorld(e.position, canvasSize), TouchPhase::Began};
                 }
                 break;
             case Event::Move:
                 if (it != touches_.end()) {
                     it->position = e.position;
-                    it->worldPosition = CanvasToWorld(e.position);
+                    it->worldPosition = CanvasToWorld(e.position, canvasSize);
                     if (it->phase != TouchPhase::Began) it->phase = TouchPhase::Moved;
                 }
                 break;
             case Event::Up:
                 if (it != touches_.end()) {
                     it->position = e.position;
-                    it->worldPosition = CanvasToWorld(e.position);
+                    it->worldPosition = CanvasToWorld(e.position, canvasSize);
                     it->phase = TouchPhase::Ended;
                 }
                 break;

@@ -13,18 +13,24 @@ enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 struct Touch {
     int id = 0;
-    Vec2 position;       // canvas pixels, y down (0,0 the top-left corner of the design canvas)
+    Vec2 position;       // canvas pixels, y down (0,0 the top-left corner of the canvas)
     Vec3 worldPosition;  // the same point in world units (through the main camera)
     TouchPhase phase = TouchPhase::Began;
 };
 
-// Canvas pixels to world units: the camera is centred on the canvas and shows 10 units top to bottom.
-inline Vec3 CanvasToWorld(Vec2 p) {
-    return {(p.x - CANVAS_WIDTH * 0.5f) / PIXELS_PER_UNIT, (CANVAS_HEIGHT * 0.5f - p.y) / PIXELS_PER_UNIT, 0.0f};
+// Canvas pixels to world units on a canvas of a size: the camera is centred on the canvas, one
+// world unit is PIXELS_PER_UNIT canvas pixels.
+inline Vec3 CanvasToWorld(Vec2 p, Vec2 canvas) {
+    return {(p.x - canvas.x * 0.5f) / PIXELS_PER_UNIT, (canvas.y * 0.5f - p.y) / PIXELS_PER_UNIT, 0.0f};
 }
-inline Vec2 WorldToCanvas(Vec3 p) {
-    return {p.x * PIXELS_PER_UNIT + CANVAS_WIDTH * 0.5f, CANVAS_HEIGHT * 0.5f - p.y * PIXELS_PER_UNIT};
+inline Vec2 WorldToCanvas(Vec3 p, Vec2 canvas) {
+    return {p.x * PIXELS_PER_UNIT + canvas.x * 0.5f, canvas.y * 0.5f - p.y * PIXELS_PER_UNIT};
 }
+// The canvas size of the running game's world (engine/world.h), the default one without a world.
+Vec2 CurrentCanvasSize();
+// The same on the running game's canvas.
+inline Vec3 CanvasToWorld(Vec2 p) { return CanvasToWorld(p, CurrentCanvasSize()); }
+inline Vec2 WorldToCanvas(Vec3 p) { return WorldToCanvas(p, CurrentCanvasSize()); }
 
 // The keys the game listens to (backends map their own key codes onto these).
 enum class Key { Up, Down, Left, Right, Enter, Space, Escape, PageUp, PageDown, Plus, Minus, Tab, ShiftTab };
@@ -69,8 +75,9 @@ public:
         int id;
         Vec2 position;
     };
-    // Applies the queued events: returns them in arrival order for hit-testing and updates the touches.
-    std::vector<Event> BeginFrame();
+    // Applies the queued events: returns them in arrival order for hit-testing and updates the
+    // touches (their world positions on a canvas of this size).
+    std::vector<Event> BeginFrame(Vec2 canvasSize = DEFAULT_CANVAS_SIZE);
 
 private:
     std::vector<Touch> touches_;

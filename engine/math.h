@@ -69,9 +69,27 @@ struct Insets {
     bool Empty() const { return left <= 0 && top <= 0 && right <= 0 && bottom <= 0; }
 };
 
-// The portrait design canvas every screen is laid out on, and the camera's world units.
-inline constexpr float CANVAS_WIDTH = 1080.0f;
-inline constexpr float CANVAS_HEIGHT = 1920.0f;
+// The canvas every screen is laid out on keeps its short side at DESIGN_SHORT_SIDE canvas pixels
+// and grows along the long side to the output's shape: a portrait output of w x h pixels gets a
+// 1080 x 1080*h/w canvas, a landscape one 1080*w/h x 1080. Screens ask the world for the current
+// size (World::CanvasSize); the screens were drawn for the default 9:16 one.
+inline constexpr float DESIGN_SHORT_SIDE = 1080.0f;
+inline constexpr float DESIGN_LONG_SIDE = 1920.0f;
+inline constexpr Vec2 DEFAULT_CANVAS_SIZE{DESIGN_SHORT_SIDE, DESIGN_LONG_SIDE};
+// The canvas size for an output of a shape (any unit: pixels, points); the default for an empty one.
+// A square output counts as portrait. The long side stops at MAX_CANVAS_RATIO times the short one
+// (a window dragged to a sliver shows the rest as bars).
+inline constexpr float MAX_CANVAS_RATIO = 3.0f;
+inline Vec2 CanvasSizeFor(float outputWidth, float outputHeight) {
+    if (!(outputWidth > 0.0f) || !(outputHeight > 0.0f) || !std::isfinite(outputWidth) || !std::isfinite(outputHeight)) {
+        return DEFAULT_CANVAS_SIZE;
+    }
+    const float most = DESIGN_SHORT_SIDE * MAX_CANVAS_RATIO;
+    if (outputWidth <= outputHeight) {
+        return {DESIGN_SHORT_SIDE, std::fmin(most, DESIGN_SHORT_SIDE * outputHeight / outputWidth)};
+    }
+    return {std::fmin(most, DESIGN_SHORT_SIDE * outputWidth / outputHeight), DESIGN_SHORT_SIDE};
+}
 // Canvas pixels per world unit: the camera shows 10 world units from bottom to top.
 inline constexpr float PIXELS_PER_UNIT = 192.0f;
 

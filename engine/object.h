@@ -37,6 +37,7 @@ private:
 //   Started   once, before the first frame in which the object is active,
 //   Update    every frame while the object is active in the hierarchy,
 //   Removed   once, when the object is removed (at the end of the frame).
+// and on events: FocusChanged, CanvasResized.
 class Component {
 public:
     virtual ~Component() = default;
@@ -61,6 +62,9 @@ public:
     virtual void Removed() {}
     // The window gained or lost focus (or was minimised / restored).
     virtual void FocusChanged(bool hasFocus) {}
+    // The canvas took a new size (the window was resized, the phone turned): every live component,
+    // active or not, hears it once, parents before children, before the next frame's input.
+    virtual void CanvasResized(Vec2 size) {}
 
 protected:
     Component() = default;

@@ -21,6 +21,10 @@ public:
 
 class Renderer : public TextMeasurer {
 public:
+    // The canvas the frames are drawn on (canvas pixels); the world sets it before every frame, a
+    // window backend as soon as its output changes shape (so that input maps onto the new canvas).
+    void SetCanvasSize(Vec2 size) { canvasSize_ = size; }
+    Vec2 CanvasSize() const { return canvasSize_; }
     // Starts a frame cleared to a colour.
     virtual void BeginFrame(Color clear) = 0;
     // Draws a picture stretched into a rectangle (nine-sliced when the picture has insets;
@@ -51,6 +55,9 @@ public:
         (void)picture;
         (void)destination;
     }
+
+private:
+    Vec2 canvasSize_ = DEFAULT_CANVAS_SIZE;
 };
 
 // A renderer that draws nothing and measures text roughly (for runs and tests without a backend).

@@ -31,6 +31,8 @@ World& ActiveWorld() { return *g_activeWorld; }
 World* ActiveWorldOrNull() { return g_activeWorld; }
 void SetActiveWorld(World* world) { g_activeWorld = world; }
 
+Vec2 CurrentCanvasSize() { return g_activeWorld ? g_activeWorld->CanvasSize() : DEFAULT_CANVAS_SIZE; }
+
 Object* Prefab::Build(World& world) const { return builder_ ? builder_(world) : nullptr; }
 
 Object* Resources::LoadAsset(const std::string& path, World& world) { return world.LoadAsset(path); }
@@ -538,6 +540,41 @@ void World::RunLateUpdates() {
     ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
 }
 
+void World::SetCanvasSize(Vec2 size) {
+    if (!(size.x > 0.0f) || !(size.y > 0.0f) || !std::isfinite(size.x) || !std::isfinite(size.y)) {
+        Log("World: canvas size " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+            " is not a size; the canvas stays " + std::to_string(canvasSize_.x) + "x" + std::to_string(canvasSize_.y));
+        return;
+    }
+    if (size == canvasSize_) return;
+    canvasSize_ = size;
+    dirty_ = true;
+    // Every live component hears it, active or not (a hidden dialog lays itself out too), parents
+    // before children; components added meanwhile read the new size when they are built.
+    std::vector<Ref<Component>> snapshot;
+    std::vector<Object*> stack;
+    auto roots = Roots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (o->removed_ || !o->live_) continue;
+        for (auto& c : o->components_) {
+            if (c->created_ && !c->removed_) snapshot.emplace_back(c.get());
+        }
+        for (int i = o->ChildCount() - 1; i >= 0; --i) stack.push_back(o->Child(i));
+    }
+    for (auto& ref : snapshot) {
+        Component* c = ref.Get();
+        if (!c || c->removed_) continue;
+        c->CanvasResized(canvasSize_);
+    }
+}
+
+void World::FollowOutputShape(float outputWidth, float outputHeight) {
+    SetCanvasSize(CanvasSizeFor(outputWidth, outputHeight));
+}
+
 void World::SetFocus(bool hasFocus) {
     if (hasFocus_ == hasFocus) return;
     hasFocus_ = hasFocus;
@@ -555,7 +592,7 @@ void World::SetFocus(bool hasFocus) {
 // ---------------------------------------------------------------- input
 
 void World::DeliverInput() {
-    const std::vector<Input::Event> events = input_.BeginFrame();
+    const std::vector<Input::Event> events = input_.BeginFrame(canvasSize_);
     bool touched = false;
     for (const Input::Event& e : events) {
         if (e.kind == Input::Event::Down) touched = true;
@@ -604,7 +641,7 @@ void World::DeliverInput() {
 Rect World::CanvasRect(const Object& object) const {
     const Vec3 wp = object.WorldPosition();
     const Vec3 ws = object.WorldScale();
-    const Vec2 c = WorldToCanvas(wp);
+    const Vec2 c = WorldToCanvas(wp, canvasSize_);
     const float w = std::fabs(object.size.x * ws.x * PIXELS_PER_UNIT);
     const float h = std::fabs(object.size.y * ws.y * PIXELS_PER_UNIT);
     return {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
@@ -639,6 +676,7 @@ void World::Draw(Renderer& renderer) {
     const uint64_t signature = collected ? askedSignature_ : CollectLooks(askedLooks_);
     const std::optional<Rect> area =
         renderer.KeepsLastFrame() && drawnBy_ == &renderer && !dirty_ ? ChangedArea(askedLooks_) : std::nullopt;
+    renderer.SetCanvasSize(canvasSize_);
     if (area) {
         renderer.BeginPartialFrame(background, *area);
     } else {
@@ -825,8 +863,8 @@ std::optional<Rect> World::ChangedArea(const std::vector<DrawnLook>& now) const 
         if (now[i].look == before[i].look) continue;
         area = Union(area, Union(now[i].area, before[i].area));
     }
-    area = area.Intersect({0.0f, 0.0f, CANVAS_WIDTH, CANVAS_HEIGHT});
-    if (area.w * area.h > PARTIAL_REDRAW_MOST * CANVAS_WIDTH * CANVAS_HEIGHT) return std::nullopt;
+    area = area.Intersect({0.0f, 0.0f, canvasSize_.x, canvasSize_.y});
+    if (area.w * area.h > PARTIAL_REDRAW_MOST * canvasSize_.x * canvasSize_.y) return std::nullopt;
     return area;
 }
 

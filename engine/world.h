@@ -171,8 +171,16 @@ public:
     // Ends the application after this frame.
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
-    // The size of the root display area in canvas pixels.
-    Vec2 DisplaySize() const { return {CANVAS_WIDTH, CANVAS_HEIGHT}; }
+    // ---- the canvas ----
+    // The size of the canvas in canvas pixels (engine/math.h: CanvasSizeFor): 1080x1920 until a
+    // backend sets the shape of its output. Every screen lays itself out on it.
+    Vec2 CanvasSize() const { return canvasSize_; }
+    // A backend's output took a new shape: the canvas takes the size and, when it changed, every
+    // live component hears CanvasResized (parents first) and the next frame is drawn whole.
+    // Sizes that are not positive and finite are refused (logged) and the size stays.
+    void SetCanvasSize(Vec2 size);
+    // The same from an output's size (pixels or points): SetCanvasSize(CanvasSizeFor(w, h)).
+    void FollowOutputShape(float outputWidth, float outputHeight);
     // Text measurement for label layout; set by the backend (a rough one until then).
     void SetTextMeasurer(TextMeasurer* measurer) { measurer_ = measurer; }
     TextMeasurer& Measurer() const;
@@ -270,6 +278,7 @@ private:
     std::vector<std::pair<const Picture*, Rect>> readyPictures_;
     bool hasFocus_ = true;
     bool quitRequested_ = false;
+    Vec2 canvasSize_ = DEFAULT_CANVAS_SIZE;
 };
 
 // The world of the running game (the components' way to their services).

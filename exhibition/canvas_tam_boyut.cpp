@@ -22,8 +22,8 @@ constexpr int EFEKT_ZOOM = 4;
 constexpr int YAZI_BOYUTU = 25;
 // The bars across the top and the bottom; the painting's view area lies between them.
 constexpr float BANT_YUKSEKLIGI = 180.0f;
-constexpr float BANT_Y = (engine::CANVAS_HEIGHT - BANT_YUKSEKLIGI) * 0.5f;
-constexpr float GORUNUM_YUKSEKLIGI = engine::CANVAS_HEIGHT - 2.0f * BANT_YUKSEKLIGI;
+constexpr float BANT_Y = (engine::DEFAULT_CANVAS_SIZE.y - BANT_YUKSEKLIGI) * 0.5f;
+constexpr float GORUNUM_YUKSEKLIGI = engine::DEFAULT_CANVAS_SIZE.y - 2.0f * BANT_YUKSEKLIGI;
 constexpr float KAPAT_X = 430.0f;
 constexpr float KAPAT_BOYUT = 140.0f;
 constexpr engine::Vec2 ZOOM_BOYUT{220.0f, 120.0f};
@@ -51,7 +51,7 @@ void Bagla(engine::Button* button, engine::Button::Handler handler) {
 engine::Object* BantKur(engine::Object* kok, const char* ad, float y) {
     engine::Object* bant = kok->CreateChild(ad);
     bant->localPosition = {0.0f, y, 0.0f};
-    bant->size = {engine::CANVAS_WIDTH, BANT_YUKSEKLIGI};
+    bant->size = {engine::DEFAULT_CANVAS_SIZE.x, BANT_YUKSEKLIGI};
     auto* resim = bant->AddComponent<engine::Image>();
     resim->color = BANT_RENGI;
     return bant;
@@ -196,7 +196,7 @@ engine::Object* BuildCanvasTamBoyut(engine::World& world) {
     engine::Object* engel = gorunum::EngelKur(kok, ENGEL_RENGI);
 
     engine::Object* gorunum = kok->CreateChild("Gorunum");
-    gorunum->size = {engine::CANVAS_WIDTH, GORUNUM_YUKSEKLIGI};
+    gorunum->size = {engine::DEFAULT_CANVAS_SIZE.x, GORUNUM_YUKSEKLIGI};
     gorunum->AddComponent<engine::Mask>();
     engine::Object* tablo = gorunum->CreateChild("imgTablo");
     tablo->size = TABLO_BOYUT;
@@ -226,8 +226,8 @@ engine::Object* BuildCanvasTamBoyut(engine::World& world) {
     // The title, on a strip along the bottom of the view, in the player's language and its font
     // (given with the painting); the strip is hidden when a painting has none.
     engine::Object* serit = &gorunum::DolguKur(kok, "BaslikBandi", BASLIK_BANDI, {0.0f, BASLIK_Y, 0.0f},
-                                               {engine::CANVAS_WIDTH, BASLIK_YUKSEKLIGI})->GetObject();
-    viewer->txtTabloAdi = gorunum::TekSatirYazi(serit, "txtTabloAdi", {}, {engine::CANVAS_WIDTH - 80.0f, BASLIK_YUKSEKLIGI},
+                                               {engine::DEFAULT_CANVAS_SIZE.x, BASLIK_YUKSEKLIGI})->GetObject();
+    viewer->txtTabloAdi = gorunum::TekSatirYazi(serit, "txtTabloAdi", {}, {engine::DEFAULT_CANVAS_SIZE.x - 80.0f, BASLIK_YUKSEKLIGI},
                                                 BASLIK_OLCEGI, BASLIK_RENGI);
     viewer->txtTabloAdi->font = gorunum::SablonFontu(world, Fontlar::eng);
     viewer->txtTabloAdi->fontSize = YAZI_BOYUTU;

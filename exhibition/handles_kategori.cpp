@@ -179,7 +179,7 @@ void HandlesKategori::CerceveleriOlustur(Kategori kategori) {
     const int n = kutu->GetSayiToplamCerceve();
 
     if (auto* grid = cerceveTransform->GetComponent<engine::GridLayout>()) {
-        const engine::Vec2 ekran = GetWorld().DisplaySize();
+        const engine::Vec2 ekran = GetWorld().CanvasSize();
         grid->paddingTop = GridUstBosluk(ekran.y, ekran.x, n);
         grid->columns = SUTUN;
         // The wall area stays where the scene put it; only the grid's scale and cells follow the room.

@@ -60,7 +60,7 @@ engine::Button* Sekme(engine::Object* kanvas, const char* ad, int sira) {
 engine::Object* CerceveDuvari(engine::Object* kanvas) {
     engine::Object* duvar = kanvas->CreateChild("Cerceveler");
     duvar->localPosition = {0.0f, (DUVAR_UST + DUVAR_ALT) * 0.5f, 0.0f};
-    duvar->size = {engine::CANVAS_WIDTH, DUVAR_UST - DUVAR_ALT};
+    duvar->size = {engine::DEFAULT_CANVAS_SIZE.x, DUVAR_UST - DUVAR_ALT};
     auto* grid = duvar->AddComponent<engine::GridLayout>();
     grid->columns = 3;
     grid->cellSize = {Cerceve::GENISLIK, Cerceve::YUKSEKLIK};

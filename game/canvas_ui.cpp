@@ -144,7 +144,7 @@ const engine::Prefab& BesSaniyeSablonu() {
 CanvasUI* BuildGosterge(engine::Object* canvas) {
     engine::Resources& res = canvas->GetWorld().GetResources();
     engine::Object* kok = canvas->CreateChild("CanvasUI");
-    kok->size = {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT};
+    kok->size = {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y};
 
     engine::Object* cerceve = kok->CreateChild("GostergeCerceve");
     cerceve->localPosition = {yerlesim::GOSTERGE_X, yerlesim::GOSTERGE_Y, 0.0f};

@@ -183,7 +183,7 @@ void CanvasKategoriSec::KategoriSec(Kategori kategori) {
 engine::Object* BuildKategoriSecimi(engine::World& world) {
     engine::Object* kok = gorunum::KanvasKok(world, "CanvasKategoriSecimi", SORT_ORDER);
     engine::Image* perde =
-        gorunum::DolguKur(kok, "Perde", PERDE_RENGI, {}, {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT}, true);
+        gorunum::DolguKur(kok, "Perde", PERDE_RENGI, {}, {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y}, true);
 
     engine::Object* panel = kok->CreateChild("Panel");
     panel->size = {PANEL_GENISLIK, PANEL_YUKSEKLIK};

@@ -46,7 +46,7 @@ void Duvar(engine::Object* canvas, Zorluk zorluk) {
         const std::string yedek = std::string("img/_OYUN/ArkaPlan/") + harf;
         if (!res.Resolve(yedek, {".png", ".jpg"}).empty()) duvar = res.LoadPicture(yedek);
     }
-    gorunum::ResimKur(canvas, "imgDuvar", duvar, {}, {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT},
+    gorunum::ResimKur(canvas, "imgDuvar", duvar, {}, {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y},
                       gorunum::DUVAR_RENGI);
 }
 
@@ -84,7 +84,7 @@ void Izgara(engine::Object* canvas, CanvasBolumSecimYoneticisi* ekran) {
     engine::Object* grid = canvas->CreateChild("gridLayout");
     grid->localPosition = {0.0f, GRID_Y, 0.0f};
     const float yukseklik = 4.0f * Tablo::YUKSEKLIK + 3.0f * GRID_ARALIGI.y;
-    grid->size = {engine::CANVAS_WIDTH - 80.0f, yukseklik};
+    grid->size = {engine::DEFAULT_CANVAS_SIZE.x - 80.0f, yukseklik};
     auto* layout = grid->AddComponent<engine::GridLayout>();
     layout->cellSize = {Tablo::GENISLIK, Tablo::YUKSEKLIK};
     layout->spacing = GRID_ARALIGI;

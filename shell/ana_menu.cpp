@@ -298,7 +298,7 @@ void BuildMainMenuScene(engine::World& world) {
     Object* canvas = gorunum::KanvasKok(world, "CanvasAnaMenu", 0);
 
     gorunum::ResimKur(canvas, "imgDuvar", gorunum::Yukle(canvas, gorunum::DUVAR), {},
-                      {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT}, gorunum::DUVAR_RENGI);
+                      {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y}, gorunum::DUVAR_RENGI);
     Object* logo = LogoKur(canvas);
 
     const engine::Vec3 playYeri{0.0f, 20.0f, 0.0f};

@@ -329,7 +329,7 @@ void BuildSettingsScene(engine::World& world) {
     BuildSesKutusu(world);
 
     engine::Object* kanvas = g::KanvasKok(world, "Canvas", 0);
-    g::ResimKur(kanvas, "imgDuvar", g::Yukle(kanvas, g::DUVAR), {}, {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT},
+    g::ResimKur(kanvas, "imgDuvar", g::Yukle(kanvas, g::DUVAR), {}, {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y},
                 g::DUVAR_RENGI);
     auto* ayarlar = kanvas->AddComponent<CanvasAyarlar>();
     ayarlar->sureGecikmeAnamenu = 0.3f;

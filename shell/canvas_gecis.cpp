@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr float YARIM_GENISLIK = engine::CANVAS_WIDTH * 0.5f;
+constexpr float YARIM_GENISLIK = engine::DEFAULT_CANVAS_SIZE.x * 0.5f;
 // Centre of a half while closed (covering its side) and while open (just off its side).
 constexpr float KAPALI_X = YARIM_GENISLIK * 0.5f;
 constexpr float ACIK_X = KAPALI_X + YARIM_GENISLIK;
@@ -29,12 +29,12 @@ constexpr engine::Color PERDE_RENGI = engine::Color::Hex(0x3A1F24);
 engine::Object* PerdeYarisi(engine::Object* kok, const char* ad, float yon, const engine::Picture* resim) {
     engine::Object* yari = kok->CreateChild(ad);
     yari->AddComponent<engine::Mask>();
-    yari->size = {YARIM_GENISLIK, engine::CANVAS_HEIGHT};
+    yari->size = {YARIM_GENISLIK, engine::DEFAULT_CANVAS_SIZE.y};
     yari->localPosition = {yon * ACIK_X, 0.0f, 0.0f};
     yari->opacity = 0.0f;
 
     engine::Object* resimObj = yari->CreateChild("Resim");
-    resimObj->size = {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT};
+    resimObj->size = {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y};
     resimObj->localPosition = {-yon * KAPALI_X, 0.0f, 0.0f};
     auto* image = resimObj->AddComponent<engine::Image>();
     image->SetPicture(resim);
@@ -54,7 +54,7 @@ engine::Object* PerdeKur(engine::World& world) {
     engine::Object* yaziObj = kok->CreateChild("LoadingKutusu")->CreateChild(CanvasGecis::TXT_LOADING);
     yaziObj->localPosition = {0.0f, LOADING_Y, 0.0f};
     yaziObj->localScale = {LOADING_OLCEK, LOADING_OLCEK, 1.0f};
-    yaziObj->size = {engine::CANVAS_WIDTH * 0.8f / LOADING_OLCEK, 60.0f};
+    yaziObj->size = {engine::DEFAULT_CANVAS_SIZE.x * 0.8f / LOADING_OLCEK, 60.0f};
     yaziObj->opacity = 0.0f;
     auto* label = yaziObj->AddComponent<engine::Label>();
     label->color = engine::Color::White();
@@ -85,7 +85,7 @@ engine::Object* PerdeKur(engine::World& world) {
     return kok;
 }
 
-engine::Rect TamEkran() { return {0.0f, 0.0f, engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT}; }
+engine::Rect TamEkran() { return {0.0f, 0.0f, engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y}; }
 
 }  // namespace
 

@@ -43,13 +43,13 @@ const engine::Picture* Yukle(engine::Object* nesne, const std::string& yol) {
 engine::Object* KanvasKok(engine::World& world, const std::string& ad, int sira) {
     engine::Object* kok = world.CreateObject(ad);
     kok->localScale = {1.0f / engine::PIXELS_PER_UNIT, 1.0f / engine::PIXELS_PER_UNIT, 1.0f};
-    kok->size = {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT};
+    kok->size = {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y};
     kok->sortOrder = sira;
     return kok;
 }
 
 engine::Object* EngelKur(engine::Object* kok, engine::Color renk) {
-    return &DolguKur(kok, "Engel", renk, {}, {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT}, true)->GetObject();
+    return &DolguKur(kok, "Engel", renk, {}, {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y}, true)->GetObject();
 }
 
 engine::Image* ResimKur(engine::Object* parent, const std::string& ad, const engine::Picture* resim, engine::Vec3 konum,

@@ -57,7 +57,7 @@ void BuildIntroScene(engine::World& world) {
     engine::Object* canvas = gorunum::KanvasKok(world, "Canvas", 0);
 
     engine::Object* splash = canvas->CreateChild("imgIntro");
-    splash->size = {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT};
+    splash->size = {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y};
     auto* image = splash->AddComponent<engine::Image>();
     image->picture = res.LoadPicture("img/UI/intro");
     image->raycastTarget = false;

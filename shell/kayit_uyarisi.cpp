@@ -13,8 +13,8 @@ namespace {
 namespace g = gorunum;
 
 constexpr float SERIT_YUKSEKLIK = 250.0f;
-constexpr float ACIK_Y = engine::CANVAS_HEIGHT * 0.5f - SERIT_YUKSEKLIK * 0.5f;
-constexpr float GIZLI_Y = engine::CANVAS_HEIGHT * 0.5f + SERIT_YUKSEKLIK * 0.5f + 10.0f;
+constexpr float ACIK_Y = engine::DEFAULT_CANVAS_SIZE.y * 0.5f - SERIT_YUKSEKLIK * 0.5f;
+constexpr float GIZLI_Y = engine::DEFAULT_CANVAS_SIZE.y * 0.5f + SERIT_YUKSEKLIK * 0.5f + 10.0f;
 constexpr float KAYMA_SURESI = 0.35f;
 constexpr engine::Color SERIT_RENGI = engine::Color::Hex(0x1E110B, 0.96f);
 constexpr int YAZI_BOYUTU = 25;
@@ -23,10 +23,10 @@ engine::Object* UyariKur(engine::World& world) {
     engine::Object* kok = g::KanvasKok(world, "CanvasKayitUyarisi", KayitUyarisi::SIRA);
     engine::Object* serit = kok->CreateChild("Serit");
     serit->localPosition = {0.0f, GIZLI_Y, 0.0f};
-    serit->size = {engine::CANVAS_WIDTH, SERIT_YUKSEKLIK};
+    serit->size = {engine::DEFAULT_CANVAS_SIZE.x, SERIT_YUKSEKLIK};
     serit->opacity = 0.0f;
-    g::DolguKur(serit, "Zemin", SERIT_RENGI, {}, {engine::CANVAS_WIDTH, SERIT_YUKSEKLIK});
-    g::DolguKur(serit, "Cizgi", g::MAT_ALTIN, {0.0f, -SERIT_YUKSEKLIK * 0.5f + 3.0f, 0.0f}, {engine::CANVAS_WIDTH, 6.0f});
+    g::DolguKur(serit, "Zemin", SERIT_RENGI, {}, {engine::DEFAULT_CANVAS_SIZE.x, SERIT_YUKSEKLIK});
+    g::DolguKur(serit, "Cizgi", g::MAT_ALTIN, {0.0f, -SERIT_YUKSEKLIK * 0.5f + 3.0f, 0.0f}, {engine::DEFAULT_CANVAS_SIZE.x, 6.0f});
 
     auto* anim = kok->AddComponent<engine::Animator>();
     anim->DeclareBool(KayitUyarisi::GOSTER, false);

@@ -32,15 +32,16 @@ HeadlessBackend::HeadlessBackend(engine::World& world, float scale) : world_(wor
         scale = 0.5f;
     }
     scale = std::clamp(scale, 0.05f, 4.0f);
-    Start(Olcekli(engine::CANVAS_WIDTH, scale), Olcekli(engine::CANVAS_HEIGHT, scale));
+    const engine::Vec2 canvas = world.CanvasSize();
+    Start(Olcekli(canvas.x, scale), Olcekli(canvas.y, scale));
 }
 
 HeadlessBackend::HeadlessBackend(engine::World& world, int width, int height) : world_(world) {
     if (width < 1 || height < 1) {
         engine::Log("Headless: output size " + std::to_string(width) + "x" + std::to_string(height) +
                     " is empty; using the design size");
-        width = static_cast<int>(engine::CANVAS_WIDTH);
-        height = static_cast<int>(engine::CANVAS_HEIGHT);
+        width = static_cast<int>(engine::DEFAULT_CANVAS_SIZE.x);
+        height = static_cast<int>(engine::DEFAULT_CANVAS_SIZE.y);
     }
     if (width > MAX_KENAR || height > MAX_KENAR) {
         engine::Log("Headless: output size " + std::to_string(width) + "x" + std::to_string(height) +
@@ -48,6 +49,8 @@ HeadlessBackend::HeadlessBackend(engine::World& world, int width, int height) : 
         width = std::min(width, MAX_KENAR);
         height = std::min(height, MAX_KENAR);
     }
+    // The canvas takes the image's shape, as a window's does.
+    world_.FollowOutputShape(static_cast<float>(width), static_cast<float>(height));
     Start(width, height);
 }
 
@@ -87,6 +90,8 @@ void HeadlessBackend::Start(int width, int height) {
     }
     if (sdlRenderer_ != nullptr) {
         renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+        renderer_->SetCanvasSize(world_.CanvasSize());
+        renderer_->RefreshOutputSize();
     } else {
         engine::Log(std::string("Headless: no offscreen renderer (") + SDL_GetError() + "); nothing is drawn");
     }

@@ -13,10 +13,12 @@ struct SDL_Surface;
 
 class HeadlessBackend {
 public:
-    // An offscreen output of the canvas times a scale (0.5: 540x960); sets itself as the world's text measurer.
+    // An offscreen output of the world's canvas times a scale (0.5: 540x960 of the default
+    // 1080x1920); sets itself as the world's text measurer.
     explicit HeadlessBackend(engine::World& world, float scale = 0.5f);
-    // An offscreen output of a size in pixels (a window's or a phone's), the canvas fitted into it
-    // as a window shows it; a size below 1 pixel falls back to the design size.
+    // An offscreen output of a size in pixels (a window's or a phone's): the world's canvas takes
+    // its shape (World::FollowOutputShape) and fills it; a size below 1 pixel falls back to the
+    // design size.
     HeadlessBackend(engine::World& world, int width, int height);
     ~HeadlessBackend();
     HeadlessBackend(const HeadlessBackend&) = delete;

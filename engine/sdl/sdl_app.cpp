@@ -43,7 +43,18 @@ double ThreadCpuSeconds() {
 class WindowInput {
 public:
     WindowInput(engine::World& world, SdlRenderer& renderer, SDL_Window* window)
-        : world_(world), renderer_(renderer), window_(window) {}
+        : world_(world), renderer_(renderer), window_(window) {
+        FollowOutput();
+    }
+
+    // The output may have a new size (window resized, full screen, the phone turned): the canvas
+    // takes its shape, and input maps onto the new canvas from the next event on.
+    void FollowOutput() {
+        renderer_.RefreshOutputSize();
+        world_.FollowOutputShape(static_cast<float>(renderer_.OutputWidth()), static_cast<float>(renderer_.OutputHeight()));
+        renderer_.SetCanvasSize(world_.CanvasSize());
+        renderer_.RefreshOutputSize();
+    }
 
     // Handles one event; false when the window was closed.
     bool Handle(const SDL_Event& e) {
@@ -238,7 +249,7 @@ private:
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_EXPOSED:
-                renderer_.RefreshOutputSize();
+                FollowOutput();
                 world_.SetNeedsRedraw();
                 break;
             default:
@@ -283,7 +294,7 @@ private:
             if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
                 engine::Log(std::string("Window: cannot switch full screen (") + SDL_GetError() + ")");
             }
-            renderer_.RefreshOutputSize();
+            FollowOutput();
         }
     }
 

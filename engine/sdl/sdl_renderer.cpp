@@ -22,8 +22,6 @@
 
 namespace {
 
-using engine::CANVAS_HEIGHT;
-using engine::CANVAS_WIDTH;
 
 // Every renderer gets its own serial, so a cache slot can tell whose texture it holds.
 std::atomic<uint64_t> nextSerial{1};
@@ -111,13 +109,13 @@ SdlRenderer::~SdlRenderer() {
 
 // ---------------------------------------------------------------- letterbox
 
-LetterboxTransform SdlRenderer::ComputeLetterbox(int outW, int outH) {
+LetterboxTransform SdlRenderer::ComputeLetterbox(int outW, int outH, engine::Vec2 canvas) {
     LetterboxTransform t;
-    if (outW <= 0 || outH <= 0) return t;
-    const float scale = std::min(outW / CANVAS_WIDTH, outH / CANVAS_HEIGHT);
+    if (outW <= 0 || outH <= 0 || !(canvas.x > 0.0f) || !(canvas.y > 0.0f)) return t;
+    const float scale = std::min(outW / canvas.x, outH / canvas.y);
     t.scale = scale;
-    t.viewportW = std::clamp(static_cast<int>(std::lround(CANVAS_WIDTH * scale)), 1, outW);
-    t.viewportH = std::clamp(static_cast<int>(std::lround(CANVAS_HEIGHT * scale)), 1, outH);
+    t.viewportW = std::clamp(static_cast<int>(std::lround(canvas.x * scale)), 1, outW);
+    t.viewportH = std::clamp(static_cast<int>(std::lround(canvas.y * scale)), 1, outH);
     t.viewportX = (outW - t.viewportW) / 2;
     t.viewportY = (outH - t.viewportH) / 2;
     t.offsetX = static_cast<float>(t.viewportX);
@@ -132,10 +130,11 @@ void SdlRenderer::RefreshOutputSize() {
         w = 0;
         h = 0;
     }
-    if (w == outW_ && h == outH_ && transform_.scale > 0.0f) return;
+    if (w == outW_ && h == outH_ && CanvasSize() == transformCanvas_ && transform_.scale > 0.0f) return;
     outW_ = w;
     outH_ = h;
-    transform_ = ComputeLetterbox(w, h);
+    transformCanvas_ = CanvasSize();
+    transform_ = ComputeLetterbox(w, h, transformCanvas_);
 }
 
 engine::Vec2 SdlRenderer::OutputToCanvas(int x, int y) const {
@@ -208,7 +207,7 @@ void SdlRenderer::BeginPartialFrame(engine::Color clear, const engine::Rect& are
     costs_ = FrameCosts{};
     clips_.clear();
     clipEmpty_ = false;
-    frameArea_ = area.Intersect({0.0f, 0.0f, CANVAS_WIDTH, CANVAS_HEIGHT});
+    frameArea_ = area.Intersect({0.0f, 0.0f, CanvasSize().x, CanvasSize().y});
     ApplyClip();
     // The area is cleared inside the clip; everything outside it stays as the last frame left it.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -226,7 +225,7 @@ void SdlRenderer::BeginFrame(engine::Color clear) {
     costs_ = FrameCosts{};
     RefreshOutputSize();
     StartKeptFrame();
-    frameArea_ = {0.0f, 0.0f, CANVAS_WIDTH, CANVAS_HEIGHT};
+    frameArea_ = {0.0f, 0.0f, CanvasSize().x, CanvasSize().y};
     clips_.clear();
     clipEmpty_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -290,8 +289,8 @@ void SdlRenderer::PopClip() {
 void SdlRenderer::ApplyClip() {
     const LetterboxTransform& t = transform_;
     SDL_Rect rect{t.viewportX, t.viewportY, t.viewportW, t.viewportH};
-    const bool wholeFrame = frameArea_.x <= 0.0f && frameArea_.y <= 0.0f && frameArea_.w >= CANVAS_WIDTH &&
-                            frameArea_.h >= CANVAS_HEIGHT;
+    const bool wholeFrame = frameArea_.x <= 0.0f && frameArea_.y <= 0.0f && frameArea_.w >= CanvasSize().x &&
+                            frameArea_.h >= CanvasSize().y;
     if (!clips_.empty() || !wholeFrame) {
         const engine::Rect& c = clips_.empty() ? frameArea_ : clips_.back();
         const long x0 = std::lround(t.offsetX + c.x * t.scale);

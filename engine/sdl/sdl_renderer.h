@@ -1,5 +1,5 @@
-// The SDL renderer backend: draws the 1080x1920 design canvas onto an SDL_Renderer's output,
-// letterboxed and centred, with cached picture textures and cached text textures.
+// The SDL renderer backend: draws the canvas onto an SDL_Renderer's output (scaled to fit,
+// centred, letterboxed only when their shapes differ), with cached picture textures and cached text textures.
 #pragma once
 
 #include <cstdint>
@@ -39,9 +39,11 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // The letterbox of the canvas on an output of a pixel size: scale = min(w/1080, h/1920), centred.
-    static LetterboxTransform ComputeLetterbox(int outW, int outH);
-    // Re-reads the output size (window resized); BeginFrame does it too.
+    // The letterbox of a canvas on an output of a pixel size: scale = min(w/canvas.x, h/canvas.y),
+    // centred (no bars when the canvas has the output's shape, engine::CanvasSizeFor).
+    static LetterboxTransform ComputeLetterbox(int outW, int outH,
+                                               engine::Vec2 canvas = engine::DEFAULT_CANVAS_SIZE);
+    // Re-reads the output size (window resized) and places the canvas (CanvasSize) on it; BeginFrame does it too.
     void RefreshOutputSize();
     const LetterboxTransform& Transform() const { return transform_; }
     int OutputWidth() const { return outW_; }    // output size in pixels, as last read
@@ -229,7 +231,8 @@ private:
     std::unordered_map<std::string, float> widthCache_;
     std::vector<engine::Rect> clips_;  // canvas rectangles, each already intersected with the one below
     // What the frame may draw on: the whole canvas, or the changed area of a partial frame.
-    engine::Rect frameArea_{0.0f, 0.0f, engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT};
+    engine::Rect frameArea_{0.0f, 0.0f, engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y};
+    engine::Vec2 transformCanvas_;  // the canvas size transform_ was worked out for
     bool keepFrame_ = false;
     SDL_Texture* frameTexture_ = nullptr;  // the kept frame, at the output's size
     int frameW_ = 0;

@@ -40,7 +40,7 @@ protected:
         dialog->localScale = canvas->localScale;
         dialog->sortOrder = 10;
         Object* backdrop = dialog->CreateChild("backdrop");
-        backdrop->size = {CANVAS_WIDTH, CANVAS_HEIGHT};
+        backdrop->size = {DEFAULT_CANVAS_SIZE.x, DEFAULT_CANVAS_SIZE.y};
         backdrop->AddComponent<Image>()->color = Color::Hex(0, 0.5f);
         return dialog;
     }

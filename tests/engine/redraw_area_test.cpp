@@ -46,7 +46,7 @@ protected:
             Object* root = w.CreateObject("root");
             root->localScale = {1.0f / PIXELS_PER_UNIT, 1.0f / PIXELS_PER_UNIT, 1.0f};  // local units are canvas pixels
             Object* back = root->CreateChild("back");
-            back->size = {CANVAS_WIDTH, CANVAS_HEIGHT};
+            back->size = {DEFAULT_CANVAS_SIZE.x, DEFAULT_CANVAS_SIZE.y};
             back->AddComponent<Image>()->color = Color::Hex(0x203040);
             box = root->CreateChild("box");
             box->size = {100.0f, 100.0f};
@@ -104,7 +104,7 @@ TEST_F(RedrawAreaTest, AChangeRedrawsItsOldAndNewPlacesOnly) {
     Frame();
     ASSERT_TRUE(Last());
     EXPECT_TRUE(Covers(*Last(), {590.0f, 1620.0f, 300.0f, 80.0f})) << "the label's box";
-    EXPECT_LT(Last()->w * Last()->h, 0.05f * CANVAS_WIDTH * CANVAS_HEIGHT);
+    EXPECT_LT(Last()->w * Last()->h, 0.05f * DEFAULT_CANVAS_SIZE.x * DEFAULT_CANVAS_SIZE.y);
 
     box->GetComponent<Image>()->color = Color::Hex(0x0000FF);
     label->color = Color::Hex(0xFFFF00);

@@ -12,7 +12,7 @@ namespace sergitest {
 namespace {
 
 constexpr float PAY = 1e-3f;
-const engine::Vec2 ORTA{engine::CANVAS_WIDTH * 0.5f, engine::CANVAS_HEIGHT * 0.5f};
+const engine::Vec2 ORTA{engine::DEFAULT_CANVAS_SIZE.x * 0.5f, engine::DEFAULT_CANVAS_SIZE.y * 0.5f};
 
 class TamBoyutTest : public SergiTest {
 protected:

@@ -77,6 +77,41 @@ TEST_F(HeadlessTest, AnOutputOfAGivenSizeShowsTheCanvasFittedIntoIt) {
     }
 }
 
+// The canvas takes the output's shape: whatever the shape, the frame fills the image (no bars),
+// and canvas corners land on image corners.
+TEST_F(HeadlessTest, TheCanvasTakesTheShapeOfTheOutput) {
+    struct Case {
+        int w, h;
+        engine::Vec2 canvas;
+    };
+    const Case cases[] = {
+        {1080, 2400, {1080.0f, 2400.0f}},
+        {1920, 1080, {1920.0f, 1080.0f}},
+        {1536, 2048, {1080.0f, 1440.0f}},
+        {390, 844, {1080.0f, 1080.0f * 844.0f / 390.0f}},
+    };
+    world.background = engine::Color::Hex(0x336699);
+    for (const Case& c : cases) {
+        HeadlessBackend backend(world, c.w, c.h);
+        EXPECT_FLOAT_EQ(world.CanvasSize().x, c.canvas.x) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(world.CanvasSize().y, c.canvas.y) << c.w << "x" << c.h;
+        const engine::Vec2 corner = backend.CanvasToOutput(world.CanvasSize());
+        EXPECT_NEAR(corner.x, static_cast<float>(c.w), 0.01f) << c.w << "x" << c.h;
+        EXPECT_NEAR(corner.y, static_cast<float>(c.h), 0.01f) << c.w << "x" << c.h;
+        backend.Frame(1.0 / 60.0);
+        const auto png = folder / ("shape-" + std::to_string(c.w) + ".png");
+        ASSERT_TRUE(backend.Screenshot(png));
+        SDL_Surface* image = IMG_Load(png.string().c_str());
+        ASSERT_NE(image, nullptr) << IMG_GetError();
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
+        ASSERT_NE(argb, nullptr);
+        EXPECT_EQ(sdltest::CountDifferent(argb, 0, 0, c.w, c.h, {0x33, 0x66, 0x99}, 0), 0)
+            << "bars at " << c.w << "x" << c.h;
+        SDL_FreeSurface(argb);
+        SDL_FreeSurface(image);
+    }
+}
+
 TEST_F(HeadlessTest, ScreenshotIntoAFileInPlaceOfAFolderFailsWithALine) {
     HeadlessBackend backend(world);
     std::ofstream(folder / "plain-file") << "x";

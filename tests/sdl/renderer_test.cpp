@@ -67,6 +67,22 @@ TEST(SdlLetterbox, ScalesAndCentresTheCanvas) {
     }
 }
 
+// A canvas of the output's shape (what the backends give it) fills the output: no bars.
+TEST(SdlLetterbox, ACanvasOfTheOutputsShapeFillsIt) {
+    const struct {
+        int outW, outH;
+    } cases[] = {{1080, 2400}, {1920, 1080}, {1536, 2048}, {390, 844}, {3840, 2160}};
+    for (const auto& c : cases) {
+        const engine::Vec2 canvas = engine::CanvasSizeFor(static_cast<float>(c.outW), static_cast<float>(c.outH));
+        const LetterboxTransform t = SdlRenderer::ComputeLetterbox(c.outW, c.outH, canvas);
+        EXPECT_EQ(t.viewportX, 0) << c.outW << "x" << c.outH;
+        EXPECT_EQ(t.viewportY, 0) << c.outW << "x" << c.outH;
+        EXPECT_EQ(t.viewportW, c.outW) << c.outW << "x" << c.outH;
+        EXPECT_EQ(t.viewportH, c.outH) << c.outW << "x" << c.outH;
+        EXPECT_FLOAT_EQ(t.scale, c.outW / canvas.x) << c.outW << "x" << c.outH;
+    }
+}
+
 TEST(SdlLetterbox, OutputPointsMapBackToTheCanvas) {
     SurfaceRenderer out(1920, 1080);
     ASSERT_TRUE(out.Ok());

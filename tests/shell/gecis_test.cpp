@@ -22,7 +22,7 @@
 namespace {
 
 constexpr double KARE = 1.0 / 60.0;
-const engine::Vec2 ORTA{engine::CANVAS_WIDTH * 0.5f, engine::CANVAS_HEIGHT * 0.5f};
+const engine::Vec2 ORTA{engine::DEFAULT_CANVAS_SIZE.x * 0.5f, engine::DEFAULT_CANVAS_SIZE.y * 0.5f};
 
 // A resource root of its own: stand-in files for every font and the curtain's picture.
 scenetest::TempResourceRoot KaynakKoku() {
@@ -36,7 +36,7 @@ scenetest::TempResourceRoot KaynakKoku() {
 void Sahne(engine::World& w, const char* ad, bool perdeli) {
     engine::Object* ekran = w.CreateObject(ad);
     ekran->localScale = {1.0f / engine::PIXELS_PER_UNIT, 1.0f / engine::PIXELS_PER_UNIT, 1.0f};
-    ekran->size = {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT};
+    ekran->size = {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y};
     ekran->AddComponent<engine::Image>();
     if (perdeli) BuildCurtain(w);
 }
@@ -138,7 +138,7 @@ TEST_F(CanvasGecisTest, ClosingSlidesTheHalvesInAndOpeningSlidesThemOut) {
     world->LoadSceneNow(0);
     world->Step(KARE);
     CanvasGecis* perde = Perdeler().at(0);
-    const float w = engine::CANVAS_WIDTH, h = engine::CANVAS_HEIGHT;
+    const float w = engine::DEFAULT_CANVAS_SIZE.x, h = engine::DEFAULT_CANVAS_SIZE.y;
 
     // Open from the start, without any animation: the halves wait off screen, transparent.
     EXPECT_FALSE(Anim(perde)->IsMoving());
@@ -362,8 +362,8 @@ TEST_F(CanvasGecisTest, TheCurtainKeepsItsPictureReadyForItsFirstClosing) {
     world->Draw(r);
     ASSERT_EQ(r.istenen.size(), 1u);
     EXPECT_EQ(r.istenen[0].first, CanvasGecis::PERDE_RESMI);
-    EXPECT_EQ(r.istenen[0].second.w, engine::CANVAS_WIDTH);
-    EXPECT_EQ(r.istenen[0].second.h, engine::CANVAS_HEIGHT);
+    EXPECT_EQ(r.istenen[0].second.w, engine::DEFAULT_CANVAS_SIZE.x);
+    EXPECT_EQ(r.istenen[0].second.h, engine::DEFAULT_CANVAS_SIZE.y);
     EXPECT_EQ(r.pictures, 0) << "asking draws nothing, and the open curtain draws none of its own";
 }
 

@@ -196,7 +196,7 @@ TEST_F(HakkimizdaTest, PageButtonsSwitchThePages) {
     EXPECT_FALSE(h->animator->GetBool(CanvasHakkimizda::GECIS_TO_ARTIST));
     Bekle(0.5);
     EXPECT_FLOAT_EQ(dev->localPosition.x, 0.0f);
-    EXPECT_LE(artist->localPosition.x, -engine::CANVAS_WIDTH * 0.9f);
+    EXPECT_LE(artist->localPosition.x, -engine::DEFAULT_CANVAS_SIZE.x * 0.9f);
 
     Dokun(h->btnPalet->GetObject());
     Dokun(h->btnPalet->GetObject());
@@ -204,7 +204,7 @@ TEST_F(HakkimizdaTest, PageButtonsSwitchThePages) {
     EXPECT_FALSE(h->animator->GetBool(CanvasHakkimizda::GECIS_TO_DEV));
     Bekle(0.5);
     EXPECT_FLOAT_EQ(artist->localPosition.x, 0.0f);
-    EXPECT_GE(dev->localPosition.x, engine::CANVAS_WIDTH * 0.9f);
+    EXPECT_GE(dev->localPosition.x, engine::DEFAULT_CANVAS_SIZE.x * 0.9f);
     EXPECT_EQ(Efektler(), (std::vector<int>{7, 7, 7}));
 }
 

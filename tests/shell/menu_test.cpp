@@ -199,7 +199,7 @@ TEST_F(MenuTest, WithoutQuittingTheQuitButtonIsHiddenAndTheRowIsCentred) {
         enSol = std::min(enSol, r.x);
         enSag = std::max(enSag, r.x + r.w);
     }
-    EXPECT_NEAR(enSol + enSag, static_cast<float>(engine::CANVAS_WIDTH), 60.0f);
+    EXPECT_NEAR(enSol + enSag, static_cast<float>(engine::DEFAULT_CANVAS_SIZE.x), 60.0f);
 }
 
 // ---------------------------------------------------------------- menu buttons
