@@ -14,12 +14,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <system_error>
@@ -335,6 +337,122 @@ int32_t MergedInt(Store::Merge merge, std::optional<int32_t> stored, int32_t val
     return value;
 }
 
+// What stands at a path that is not a plain file, in words ("" for a plain file).
+std::string WhatItIs(const struct stat& info)
+{
+    if (S_ISREG(info.st_mode)) return "";
+    if (S_ISDIR(info.st_mode)) return "a folder";
+    if (S_ISFIFO(info.st_mode)) return "a named pipe";
+    if (S_ISSOCK(info.st_mode)) return "a socket";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "a device";
+    return "not a plain file";
+}
+
+uint32_t BigEndian32(const unsigned char* p)
+{
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+// Reads the whole of a plain file (opened without blocking, checked once it is open).
+bool ReadPlainFile(const std::filesystem::path& path, std::string* bytes)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return false;
+    struct stat info = {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    bytes->clear();
+    char buffer[65536];
+    while (ok) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        bytes->append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return ok;
+}
+
+// The checksum of the write-ahead log: pairs of 32-bit words in the byte order its magic names.
+void WalChecksum(bool bigEndian, const unsigned char* data, size_t size, uint32_t* s1, uint32_t* s2)
+{
+    for (size_t i = 0; i + 8 <= size; i += 8) {
+        const uint32_t a = bigEndian ? BigEndian32(data + i)
+            : (uint32_t(data[i]) | (uint32_t(data[i + 1]) << 8) | (uint32_t(data[i + 2]) << 16) | (uint32_t(data[i + 3]) << 24));
+        const uint32_t b = bigEndian ? BigEndian32(data + i + 4)
+            : (uint32_t(data[i + 4]) | (uint32_t(data[i + 5]) << 8) | (uint32_t(data[i + 6]) << 16) | (uint32_t(data[i + 7]) << 24));
+        *s1 += a + *s2;
+        *s2 += b + *s1;
+    }
+}
+
+// Why the log beside a save has lost committed changes ("" when it has not). SQLite stops reading
+// a log at its first frame whose checksum fails and silently drops everything after it. A frame
+// cut short at the end (a process killed while writing) loses nothing committed and is no damage;
+// damage is a log whose header is broken while frames follow, or a broken frame followed by a
+// frame that still checks out (through the stored checksums) and ends a transaction.
+std::string WalDamage(const std::string& wal)
+{
+    constexpr size_t HEADER = 32;
+    constexpr size_t FRAME_HEADER = 24;
+    std::string bytes;
+    if (!ReadPlainFile(wal, &bytes) || bytes.size() < HEADER) return "";
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const uint32_t magic = BigEndian32(data);
+    const uint32_t pageSize = BigEndian32(data + 8);
+    const bool pageSizeOk = pageSize >= 512 && pageSize <= 65536 && (pageSize & (pageSize - 1)) == 0;
+    if (magic != 0x377f0682 && magic != 0x377f0683) {
+        return bytes.size() > HEADER + FRAME_HEADER + 512 ? "its header is not a log header" : "";
+    }
+    const bool bigEndian = (magic & 1) != 0;
+    uint32_t s1 = 0, s2 = 0;
+    WalChecksum(bigEndian, data, 24, &s1, &s2);
+    if (!pageSizeOk || s1 != BigEndian32(data + 24) || s2 != BigEndian32(data + 28)) {
+        return bytes.size() > HEADER + FRAME_HEADER + 512 ? "its header fails its checksum" : "";
+    }
+    const uint32_t salt1 = BigEndian32(data + 16), salt2 = BigEndian32(data + 20);
+    bool broken = false;
+    long firstBroken = 0;
+    long frame = 0;
+    for (size_t at = HEADER; at + FRAME_HEADER + pageSize <= bytes.size(); at += FRAME_HEADER + pageSize, ++frame) {
+        const unsigned char* f = data + at;
+        if (BigEndian32(f + 8) != salt1 || BigEndian32(f + 12) != salt2) break;  // an older round of the log
+        WalChecksum(bigEndian, f, 8, &s1, &s2);
+        WalChecksum(bigEndian, f + FRAME_HEADER, pageSize, &s1, &s2);
+        const bool intact = s1 == BigEndian32(f + 16) && s2 == BigEndian32(f + 20);
+        if (!intact && !broken) {
+            broken = true;
+            firstBroken = frame + 1;
+        }
+        if (intact && broken && BigEndian32(f + 4) != 0) {
+            return "frame " + std::to_string(firstBroken) + " fails its checksum, and the changes after it would be lost";
+        }
+        // Carry on from the checksum as written, so that the frames after a broken one can be checked.
+        s1 = BigEndian32(f + 16);
+        s2 = BigEndian32(f + 20);
+    }
+    return "";
+}
+
+// A path in an SQLite file: address (read-only, immutable: nothing is created beside it).
+std::string ImmutableUri(const std::filesystem::path& path)
+{
+    static const char* const HEX = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : path.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += HEX[c >> 4];
+            uri += HEX[c & 15];
+        }
+    }
+    return uri + "?mode=ro&immutable=1";
+}
+
 // What the player is told on standard error, once per new problem.
 std::string ProblemLine(Store::Problem problem, const std::filesystem::path& file, const std::string& detail)
 {
@@ -353,7 +471,8 @@ std::string ProblemLine(Store::Problem problem, const std::filesystem::path& fil
             + "; new progress is kept in memory and saved when it is free";
     case Store::Problem::NewerVersion:
         return "Store: " + f + " was written by a newer version of the game" + why
-            + "; it is shown but left unchanged, and this run's progress is not saved";
+            + "; it is shown but left unchanged, and new progress is kept in memory and saved if the file is"
+              " given back to this version";
     case Store::Problem::Unreadable:
         return "Store: cannot read " + f + why + "; the game starts from empty progress and saves when it can";
     case Store::Problem::Failed:
@@ -390,7 +509,8 @@ struct Store::Impl {
 
     Problem problem = Problem::None;
     Problem loggedProblem = Problem::None;
-    bool newer = false;  // written by a newer version: never written by us
+    bool newer = false;  // written by a newer version: never written by us while it is
+    std::filesystem::path damageNotice;  // a damaged save put aside and not yet told to the player
     std::chrono::steady_clock::time_point nextTry{};
     std::function<void()> afterCommit;
 
@@ -554,11 +674,87 @@ struct Store::Impl {
         return {Outcome::Ok, Problem::None, ""};
     }
 
+    // Looks at the save and its log files before SQLite opens anything (opening a pipe would wait
+    // for a writer for ever). Damaged: what stands there can never be read as a save (a folder, a
+    // pipe, a device, a file this user may not read). ReadOnly: the file or its folder cannot be
+    // written now; SQLite is then not asked to open it for writing, since it would create the log
+    // files beside it with the save's read-only mode, and they would stay read-only after the save
+    // is made writable again.
+    Failure Inspect()
+    {
+        const std::filesystem::path dir = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+        struct stat info = {};
+        if (::stat(file.c_str(), &info) != 0) {
+            const int why = errno;
+            if (why != ENOENT) {
+                return {Outcome::Failed, ProblemOf(SQLITE_CANTOPEN, why), std::string("cannot look at it (") + std::strerror(why) + ")"};
+            }
+            if (::access(dir.c_str(), W_OK) != 0) {
+                return {Outcome::Failed, Problem::ReadOnly, "its folder cannot be written (" + std::string(std::strerror(errno)) + ")"};
+            }
+            return {Outcome::Ok, Problem::None, ""};
+        }
+        const std::string what = WhatItIs(info);
+        if (!what.empty()) {
+            return {Outcome::Damaged, Problem::Unreadable, file.string() + " is " + what + ", not a save file"};
+        }
+        if (::access(file.c_str(), R_OK) != 0) {
+            return {Outcome::Damaged, Problem::Unreadable, file.string() + " cannot be read (" + std::strerror(errno) + ")"};
+        }
+        for (const char* suffix : {"-wal", "-shm"}) {
+            const std::string companion = file.string() + suffix;
+            struct stat other = {};
+            if (::stat(companion.c_str(), &other) == 0 && !WhatItIs(other).empty()) {
+                return {Outcome::Damaged, Problem::Unreadable, "its log file " + companion + " is " + WhatItIs(other)};
+            }
+        }
+        if (::access(file.c_str(), W_OK) != 0) {
+            return {Outcome::Failed, Problem::ReadOnly, "the file cannot be written (" + std::string(std::strerror(errno)) + ")"};
+        }
+        if (::access(dir.c_str(), W_OK) != 0) {
+            return {Outcome::Failed, Problem::ReadOnly, "its folder cannot be written (" + std::string(std::strerror(errno)) + ")"};
+        }
+        // Log files left read-only beside a save that is writable again (by an earlier version of
+        // the game, or a copy made with the save's modes) get the save's own rights when they are ours.
+        for (const char* suffix : {"-wal", "-shm"}) {
+            const std::string companion = file.string() + suffix;
+            struct stat other = {};
+            if (::stat(companion.c_str(), &other) != 0 || ::access(companion.c_str(), W_OK) == 0) continue;
+            if (other.st_uid == ::geteuid() && ::chmod(companion.c_str(), (info.st_mode & 0666) | S_IRUSR | S_IWUSR) == 0) {
+                Log("Store: " + companion + " could only be read; it has the rights of " + file.string() + " again");
+                continue;
+            }
+            return {Outcome::Failed, Problem::ReadOnly, companion + " cannot be written (" + std::strerror(errno) + ")"};
+        }
+        return {Outcome::Ok, Problem::None, ""};
+    }
+
+    // The format version in the file's header, read without SQLite (nothing is created beside the
+    // file); a file that is gone counts as version 0, one that cannot be read as a newer one.
+    int64_t HeaderVersion() const
+    {
+        struct stat info = {};
+        if (::stat(file.c_str(), &info) != 0) return errno == ENOENT ? 0 : INT64_MAX;
+        if (!S_ISREG(info.st_mode)) return INT64_MAX;
+        const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0) return INT64_MAX;
+        unsigned char header[64] = {};
+        const ssize_t got = ::pread(fd, header, sizeof header, 0);
+        ::close(fd);
+        if (got == 0) return 0;  // an empty file becomes a new store
+        if (got != static_cast<ssize_t>(sizeof header)) return INT64_MAX;
+        return static_cast<int32_t>(BigEndian32(header + 60));
+    }
+
     // Opens the file for writing into db and reads it into loaded. Damaged: the file is there but
     // is not a readable store. Newer: read (as far as it can be) but must not be written.
     Failure Connect(std::map<std::string, Entry>& loaded, int busyTimeoutMs)
     {
         Disconnect();
+        Failure inspected = Inspect();
+        if (inspected.outcome != Outcome::Ok) {
+            return inspected;
+        }
         const char* vfs = CountingVfsName();
         int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
         if (code != SQLITE_OK) {
@@ -626,22 +822,24 @@ struct Store::Impl {
         return {Outcome::Ok, Problem::None, ""};
     }
 
-    // Reads a file that cannot be written: directly when possible, else from a private copy (a
-    // read-only folder cannot hold the log's index, and the newest progress may be in the log).
+    // Reads a file that cannot be written, without creating anything beside it: from a private
+    // copy of the file and its log (the newest progress may be in the log), else the file alone,
+    // opened immutable.
     bool LoadReadOnly(std::map<std::string, Entry>& loaded, std::string* detail)
     {
         std::error_code code;
-        if (!std::filesystem::exists(file, code)) {
+        struct stat info = {};
+        if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
             return false;
         }
         const char* vfs = CountingVfsName();
-        auto tryLoad = [&](const std::filesystem::path& path, int flags) {
+        auto tryLoad = [&](const std::string& path, int flags) {
             sqlite3* reader = nullptr;
             bool ok = sqlite3_open_v2(path.c_str(), &reader, flags, vfs) == SQLITE_OK;
             if (ok) {
                 sqlite3_busy_timeout(reader, OPEN_BUSY_TIMEOUT_MS);
                 bool hasEntries = false;
-                const Failure checked = Validate(reader, path.string(), &hasEntries);
+                const Failure checked = Validate(reader, file.string(), &hasEntries);
                 std::map<std::string, Entry> rows;
                 ok = (checked.outcome == Outcome::Ok || checked.outcome == Outcome::Newer)
                     && (!hasEntries || Load(reader, rows) == SQLITE_OK);
@@ -655,25 +853,25 @@ struct Store::Impl {
             sqlite3_close_v2(reader);
             return ok;
         };
-        if (tryLoad(file, SQLITE_OPEN_READONLY)) {
-            return true;
-        }
         std::filesystem::path tempRoot = std::filesystem::temp_directory_path(code);
         std::string templ = (code ? std::filesystem::path("/tmp") : tempRoot) / "marvessa-read-XXXXXX";
         std::vector<char> buffer(templ.begin(), templ.end());
         buffer.push_back('\0');
-        if (::mkdtemp(buffer.data()) == nullptr) {
-            return false;
+        if (::mkdtemp(buffer.data()) != nullptr) {
+            const std::filesystem::path copyDir = buffer.data();
+            const std::filesystem::path copy = copyDir / file.filename();
+            std::string bytes;
+            bool ok = ReadPlainFile(file, &bytes);
+            if (ok) {
+                std::ofstream(copy, std::ios::binary) << bytes;
+                std::string log;
+                if (ReadPlainFile(file.string() + "-wal", &log)) std::ofstream(copy.string() + "-wal", std::ios::binary) << log;
+            }
+            ok = ok && tryLoad(copy.string(), SQLITE_OPEN_READWRITE);
+            std::filesystem::remove_all(copyDir, code);
+            if (ok) return true;
         }
-        const std::filesystem::path copyDir = buffer.data();
-        const std::filesystem::path copy = copyDir / file.filename();
-        bool ok = std::filesystem::copy_file(file, copy, code);
-        if (ok && std::filesystem::exists(file.string() + "-wal", code)) {
-            ok = std::filesystem::copy_file(file.string() + "-wal", copy.string() + "-wal", code);
-        }
-        ok = ok && tryLoad(copy, SQLITE_OPEN_READWRITE);
-        std::filesystem::remove_all(copyDir, code);
-        return ok;
+        return tryLoad(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     }
 
     // Applies the waiting changes in one transaction. On failure everything keeps waiting.
@@ -771,6 +969,7 @@ struct Store::Impl {
                 return false;
             }
             Log("Store: " + attempt.detail + "; moved it to " + backup.string() + " and started an empty store");
+            damageNotice = backup;
             loaded.clear();
             attempt = Connect(loaded, 0);
         }
@@ -809,14 +1008,17 @@ struct Store::Impl {
         if (!fileBacked || !HasPending()) {
             return true;
         }
-        if (newer) {
-            return false;
-        }
         const auto now = std::chrono::steady_clock::now();
         if (problem != Problem::None && !force && now < nextTry) {
             return false;
         }
         nextTry = now + RETRY_INTERVAL;
+        // A newer version's file stays as it is; once it is given back to this version (its format
+        // set back, or the file gone), what waits is saved like any other waiting change.
+        if (newer && HeaderVersion() > SCHEMA_VERSION) {
+            return false;
+        }
+        newer = false;
         if (db == nullptr && !Reconnect()) {
             return false;
         }
@@ -830,7 +1032,7 @@ Store::Store(std::unique_ptr<Impl> impl) : impl_(std::move(impl))
 
 Store::~Store()
 {
-    if (impl_->HasPending() && !impl_->newer) {
+    if (impl_->HasPending()) {
         impl_->Flush(true);
         if (impl_->HasPending()) {
             Log("Store: " + std::to_string(impl_->pending.size() + (impl_->wipe ? 1 : 0))
@@ -870,9 +1072,31 @@ std::unique_ptr<Store> Store::Open(const std::filesystem::path& file, OpenReport
         return finish(Problem::ReadOnly, "Store: cannot save to " + file.string() + ": " + error
             + "; progress is kept in memory and saved if the folder can be made later");
     }
+    // A log that lost committed changes is kept, with the file, before SQLite reads past the damage.
+    std::string recovery;
+    const std::string wal = file.string() + "-wal";
+    if (const std::string damage = WalDamage(wal); !damage.empty()) {
+        const std::filesystem::path backup = BackupName(file);
+        std::string saveBytes;
+        std::string logBytes;
+        if (ReadPlainFile(file, &saveBytes) && ReadPlainFile(wal, &logBytes)) {
+            std::ofstream(backup, std::ios::binary) << saveBytes;
+            std::ofstream(backup.string() + "-wal", std::ios::binary) << logBytes;
+        }
+        std::error_code sizeError;
+        if (std::filesystem::file_size(backup, sizeError) == saveBytes.size() && !sizeError
+            && std::filesystem::file_size(backup.string() + "-wal", sizeError) == logBytes.size() && !sizeError) {
+            result.recovered = true;
+            result.backup = backup;
+            impl->damageNotice = backup;
+            recovery = "Store: the log " + wal + " is damaged (" + damage + "); kept a copy of the save and its log as "
+                + backup.string() + " and went on from the last change before the damage";
+        } else {
+            Log("Store: the log " + wal + " is damaged (" + damage + "), and no copy of it could be kept beside it");
+        }
+    }
     std::map<std::string, Entry> loaded;
     Failure attempt = impl->Connect(loaded, OPEN_BUSY_TIMEOUT_MS);
-    std::string recovery;
     if (attempt.outcome == Outcome::Damaged) {
         const std::filesystem::path backup = BackupName(file);
         if (!MoveAside(file, backup, &error)) {
@@ -881,7 +1105,9 @@ std::unique_ptr<Store> Store::Open(const std::filesystem::path& file, OpenReport
         }
         result.recovered = true;
         result.backup = backup;
-        recovery = "Store: " + attempt.detail + "; moved it to " + backup.string() + " and started an empty store";
+        impl->damageNotice = backup;
+        recovery = (recovery.empty() ? "" : recovery + "; then ") + "Store: " + attempt.detail + "; moved it to "
+            + backup.string() + " and started an empty store";
         loaded.clear();
         attempt = impl->Connect(loaded, OPEN_BUSY_TIMEOUT_MS);
     }
@@ -1044,6 +1270,13 @@ bool Store::RetryIfDue()
 bool Store::RetryNow()
 {
     return impl_->Flush(true);
+}
+
+std::filesystem::path Store::TakeDamageNotice()
+{
+    std::filesystem::path notice;
+    notice.swap(impl_->damageNotice);
+    return notice;
 }
 
 void Store::SetAfterCommit(std::function<void()> hook)

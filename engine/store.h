@@ -103,6 +103,9 @@ public:
     bool RetryIfDue();
     // Tries now, whatever the time.
     bool RetryNow();
+    // Where a damaged save (or a copy of a damaged log) was put aside since the store opened, once:
+    // the call after gives an empty path until another one is put aside. For the player's notice.
+    std::filesystem::path TakeDamageNotice();
     // Called after every transaction that reached the file (the browser copies the file to its
     // own storage there). Null clears it.
     void SetAfterCommit(std::function<void()> hook);

@@ -2,6 +2,8 @@
 // screen that slides in once and away again).
 #include "shell/kayit_uyarisi.h"
 
+#include <filesystem>
+
 #include "core/kayit.h"
 #include "engine/animator.h"
 #include "engine/world.h"
@@ -61,14 +63,23 @@ void KayitUyarisi::Update() {
     engine::Store& store = engine::GameStore();
     const engine::Store::Problem sorun = store.CurrentProblem();
     // Tries on a timer of its own, so the window wakes for them even when nothing moves.
-    if (store.HasPending() && !deniyor && sorun != engine::Store::Problem::NewerVersion) {
+    // (A newer version's file too: it may be given back to this version while the game runs.)
+    if (store.HasPending() && !deniyor) {
         deniyor = true;
         StartRoutine(TekrarDene());
     }
-    if (sorun != engine::Store::Problem::None && !gosterildi) Goster(sorun);
+    // One banner at a time: a damaged save put aside first, then why progress cannot be saved.
+    if (!acik) {
+        const std::filesystem::path yedek = store.TakeDamageNotice();
+        if (!yedek.empty()) {
+            HasarGoster(yedek.string());
+        } else if (sorun != engine::Store::Problem::None && !gosterildi) {
+            Goster(sorun);
+        }
+    }
     if (!acik) return;
     kalan -= GetWorld().DeltaTime();
-    if (kalan <= 0.0 || sorun == engine::Store::Problem::None) Gizle();
+    if (kalan <= 0.0 || (!hasarAcik && sorun == engine::Store::Problem::None)) Gizle();
 }
 
 void KayitUyarisi::FocusChanged(bool hasFocus) {
@@ -96,19 +107,37 @@ std::string KayitUyarisi::Metin(engine::Store::Problem sorun, Diller dil) {
     return YAZI::Tablodan(sebep, dil) + " " + YAZI::Tablodan("KayitBekliyor", dil);
 }
 
+std::string KayitUyarisi::HasarBaslik(Diller dil) { return YAZI::Tablodan("KayitHasarBaslik", dil); }
+
+std::string KayitUyarisi::HasarMetin(const std::string& yedek, Diller dil) {
+    return YAZI::Tablodan("KayitHasarli", dil) + "\n" + yedek;
+}
+
 void KayitUyarisi::Goster(engine::Store::Problem sorun) {
     gosterildi = true;
-    acik = true;
-    kalan = GORUNME_SURESI;
     const Diller dil = KayitOyun::GetHangiDil();
-    if (txtBaslik != nullptr) txtBaslik->text = Baslik(dil);
-    if (txtMetin != nullptr) txtMetin->text = Metin(sorun, dil);
+    Yaz(Baslik(dil), Metin(sorun, dil), GORUNME_SURESI);
+}
+
+void KayitUyarisi::HasarGoster(const std::string& yedek) {
+    hasarGosterildi = true;
+    hasarAcik = true;
+    const Diller dil = KayitOyun::GetHangiDil();
+    Yaz(HasarBaslik(dil), HasarMetin(yedek, dil), HASAR_GORUNME_SURESI);
+}
+
+void KayitUyarisi::Yaz(const std::string& baslik, const std::string& metin, double sure) {
+    acik = true;
+    kalan = sure;
+    if (txtBaslik != nullptr) txtBaslik->text = baslik;
+    if (txtMetin != nullptr) txtMetin->text = metin;
     DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), YAZI_BOYUTU, {txtBaslik, txtMetin});
     if (anim != nullptr) anim->SetBool(GOSTER, true);
 }
 
 void KayitUyarisi::Gizle() {
     acik = false;
+    hasarAcik = false;
     if (anim != nullptr) anim->SetBool(GOSTER, false);
 }
 

@@ -1,7 +1,8 @@
 // KayitUyarisi: the save's watch, one object that lives across every scene. It tries again to save
 // changes that wait (a full disk freed, a lock released) every second while some wait, folds the
 // save's log into its file when the window goes to the background, and once per run shows a small
-// banner in the player's language when progress cannot be saved, saying why.
+// banner in the player's language when progress cannot be saved, saying why. A damaged save that
+// was put aside is told once too, with where it was kept.
 #pragma once
 
 #include <string>
@@ -25,6 +26,8 @@ public:
     static constexpr int SIRA = 1100;
     // Seconds the banner stays before it slides away (it goes at once when the save succeeds).
     static constexpr double GORUNME_SURESI = 8.0;
+    // Seconds the damaged-save notice stays (it names a file: time to read it).
+    static constexpr double HASAR_GORUNME_SURESI = 15.0;
     // Seconds between two tries while changes wait.
     static constexpr double TEKRAR_SURESI = 1.0;
 
@@ -39,18 +42,27 @@ public:
     bool Gosterildi() const { return gosterildi; }
     // True while it is on screen.
     bool Acik() const { return acik; }
+    // True once the damaged-save notice has been shown.
+    bool HasarGosterildi() const { return hasarGosterildi; }
     // The banner's title and text for a problem in a language (texts of the embedded table).
     static std::string Baslik(Diller dil);
     static std::string Metin(engine::Store::Problem sorun, Diller dil);
+    // The damaged-save notice's title and text (the text ends with where the old save was kept).
+    static std::string HasarBaslik(Diller dil);
+    static std::string HasarMetin(const std::string& yedek, Diller dil);
 
 private:
     engine::Animator* anim = nullptr;
     bool gosterildi = false;
+    bool hasarGosterildi = false;
+    bool hasarAcik = false;
     bool acik = false;
     bool deniyor = false;
     double kalan = 0.0;
 
     void Goster(engine::Store::Problem sorun);
+    void HasarGoster(const std::string& yedek);
+    void Yaz(const std::string& baslik, const std::string& metin, double sure);
     void Gizle();
     engine::Routine TekrarDene();
 };

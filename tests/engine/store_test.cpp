@@ -14,7 +14,11 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <algorithm>
+#include <cstdio>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -367,14 +371,166 @@ TEST_F(StoreTest, NowhereToWriteKeepsChangesInMemoryAndSavesThemOnceItCan)
     std::unique_ptr<Store> reopened = OpenOk();
     EXPECT_EQ(reopened->GetInt("a"), 1);
     EXPECT_EQ(reopened->GetInt("b"), 2);
+}
 
-    // The store path itself is a folder: not damage, nothing is moved.
-    fs::create_directories(dir_ / "isdir" / engine::STORE_FILE_NAME);
-    std::unique_ptr<Store> onFolder = Store::Open(dir_ / "isdir" / engine::STORE_FILE_NAME, &report);
-    ASSERT_NE(onFolder, nullptr);
-    EXPECT_FALSE(report.ok);
-    EXPECT_FALSE(report.recovered);
-    EXPECT_TRUE(fs::is_directory(dir_ / "isdir" / engine::STORE_FILE_NAME));
+// Runs body in a child process as a player: as root, the folder is handed to the unprivileged user
+// nobody first (root reads and writes through permission bits, a player does not). Returns the
+// child's exit status; the child says on standard error what failed.
+int AsPlayer(const fs::path& dir, const std::function<int()>& body)
+{
+    const bool root = ::geteuid() == 0;
+    fs::create_directories(dir);
+    if (root) {
+        for (fs::path p = dir.parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path()) {
+            fs::permissions(p, fs::perms::others_exec, fs::perm_options::add);
+        }
+        if (::chown(dir.c_str(), 65534, 65534) != 0) return 90;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
+            if (::lchown(entry.path().c_str(), 65534, 65534) != 0) return 90;
+        }
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(91);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (root) {  // back to root, so that the test can clean up and look at everything
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
+            (void)!::lchown(entry.path().c_str(), 0, 0);
+        }
+        (void)!::chown(dir.c_str(), 0, 0);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+// The names in a folder, sorted (to see that nothing was created beside the save).
+std::vector<std::string> Names(const fs::path& dir)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// What stands in place of the save (or of its log) when it is no save file at all: it is moved
+// aside as it is, reported as what it is, and a fresh store starts that saves; nothing blocks.
+TEST_F(StoreTest, SomethingThatIsNoFileInPlaceOfTheSaveIsMovedAsideAndNamed)
+{
+    struct Case {
+        const char* what;
+        const char* said;    // in the log line
+        const char* suffix;  // "" for the save itself, "-wal" for its log
+        int (*make)(const fs::path& path);
+        bool (*kept)(const fs::path& path);
+    };
+    const Case cases[] = {
+        {"a folder", "is a folder", "", [](const fs::path& p) { return ::mkdir(p.c_str(), 0700); },
+         [](const fs::path& p) { return fs::is_directory(p); }},
+        {"a named pipe", "is a named pipe", "", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600); },
+         [](const fs::path& p) { return fs::is_fifo(p); }},
+        {"a socket", "is a socket", "", [](const fs::path& p) {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address = {};
+             address.sun_family = AF_UNIX;
+             std::snprintf(address.sun_path, sizeof address.sun_path, "%s", p.c_str());
+             return fd < 0 ? -1 : ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+         },
+         [](const fs::path& p) { return fs::is_socket(p); }},
+        {"an unreadable file", "cannot be read", "", [](const fs::path& p) {
+             WriteFile(p, "a save this player may not read");
+             return ::chmod(p.c_str(), 0);
+         },
+         [](const fs::path& p) { return fs::is_regular_file(p) && (fs::status(p).permissions() & fs::perms::all) == fs::perms::none; }},
+        {"a pipe as its log", "is a named pipe", "-wal", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600); },
+         [](const fs::path& p) { return fs::is_fifo(p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = dir_ / (std::string("case-") + std::to_string(&c - cases));
+        const fs::path save = folder / engine::STORE_FILE_NAME;
+        if (std::string(c.suffix) == "-wal") {
+            fs::create_directories(folder);
+            Store::Open(save)->SetInt("old", 1);
+        }
+        // The socket's path must fit its address.
+        if (std::string(c.what) == "a socket" && save.string().size() >= sizeof(sockaddr_un::sun_path)) continue;
+        const int status = AsPlayer(folder, [&] {
+            const fs::path special = save.string() + c.suffix;
+            if (c.make(special) != 0) return 10;
+            engine::LogCapture log;
+            Store::OpenReport report;
+            std::unique_ptr<Store> store = Store::Open(save, &report);
+            if (store == nullptr || !report.ok || !report.recovered) {
+                std::fprintf(stderr, "not recovered: %s\n", report.message.c_str());
+                return 11;
+            }
+            if (!log.Contains(c.said) || !log.Contains(report.backup.string())) {
+                std::fprintf(stderr, "the log does not say \"%s\" and where: %s\n", c.said, report.message.c_str());
+                return 12;
+            }
+            if (!c.kept(report.backup.string() + c.suffix)) return 13;
+            if (store->TakeDamageNotice() != report.backup || !store->TakeDamageNotice().empty()) return 14;
+            store->SetInt("new", 2);
+            if (store->HasPending()) return 15;
+            store.reset();
+            std::unique_ptr<Store> reopened = Store::Open(save, &report);
+            if (!report.ok || report.recovered || reopened->GetInt("new") != 2) return 16;
+            return 0;
+        });
+        EXPECT_EQ(status, 0);
+    }
+}
+
+// A save the player made read-only, then writable again: the read-only run creates nothing beside
+// it (log files made then would keep the read-only mode for ever), and the changes of that run are
+// saved as soon as the file can be written, in the same run and in the next.
+TEST_F(StoreTest, AReadOnlySaveMadeWritableAgainSavesAndCreatesNothingBesideIt)
+{
+    struct Case {
+        const char* what;
+        bool oldReadOnlyLogs;  // log files left read-only beside it by an earlier run
+    };
+    const Case cases[] = {{"read-only save", false}, {"read-only save with read-only log files", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = dir_ / (std::string("case-") + std::to_string(&c - cases));
+        const fs::path save = folder / engine::STORE_FILE_NAME;
+        fs::create_directories(folder);
+        Store::Open(save)->SetInt("KacinciBolum-KOLAYHAYVAN", 3);  // the first launch
+        if (c.oldReadOnlyLogs) {
+            WriteFile(save.string() + "-wal", "");
+            WriteFile(save.string() + "-shm", "");
+        }
+        const int status = AsPlayer(folder, [&] {
+            for (const fs::directory_entry& entry : fs::directory_iterator(folder)) ::chmod(entry.path().c_str(), 0444);
+            const std::vector<std::string> before = Names(folder);
+            engine::LogCapture log;
+            Store::OpenReport report;
+            std::unique_ptr<Store> store = Store::Open(save, &report);
+            if (store == nullptr || report.problem != Store::Problem::ReadOnly) return 20;
+            if (store->GetInt("KacinciBolum-KOLAYHAYVAN") != 3) return 21;
+            if (Names(folder) != before) return 22;  // nothing beside the save
+            store->SetInt("KacinciBolum-KOLAYHAYVAN", 4);  // a win
+            if (store->RetryNow() || Names(folder) != before) return 23;
+            if (::chmod(save.c_str(), 0644) != 0) return 24;
+            if (!store->RetryNow() || store->HasPending()) {
+                std::fprintf(stderr, "still not saved: %s\n", log.Lines().empty() ? "" : log.Lines().back().c_str());
+                return 25;
+            }
+            store.reset();
+            std::unique_ptr<Store> next = Store::Open(save, &report);
+            if (!report.ok || next->GetInt("KacinciBolum-KOLAYHAYVAN") != 4) return 26;
+            next->SetInt("KacinciBolum-KOLAYHAYVAN", 5);
+            if (next->HasPending()) return 27;
+            return 0;
+        });
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(OpenOk()->GetInt("KacinciBolum-KOLAYHAYVAN"), 0) << "the cases use folders of their own";
+        std::unique_ptr<Store> after = Store::Open(save);
+        EXPECT_EQ(after->GetInt("KacinciBolum-KOLAYHAYVAN"), 5);
+    }
 }
 
 // Runs body in a child process that has no right to write the save folder: as an unprivileged user
@@ -558,6 +714,92 @@ TEST_F(StoreTest, ASaveFromANewerVersionIsShownButNeverWritten)
     store.reset();
     EXPECT_EQ(ReadFile(file_), before);
     EXPECT_FALSE(fs::exists(file_.string() + "-wal") && fs::file_size(file_.string() + "-wal") > 0);
+}
+
+TEST_F(StoreTest, ASaveFromANewerVersionGivenBackToThisVersionSavesWhatWaited)
+{
+    OpenOk()->SetInt("kept", 4);
+    ExecDirect("PRAGMA user_version = 7");
+    Store::OpenReport report;
+    std::unique_ptr<Store> store = Store::Open(file_, &report);
+    ASSERT_EQ(report.problem, Store::Problem::NewerVersion);
+    {
+        Store::Transaction win(*store);
+        store->SetInt("kept", 5);
+        store->SetString("Koleksiyon-HAYVANKOLAY4", "buluntu");
+    }
+    EXPECT_FALSE(store->RetryNow());
+    ExecDirect("PRAGMA user_version = 1");  // the player runs the newer version's downgrade, or restores a copy
+    EXPECT_TRUE(store->RetryNow());
+    EXPECT_FALSE(store->HasPending());
+    EXPECT_EQ(store->CurrentProblem(), Store::Problem::None);
+    store.reset();
+    std::unique_ptr<Store> reopened = OpenOk();
+    EXPECT_EQ(reopened->GetInt("kept"), 5);
+    EXPECT_EQ(reopened->GetString("Koleksiyon-HAYVANKOLAY4"), "buluntu");
+}
+
+// Bytes flipped in the log beside a save: SQLite drops every change from the damage on without a
+// word. The log and the file are kept aside first, and the store says so; a log merely cut short
+// (a process killed while writing) loses nothing committed and is no damage.
+TEST_F(StoreTest, ADamagedLogIsKeptAsideWithTheSaveAndSaidSo)
+{
+    struct Case {
+        const char* what;
+        void (*harm)(std::string& wal, size_t pageSize);
+        bool damaged;
+        int32_t first;  // what the first logged change reads after the opening
+    };
+    const Case cases[] = {
+        {"intact log", [](std::string&, size_t) {}, false, 11},
+        {"flipped byte in the first frame's page", [](std::string& wal, size_t) { wal[32 + 24 + 100] ^= 0x40; }, true, 0},
+        {"flipped byte in the log header", [](std::string& wal, size_t) { wal[17] ^= 0x01; }, true, 0},
+        {"cut short in its last frame", [](std::string& wal, size_t page) { wal.resize(wal.size() - page / 2); }, false, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir_);
+        {
+            std::unique_ptr<Store> store = OpenOk();
+            store->SetInt("base", 1);
+        }
+        // Two changes that only the log holds, as after a crash: written by a connection that is
+        // never checkpointed, whose files are copied before it closes.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "PRAGMA wal_autocheckpoint = 0; "
+                                   "INSERT OR REPLACE INTO entries (key, kind, ivalue) VALUES ('first', 0, 11); "
+                                   "INSERT OR REPLACE INTO entries (key, kind, ivalue) VALUES ('second', 0, 22)",
+                               nullptr, nullptr, nullptr), SQLITE_OK);
+        const std::string save = ReadFile(file_);
+        std::string wal = ReadFile(file_.string() + "-wal");
+        sqlite3_close(db);
+        ASSERT_GE(wal.size(), 32u + 2 * (24 + 4096)) << "two frames at least";
+        const size_t pageSize = (static_cast<unsigned char>(wal[10]) << 8) | static_cast<unsigned char>(wal[11]);
+        c.harm(wal, pageSize);
+        fs::remove(file_.string() + "-shm");
+        WriteFile(file_, save);
+        WriteFile(file_.string() + "-wal", wal);
+
+        engine::LogCapture log;
+        Store::OpenReport report;
+        std::unique_ptr<Store> store = Store::Open(file_, &report);
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(report.ok) << report.message;
+        EXPECT_EQ(report.recovered, c.damaged) << report.message;
+        EXPECT_EQ(store->GetInt("base"), 1) << "what the file itself holds is kept";
+        EXPECT_EQ(store->GetInt("first"), c.first);
+        if (c.damaged) {
+            EXPECT_TRUE(log.Contains("damaged")) << report.message;
+            EXPECT_TRUE(log.Contains(report.backup.string()));
+            EXPECT_TRUE(ReadFile(report.backup) == save) << "the file as it was";
+            EXPECT_TRUE(ReadFile(report.backup.string() + "-wal") == wal) << "the log as it was, damage and all";
+            EXPECT_EQ(store->TakeDamageNotice(), report.backup);
+        } else {
+            EXPECT_TRUE(store->TakeDamageNotice().empty());
+            EXPECT_FALSE(log.Contains("damaged")) << report.message;
+        }
+    }
 }
 
 TEST_F(StoreTest, ClosingFoldsTheLogSoThatTheOneFileHoldsTheSave)

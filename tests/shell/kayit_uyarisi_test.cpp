@@ -138,4 +138,53 @@ TEST(KayitUyarisiMetinleri, EveryProblemHasItsTextInEveryLanguage) {
               "The disk is full. New progress is kept while the game runs and saved as soon as possible.");
 }
 
+// A save that could not be read was put aside at the start: the player is told so once, in their
+// language, with where the old file is, and the banner about saving still comes after it.
+TEST_F(KayitUyarisiTest, ADamagedSavePutAsideIsToldOnceWithWhereItIs) {
+    fs::create_directories(dir_ / "save");
+    std::ofstream(dir_ / "save" / engine::STORE_FILE_NAME) << std::string(3000, 'x');
+    engine::Store& kayit = Kayit(dir_ / "save" / engine::STORE_FILE_NAME);
+    KayitOyun::SetHangiDil(Diller::ru);
+    std::vector<fs::path> yedekler;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir_ / "save")) {
+        if (e.path().filename().string().find(".damaged-") != std::string::npos) yedekler.push_back(e.path());
+    }
+    ASSERT_EQ(yedekler.size(), 1u);
+    KurKayitUyarisi(*world);
+    world->LoadSceneNow(0);
+    StepFrames(2);
+    KayitUyarisi* uyari = Uyari();
+    ASSERT_NE(uyari, nullptr);
+    EXPECT_TRUE(uyari->HasarGosterildi());
+    EXPECT_TRUE(uyari->Acik());
+    EXPECT_EQ(uyari->txtBaslik->text, "Файл сохранения был повреждён");
+    EXPECT_EQ(uyari->txtMetin->text, KayitUyarisi::HasarMetin(yedekler[0].string(), Diller::ru));
+    EXPECT_NE(uyari->txtMetin->text.find(yedekler[0].string()), std::string::npos) << uyari->txtMetin->text;
+
+    // It stays long enough to be read, goes, and does not come back; the store tells it only once.
+    StepFor(KayitUyarisi::GORUNME_SURESI + 1.0);
+    EXPECT_TRUE(uyari->Acik());
+    StepFor(KayitUyarisi::HASAR_GORUNME_SURESI - KayitUyarisi::GORUNME_SURESI);
+    EXPECT_FALSE(uyari->Acik());
+    StepFor(2.0);
+    EXPECT_FALSE(uyari->Acik());
+    EXPECT_TRUE(kayit.TakeDamageNotice().empty());
+    EXPECT_FALSE(uyari->Gosterildi()) << "the fresh save is writable: nothing else to say";
+}
+
+TEST(KayitUyarisiMetinleri, TheDamagedSaveNoticeIsWrittenInEveryLanguage) {
+    const std::string yedek = "/home/oyuncu/.local/share/marvessa-memory/progress.sqlite3.damaged-20270104-021500";
+    std::set<std::string> basliklar;
+    for (Diller dil : {Diller::tr, Diller::en, Diller::jp, Diller::arp, Diller::ua, Diller::ru, Diller::ind}) {
+        const std::string baslik = KayitUyarisi::HasarBaslik(dil);
+        const std::string metin = KayitUyarisi::HasarMetin(yedek, dil);
+        EXPECT_GT(baslik.size(), 5u) << Identifier(dil);
+        basliklar.insert(baslik);
+        ASSERT_GT(metin.size(), yedek.size() + 10) << Identifier(dil);
+        EXPECT_EQ(metin.substr(metin.size() - yedek.size() - 1), "\n" + yedek) << Identifier(dil) << ": the path on a line of its own";
+    }
+    EXPECT_EQ(basliklar.size(), 7u) << "every language has a title of its own";
+    EXPECT_EQ(KayitUyarisi::HasarBaslik(Diller::en), "The save was damaged");
+}
+
 }  // namespace
