@@ -1,7 +1,10 @@
 // Scripted play for headless runs, end-to-end tests and bug reports.
 #include "engine/script.h"
 
+#include <cerrno>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -23,13 +26,48 @@ bool ParseDouble(const std::string& s, double* out) {
     return true;
 }
 
-bool ParseInt(const std::string& s, long long* out) {
-    char* end = nullptr;
-    const long long v = std::strtoll(s.c_str(), &end, 10);
-    if (end == s.c_str() || *end != '\0') return false;
+// A number within [low, high] (both ends included); anything else, NaN and infinities too, is refused.
+bool ParseDoubleIn(const std::string& s, double low, double high, double* out) {
+    double v = 0;
+    if (!ParseDouble(s, &v) || !(v >= low && v <= high)) return false;
     *out = v;
     return true;
 }
+
+// A whole number that fits a long long: "99999999999999999999" is refused, not cut to another.
+bool ParseInt(const std::string& s, long long* out) {
+    char* end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(s.c_str(), &end, 10);
+    if (end == s.c_str() || *end != '\0' || errno == ERANGE) return false;
+    *out = v;
+    return true;
+}
+
+bool ParseIntIn(const std::string& s, long long low, long long high, long long* out) {
+    long long v = 0;
+    if (!ParseInt(s, &v) || v < low || v > high) return false;
+    *out = v;
+    return true;
+}
+
+// Digits only, 0 to 2^64 - 1 (strtoull alone takes "-1" as 2^64 - 1).
+bool ParseSeed(const std::string& s, uint64_t* out) {
+    if (s.empty() || s.size() > 20) return false;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+    }
+    errno = 0;
+    const unsigned long long v = std::strtoull(s.c_str(), nullptr, 10);
+    if (errno == ERANGE) return false;
+    *out = v;
+    return true;
+}
+
+// Where a touch may be put: far off the canvas is still a place, a float beyond range is not.
+constexpr double MAX_COORDINATE = 1e6;
+// The longest drag or pinch gesture.
+constexpr double MAX_GESTURE_SECONDS = 60.0;
 
 std::string Quote(const std::string& s) {
     std::string out = "\"";
@@ -92,13 +130,33 @@ bool ScriptRunner::Fail(const std::string& message) {
     return false;
 }
 
+void ScriptRunner::Step(double seconds) {
+    ++framesRun_;
+    secondsRun_ += seconds;
+    frame_(seconds);
+}
+
+bool ScriptRunner::Budget(long long frames, double seconds) {
+    if (frames > MAX_RUN_FRAMES - framesRun_) {
+        return Fail("the run would step more than " + std::to_string(MAX_RUN_FRAMES) + " frames");
+    }
+    if (seconds > MAX_RUN_SECONDS - secondsRun_) {
+        return Fail("the run would last more than " + std::to_string(static_cast<long long>(MAX_RUN_SECONDS))
+                    + " seconds of game time");
+    }
+    return true;
+}
+
 void ScriptRunner::Frames(int n) {
-    for (int i = 0; i < n && !world_.QuitRequested(); ++i) frame_(dt_);
+    for (int i = 0; i < n && !world_.QuitRequested(); ++i) Step(dt_);
 }
 
 void ScriptRunner::Wait(double seconds) {
     const double end = world_.Time() + seconds;
-    while (world_.Time() + 1e-9 < end && !world_.QuitRequested()) frame_(std::min(dt_, end - world_.Time()));
+    // Each step moves the clock by at least MIN_STEP (or the world's own frame cap); the count of
+    // steps is bounded as well, so that a clock that does not move cannot hold the run.
+    long long left = static_cast<long long>(std::ceil(seconds / std::min(dt_, World::MAX_FRAME_SECONDS))) + 1;
+    while (world_.Time() + 1e-9 < end && !world_.QuitRequested() && left-- > 0) Step(std::min(dt_, end - world_.Time()));
 }
 
 namespace {
@@ -159,7 +217,7 @@ void ScriptRunner::Move(int id, Vec2 from, Vec2 to, double seconds) {
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / steps;
         world_.GetInput().PushMove(id, {Lerp(from.x, to.x, t), Lerp(from.y, to.y, t)});
-        frame_(dt_);
+        Step(dt_);
     }
 }
 
@@ -213,11 +271,13 @@ bool ScriptRunner::StoreCommand(const std::vector<std::string>& t) {
         const std::string& key = t[2];
         if (t[3] == "int") {
             long long v = 0;
-            if (!ParseInt(t[4], &v)) return Fail("not an integer: " + t[4]);
+            if (!ParseIntIn(t[4], INT32_MIN, INT32_MAX, &v)) {
+                return Fail("not a 32-bit integer (-2147483648 to 2147483647): " + t[4]);
+            }
             store.SetInt(key, static_cast<int32_t>(v));
         } else if (t[3] == "float") {
             double v = 0;
-            if (!ParseDouble(t[4], &v)) return Fail("not a number: " + t[4]);
+            if (!ParseDoubleIn(t[4], -FLT_MAX, FLT_MAX, &v)) return Fail("not a number a float can hold: " + t[4]);
             store.SetFloat(key, static_cast<float>(v));
         } else if (t[3] == "text") {
             store.SetString(key, t[4]);
@@ -300,90 +360,119 @@ bool ScriptRunner::RunLine(const std::string& line) {
         if (!o) return Fail("no active object named " + t[1]);
         const Vec2 p = world_.CanvasRect(*o).Center();
         input.PushDown(0, p);
-        frame_(dt_);
+        Step(dt_);
         input.PushUp(0, p);
-        frame_(dt_);
+        Step(dt_);
         return true;
     }
-    if (c == "tapat" && t.size() >= 3 && ParseDouble(t[1], &a) && ParseDouble(t[2], &b)) {
+    const auto place = [](const std::string& v, double* out) { return ParseDoubleIn(v, -MAX_COORDINATE, MAX_COORDINATE, out); };
+    // A gesture's optional last number: its length in seconds.
+    const auto gesture = [&](double* seconds) {
+        if (t.size() < 6) return true;
+        if (ParseDoubleIn(t[5], 0.0, MAX_GESTURE_SECONDS, seconds)) return true;
+        return Fail(c + ": the gesture lasts 0 to " + std::to_string(static_cast<int>(MAX_GESTURE_SECONDS)) + " seconds, not " + t[5]);
+    };
+    if ((c == "tapat" || c == "drag" || c == "pinch") && t.size() >= 3) {
+        for (size_t i = 1; i < t.size() && i < 5; ++i) {
+            double v = 0;
+            if (ParseDouble(t[i], &v) && !place(t[i], &v)) {
+                return Fail(c + ": " + t[i] + " is beyond " + FormatGeneral(static_cast<float>(MAX_COORDINATE)) + " canvas pixels");
+            }
+        }
+    }
+    if (c == "tapat" && t.size() >= 3 && place(t[1], &a) && place(t[2], &b)) {
         const Vec2 p{static_cast<float>(a), static_cast<float>(b)};
         input.PushDown(0, p);
-        frame_(dt_);
+        Step(dt_);
         input.PushUp(0, p);
-        frame_(dt_);
+        Step(dt_);
         return true;
     }
-    if (c == "drag" && t.size() >= 5 && ParseDouble(t[1], &a) && ParseDouble(t[2], &b) && ParseDouble(t[3], &x2) &&
-        ParseDouble(t[4], &y2)) {
+    if (c == "drag" && t.size() >= 5 && place(t[1], &a) && place(t[2], &b) && place(t[3], &x2) && place(t[4], &y2)) {
         double seconds = 0.3;
-        if (t.size() >= 6) ParseDouble(t[5], &seconds);
+        if (!gesture(&seconds) || !Budget(std::lround(seconds / dt_) + 2, seconds + 2 * dt_)) return false;
         const Vec2 from{static_cast<float>(a), static_cast<float>(b)}, to{static_cast<float>(x2), static_cast<float>(y2)};
         input.PushDown(0, from);
-        frame_(dt_);
+        Step(dt_);
         Move(0, from, to, seconds);
         input.PushUp(0, to);
-        frame_(dt_);
+        Step(dt_);
         return true;
     }
-    if (c == "pinch" && t.size() >= 5 && ParseDouble(t[1], &a) && ParseDouble(t[2], &b) && ParseDouble(t[3], &x2) &&
-        ParseDouble(t[4], &y2)) {
+    if (c == "pinch" && t.size() >= 5 && place(t[1], &a) && place(t[2], &b) && place(t[3], &x2) && place(t[4], &y2)) {
         double seconds = 0.3;
-        if (t.size() >= 6) ParseDouble(t[5], &seconds);
+        if (!gesture(&seconds) || !Budget(std::lround(seconds / dt_) + 2, seconds + 2 * dt_)) return false;
         const float cx = static_cast<float>(a), cy = static_cast<float>(b);
         const float from = static_cast<float>(x2) * 0.5f, to = static_cast<float>(y2) * 0.5f;
         input.PushDown(0, {cx - from, cy});
         input.PushDown(1, {cx + from, cy});
-        frame_(dt_);
+        Step(dt_);
         const int steps = std::max(1, static_cast<int>(std::lround(seconds / dt_)));
         for (int i = 1; i <= steps; ++i) {
             const float h = Lerp(from, to, static_cast<float>(i) / steps);
             input.PushMove(0, {cx - h, cy});
             input.PushMove(1, {cx + h, cy});
-            frame_(dt_);
+            Step(dt_);
         }
         input.PushUp(0, {cx - to, cy});
         input.PushUp(1, {cx + to, cy});
-        frame_(dt_);
+        Step(dt_);
         return true;
     }
     if (c == "back") {
         input.PushBack();
-        frame_(dt_);
+        Step(dt_);
         return true;
     }
     if (c == "key" && t.size() >= 2) {
         Key key;
         if (!KeyFromName(t[1], &key)) return Fail("unknown key " + t[1]);
         input.PushKey(key);
-        frame_(dt_);
+        Step(dt_);
         return true;
     }
     if (c == "pad" && t.size() >= 2) {
         PadButton button;
         if (!PadButtonFromName(t[1], &button)) return Fail("unknown gamepad button " + t[1]);
         input.PushPad(button);
-        frame_(dt_);
+        Step(dt_);
         return true;
     }
     if (c == "focus" && t.size() >= 2) {
         world_.SetFocus(t[1] == "on");
-        frame_(dt_);
+        Step(dt_);
         return true;
     }
-    if (c == "wait" && t.size() >= 2 && ParseDouble(t[1], &a)) {
+    if (c == "wait" && t.size() >= 2) {
+        if (!ParseDoubleIn(t[1], 0.0, MAX_WAIT_SECONDS, &a)) {
+            return Fail("wait needs 0 to " + std::to_string(static_cast<int>(MAX_WAIT_SECONDS)) + " seconds, not " + t[1]);
+        }
+        const double step = std::min(dt_, World::MAX_FRAME_SECONDS);
+        if (!Budget(static_cast<long long>(std::ceil(a / step)), a)) return false;
         Wait(a);
         return true;
     }
-    if (c == "frames" && t.size() >= 2 && ParseDouble(t[1], &a)) {
-        Frames(static_cast<int>(a));
+    if (c == "frames" && t.size() >= 2) {
+        long long n = 0;
+        if (!ParseIntIn(t[1], 0, MAX_FRAMES_AT_ONCE, &n)) {
+            return Fail("frames needs a whole number from 0 to " + std::to_string(MAX_FRAMES_AT_ONCE) + ", not " + t[1]);
+        }
+        if (!Budget(n, static_cast<double>(n) * std::min(dt_, World::MAX_FRAME_SECONDS))) return false;
+        Frames(static_cast<int>(n));
         return true;
     }
-    if (c == "dt" && t.size() >= 2 && ParseDouble(t[1], &a) && a > 0) {
+    if (c == "dt" && t.size() >= 2) {
+        if (!ParseDoubleIn(t[1], MIN_STEP_SECONDS, World::MAX_FRAME_SECONDS, &a)) {
+            return Fail("dt needs a step from " + FormatGeneral(static_cast<float>(MIN_STEP_SECONDS)) + " to "
+                        + FormatGeneral(static_cast<float>(World::MAX_FRAME_SECONDS)) + " seconds, not " + t[1]);
+        }
         dt_ = a;
         return true;
     }
-    if (c == "seed" && t.size() >= 2 && ParseDouble(t[1], &a)) {
-        SeedGameRandom(static_cast<uint64_t>(a));
+    if (c == "seed" && t.size() >= 2) {
+        uint64_t seed = 0;
+        if (!ParseSeed(t[1], &seed)) return Fail("seed needs a whole number from 0 to 18446744073709551615, not " + t[1]);
+        SeedGameRandom(seed);
         return true;
     }
     if (c == "scene") {
@@ -392,9 +481,10 @@ bool ScriptRunner::RunLine(const std::string& line) {
             return true;
         }
         long long index = 0;
+        if (ParseInt(t[1], &index) && (index < 0 || index > INT32_MAX)) return Fail("no scene " + t[1]);
         const bool ok = ParseInt(t[1], &index) ? world_.LoadScene(static_cast<int>(index)) : world_.LoadScene(t[1]);
         if (!ok) return Fail("no scene " + t[1]);
-        frame_(dt_);
+        Step(dt_);
         return true;
     }
     if (c == "show" && t.size() >= 2) {

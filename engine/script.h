@@ -4,7 +4,7 @@
 //   tap NAME | tapat X Y | drag X1 Y1 X2 Y2 [SECONDS] | pinch CX CY FROM TO [SECONDS] | back | focus on|off
 //   key NAME (Up Down Left Right Enter Space Escape PageUp PageDown Plus Minus Tab ShiftTab)
 //   pad BUTTON (Up Down Left Right A B X Y Start Back LeftShoulder RightShoulder StickUp StickDown ...)
-//   wait SECONDS | frames N | dt SECONDS | scene [NAME|INDEX] | seed N
+//   wait SECONDS | frames N | dt SECONDS | scene [NAME|INDEX] | seed N   (bounds: see MAX_... below)
 //   show NAME | show focus | expect NAME active|pressable|text|picture|children|x|y|scale|exists VALUE
 //   expect scene NAME|INDEX
 //   expect focus NAME|none (the object the keyboard/gamepad focus ring is on)
@@ -46,8 +46,19 @@ public:
     // Splits a line into pieces; "double quotes" keep spaces; # starts a comment.
     static std::vector<std::string> Tokenize(const std::string& line);
 
+    // Bounds of a run: the step, one wait or frames command, and the whole run's frames and game
+    // time (a script can neither stall on a step lost to rounding nor run for ever).
+    static constexpr double MIN_STEP_SECONDS = 1e-4;
+    static constexpr double MAX_WAIT_SECONDS = 3600.0;
+    static constexpr long long MAX_FRAMES_AT_ONCE = 216000;      // an hour at 60 frames a second
+    static constexpr long long MAX_RUN_FRAMES = 5184000;         // a day at 60 frames a second
+    static constexpr double MAX_RUN_SECONDS = 86400.0;
+
 private:
     bool Fail(const std::string& message);
+    void Step(double seconds);
+    // Fails (and says why) when frames more or seconds more would take the run past its bounds.
+    bool Budget(long long frames, double seconds);
     void Frames(int n);
     void Wait(double seconds);
     Object* Find(const std::string& name);
@@ -61,6 +72,8 @@ private:
     Screenshot screenshot_;
     std::ostream& out_;
     double dt_ = 1.0 / 60.0;
+    long long framesRun_ = 0;
+    double secondsRun_ = 0.0;
     int failures_ = 0;
     int lineNumber_ = 0;
     bool quit_ = false;

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -64,6 +65,21 @@ bool ParseFloat(std::string_view s, float* out) {
 }
 
 std::string LevelText(int level) { return "level " + std::to_string(level); }
+
+// A measure for a message, whatever its size: whole pixels up to a billion, else three digits and
+// an exponent (converting a huge double to int would be undefined).
+std::string Measure(double value) {
+    char text[48];
+    std::snprintf(text, sizeof text, std::fabs(value) < 1e9 ? "%.0f" : "%.3g", value);
+    return text;
+}
+
+// A scale as written (0.62, 1e+30, inf), not as to_string's six decimals.
+std::string ScaleText(float scale) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(scale));
+    return text;
+}
 
 }  // namespace
 
@@ -190,14 +206,13 @@ std::string CheckLevelBoards(const LevelTable& table) {
         const double width = row.scale * (row.columns * KART_GENISLIK + (row.columns - 1) * KART_ARALIK);
         const double height = row.scale * (rows * KART_YUKSEKLIK + (rows - 1) * KART_ARALIK);
         if (!std::isfinite(row.scale) || row.scale < MIN_CARD_SCALE) {
-            return "Level boards: " + LevelText(level) + " has a card scale of " + std::to_string(row.scale) +
-                   "; it must be at least " + std::to_string(MIN_CARD_SCALE);
+            return "Level boards: " + LevelText(level) + " has a card scale of " + ScaleText(row.scale) +
+                   "; it must be at least " + ScaleText(MIN_CARD_SCALE);
         }
         if (width > BOARD_MAX_WIDTH || height > BOARD_MAX_HEIGHT) {
-            return "Level boards: " + LevelText(level) + " at scale " + std::to_string(row.scale) + " is " +
-                   std::to_string(static_cast<int>(width)) + "x" + std::to_string(static_cast<int>(height)) +
-                   " canvas pixels; a board must fit in " + std::to_string(static_cast<int>(BOARD_MAX_WIDTH)) + "x" +
-                   std::to_string(static_cast<int>(BOARD_MAX_HEIGHT));
+            return "Level boards: " + LevelText(level) + " at scale " + ScaleText(row.scale) + " is " + Measure(width) +
+                   "x" + Measure(height) + " canvas pixels; a board must fit in " + Measure(BOARD_MAX_WIDTH) + "x" +
+                   Measure(BOARD_MAX_HEIGHT);
         }
         for (Kategori kategori : KATEGORILER) {
             if (level > KayitOyun::GetSayiToplamKategoriResim(kategori)) continue;

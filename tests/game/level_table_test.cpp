@@ -143,6 +143,18 @@ TEST(LevelTableTest, BrokenTablesAreRefusedWithTheLevelNamed) {
         const std::string message = CheckLevelBoards(ParseLevelTable(c.text));
         EXPECT_NE(message.find(c.fragment), std::string::npos) << "expected \"" << c.fragment << "\" in \"" << message << "\"";
     }
+    // A board far too large is named by its real size, never by a size wrapped through int.
+    struct Huge {
+        const char* scale;
+        const char* size;
+    };
+    const Huge huge[] = {{"1e30", "at scale 1e+30 is "}, {"3e38", "at scale 3e+38 is "}, {"2e6", "at scale 2e+06 is "}};
+    for (const Huge& h : huge) {
+        const std::string message = CheckLevelBoards(ParseLevelTable(WithRow(12, std::string("12\t24\t4\t") + h.scale + "\t8")));
+        EXPECT_NE(message.find(h.size), std::string::npos) << message;
+        EXPECT_EQ(message.find('-'), std::string::npos) << "a negative size: " << message;
+        EXPECT_NE(message.find("e+"), std::string::npos) << "in powers of ten: " << message;
+    }
     // A byte-order mark before the first line is no fault.
     EXPECT_EQ(CheckLevelBoards(ParseLevelTable("\xEF\xBB\xBF" + WithRow(0, ""))), "");
     // Level 21 and later belong to flowers, portraits and the mixed category only: 44 cards fit there.
