@@ -647,17 +647,61 @@ Rect World::CanvasRect(const Object& object) const {
     return {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
 }
 
+namespace {
+
+bool IsControl(const Object& object) {
+    const Button* b = object.GetComponent<Button>();
+    const Slider* s = object.GetComponent<Slider>();
+    return (b && !b->IsRemoved()) || (s && !s->IsRemoved());
+}
+
+// A graphic on the object that catches touches now.
+bool CatchesTouches(const Object& object) {
+    for (const auto& c : object.Components()) {
+        auto* g = dynamic_cast<const Graphic*>(c.get());
+        if (!g || g->IsRemoved() || !g->raycastTarget) continue;
+        if (object.EffectiveOpacity() * g->color.a > MIN_HIT_OPACITY) return true;
+    }
+    return false;
+}
+
+// A control catches touches over its hit rectangle when anything of it does (its plate, or the
+// picture or track of its children).
+bool ControlCatchesTouches(const Object& object) {
+    if (object.IsRemoved() || !object.ActiveSelf()) return false;
+    if (CatchesTouches(object)) return true;
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (ControlCatchesTouches(*object.Child(i))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Rect World::HitRect(const Object& object) const {
+    const Rect rect = CanvasRect(object);
+    // A control shrunk to nothing is hidden: it answers nowhere.
+    if (!IsControl(object) || rect.w <= 0.0f || rect.h <= 0.0f) return rect;
+    const float w = std::max(rect.w, minHitSize_), h = std::max(rect.h, minHitSize_);
+    return {rect.x + (rect.w - w) * 0.5f, rect.y + (rect.h - h) * 0.5f, w, h};
+}
+
 void World::CollectHits(const Object& object, Vec2 point, std::vector<Object*>& hits) const {
     if (object.removed_ || !object.active_) return;
     const Rect rect = CanvasRect(object);
     if (object.GetComponent<Mask>() && !rect.Contains(point)) return;
-    for (const auto& c : object.components_) {
-        auto* g = dynamic_cast<const Graphic*>(c.get());
-        if (!g || c->removed_ || !g->raycastTarget) continue;
-        if (object.EffectiveOpacity() * g->color.a <= MIN_HIT_OPACITY) continue;
-        if (rect.Contains(point)) {
-            hits.push_back(const_cast<Object*>(&object));
-            break;
+    if (IsControl(object)) {
+        // A control drawn smaller than a fingertip still answers over its whole hit rectangle.
+        if (HitRect(object).Contains(point) && ControlCatchesTouches(object)) hits.push_back(const_cast<Object*>(&object));
+    } else {
+        for (const auto& c : object.components_) {
+            auto* g = dynamic_cast<const Graphic*>(c.get());
+            if (!g || c->removed_ || !g->raycastTarget) continue;
+            if (object.EffectiveOpacity() * g->color.a <= MIN_HIT_OPACITY) continue;
+            if (rect.Contains(point)) {
+                hits.push_back(const_cast<Object*>(&object));
+                break;
+            }
         }
     }
     for (const auto& child : object.children_) CollectHits(*child, point, hits);

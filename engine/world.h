@@ -28,6 +28,10 @@ class Button;
 class Label;
 class Slider;
 
+// The smallest width and height, in canvas pixels, that a control answers taps over: 48 dp of a
+// phone held upright (the canvas is 1080 pixels across a phone's width). A control may look smaller.
+inline constexpr float MIN_HIT_PX = 132.0f;
+
 class World {
 public:
     using SceneBuilder = std::function<void(World& world)>;
@@ -103,6 +107,12 @@ public:
     Object* HitTest(Vec2 canvasPoint) const;
     // The canvas rectangle an object covers (its size, scaled, centred on its position).
     Rect CanvasRect(const Object& object) const;
+    // The rectangle a control (a button or a slider) answers taps over: its own rectangle, grown
+    // about its centre to at least MinimumHitSize() each way. Other objects: CanvasRect.
+    Rect HitRect(const Object& object) const;
+    // The smallest width and height a control answers over (MIN_HIT_PX; 0 answers over the looks only).
+    float MinimumHitSize() const { return minHitSize_; }
+    void SetMinimumHitSize(float px) { minHitSize_ = px; }
     // How a label's text is laid out in canvas pixels (its block's shared size, best fit, lines),
     // as it is drawn; offsets are relative to the top-left of CanvasRect of the label's object.
     TextLayout LabelLayout(const Label& label) const;
@@ -265,6 +275,7 @@ private:
     const Renderer* drawnBy_ = nullptr;
     // The signature and looks NeedsRedraw collected, and the frame it did (Draw in the same frame
     // reuses them); the looks are stale once a Draw has taken them.
+    float minHitSize_ = MIN_HIT_PX;
     mutable uint64_t askedSignature_ = 0;
     mutable uint64_t askedFrame_ = ~uint64_t{0};
     mutable std::vector<DrawnLook> askedLooks_;

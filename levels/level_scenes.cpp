@@ -24,7 +24,7 @@ namespace {
 // Where things sit, in canvas pixels with (0, 0) the centre and y up.
 constexpr float UST_SIRA_Y = 846.0f;
 constexpr float GRID_Y = 60.0f;
-constexpr float SAYFA_SIRASI_Y = -742.0f;
+constexpr float SAYFA_SIRASI_Y = -736.0f;
 constexpr float SEKME_Y = -872.0f;
 constexpr engine::Vec2 NOKTA_PLAKASI{276.0f, 78.0f};
 constexpr float SEKME_ARASI = 344.0f;

@@ -36,7 +36,10 @@ constexpr int EFEKT_SIL = 3;
 constexpr engine::Color OLUK_RENGI = engine::Color::Hex(0x2A1A12);
 constexpr engine::Color DOLGU_RENGI = engine::Color::Hex(0xE2B04E);
 constexpr engine::Color SIL_TONU = engine::Color::Hex(0xF08A78);
-constexpr engine::Vec2 DIL_BUTONU{400.0f, 100.0f};
+constexpr engine::Vec2 DIL_BUTONU{400.0f, 116.0f};
+// Rows of language buttons, far enough apart that each answers over a fingertip of its own.
+constexpr float DIL_SIRASI = 140.0f;
+constexpr float DIL_UST_Y = 110.0f;
 constexpr float DIL_SUTUN_X = 215.0f;
 constexpr float SLIDER_GENISLIGI = 780.0f;
 // The slider catches touches over this height, well beyond its thin groove.
@@ -342,29 +345,30 @@ void BuildSettingsScene(engine::World& world) {
     engine::Object* panel = g::PanelKur(kanvas, "Panel", {0.0f, -20.0f, 0.0f}, {980.0f, 1440.0f});
 
     // Sound and music levels.
-    ayarlar->txtHeaderSes = BaslikKur(panel, "txtHeaderSes", "ses", 610.0f);
-    ayarlar->txtSesDerece = DereceKur(panel, "txtSesDerece", 610.0f);
-    ayarlar->sldSes = SeviyeSliderKur(panel, "sldSes", 520.0f);
-    ayarlar->txtHeaderMuzik = BaslikKur(panel, "txtHeaderMuzik", "muzik", 410.0f);
-    ayarlar->txtMuzikDerece = DereceKur(panel, "txtMuzikDerece", 410.0f);
-    ayarlar->sldMuzik = SeviyeSliderKur(panel, "sldMuzik", 320.0f);
-    g::DolguKur(panel, "Cizgi1", g::MAT_ALTIN, {0.0f, 245.0f, 0.0f}, {840.0f, 5.0f});
+    ayarlar->txtHeaderSes = BaslikKur(panel, "txtHeaderSes", "ses", 625.0f);
+    ayarlar->txtSesDerece = DereceKur(panel, "txtSesDerece", 625.0f);
+    ayarlar->sldSes = SeviyeSliderKur(panel, "sldSes", 538.0f);
+    ayarlar->txtHeaderMuzik = BaslikKur(panel, "txtHeaderMuzik", "muzik", 445.0f);
+    ayarlar->txtMuzikDerece = DereceKur(panel, "txtMuzikDerece", 445.0f);
+    ayarlar->sldMuzik = SeviyeSliderKur(panel, "sldMuzik", 358.0f);
+    g::DolguKur(panel, "Cizgi1", g::MAT_ALTIN, {0.0f, 285.0f, 0.0f}, {840.0f, 5.0f});
 
     // Languages, each named in its own script.
-    ayarlar->txtHeaderDil = BaslikKur(panel, "txtHeaderDil", "dil", 180.0f);
-    ayarlar->btnTr = DilButonuKur(panel, "btnTr", "Türkçe", Fontlar::tr, {-DIL_SUTUN_X, 70.0f, 0.0f});
-    ayarlar->btnEng = DilButonuKur(panel, "btnEng", "English", Fontlar::eng, {DIL_SUTUN_X, 70.0f, 0.0f});
-    ayarlar->btnJp = DilButonuKur(panel, "btnJp", "日本語", Fontlar::jp1, {-DIL_SUTUN_X, -45.0f, 0.0f});
-    ayarlar->btnArb = DilButonuKur(panel, "btnArb", "العربية", Fontlar::arab1, {DIL_SUTUN_X, -45.0f, 0.0f});
-    ayarlar->btnUkr = DilButonuKur(panel, "btnUkr", "Українська", Fontlar::ru, {-DIL_SUTUN_X, -160.0f, 0.0f});
-    ayarlar->btnRu = DilButonuKur(panel, "btnRu", "Русский", Fontlar::ru, {DIL_SUTUN_X, -160.0f, 0.0f});
-    ayarlar->btnInd = DilButonuKur(panel, "btnInd", "Bahasa Indonesia", Fontlar::eng, {0.0f, -275.0f, 0.0f});
-    g::DolguKur(panel, "Cizgi2", g::MAT_ALTIN, {0.0f, -355.0f, 0.0f}, {840.0f, 5.0f});
+    ayarlar->txtHeaderDil = BaslikKur(panel, "txtHeaderDil", "dil", 225.0f);
+    auto sira = [](int n) { return DIL_UST_Y - DIL_SIRASI * static_cast<float>(n); };
+    ayarlar->btnTr = DilButonuKur(panel, "btnTr", "Türkçe", Fontlar::tr, {-DIL_SUTUN_X, sira(0), 0.0f});
+    ayarlar->btnEng = DilButonuKur(panel, "btnEng", "English", Fontlar::eng, {DIL_SUTUN_X, sira(0), 0.0f});
+    ayarlar->btnJp = DilButonuKur(panel, "btnJp", "日本語", Fontlar::jp1, {-DIL_SUTUN_X, sira(1), 0.0f});
+    ayarlar->btnArb = DilButonuKur(panel, "btnArb", "العربية", Fontlar::arab1, {DIL_SUTUN_X, sira(1), 0.0f});
+    ayarlar->btnUkr = DilButonuKur(panel, "btnUkr", "Українська", Fontlar::ru, {-DIL_SUTUN_X, sira(2), 0.0f});
+    ayarlar->btnRu = DilButonuKur(panel, "btnRu", "Русский", Fontlar::ru, {DIL_SUTUN_X, sira(2), 0.0f});
+    ayarlar->btnInd = DilButonuKur(panel, "btnInd", "Bahasa Indonesia", Fontlar::eng, {0.0f, sira(3), 0.0f});
+    g::DolguKur(panel, "Cizgi2", g::MAT_ALTIN, {0.0f, -392.0f, 0.0f}, {840.0f, 5.0f});
 
     // Erase everything.
     ayarlar->txtHeaderButunAyarlariSil =
-        g::YaziKur(panel, "txtHeaderButunAyarlariSil", {0.0f, -440.0f, 0.0f}, {880.0f, 90.0f}, 1.2f);
-    ayarlar->btnSil = YaziliButon(panel, "btnSil", {0.0f, -565.0f, 0.0f}, {440.0f, 116.0f}, &ayarlar->txtButtonSil);
+        g::YaziKur(panel, "txtHeaderButunAyarlariSil", {0.0f, -462.0f, 0.0f}, {880.0f, 90.0f}, 1.2f);
+    ayarlar->btnSil = YaziliButon(panel, "btnSil", {0.0f, -592.0f, 0.0f}, {440.0f, 116.0f}, &ayarlar->txtButtonSil);
     ayarlar->btnSil->normalTint = SIL_TONU;
 
     // About and back to the main menu, under the panel.
