@@ -43,13 +43,14 @@ protected:
         EXPECT_FALSE(controls.empty()) << language << " " << screen << ": no control";
         if (getenv("HIT_DEBUG")) printf("%s %s: %zu controls\n", language.c_str(), screen.c_str(), controls.size());
         const float floor = engine::MIN_HIT_PX - 0.5f;
-        const engine::Rect canvas{0.0f, 0.0f, engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT};
+        const engine::Vec2 size = world->CanvasSize();
+        const engine::Rect canvas{0.0f, 0.0f, size.x, size.y};
         std::vector<engine::Rect> areas;
         for (const engine::Object* control : controls) {
             const engine::Rect r = world->HitRect(*control);
             areas.push_back(r);
             std::ostringstream what;
-            what << language << " " << screen << " " << PathOf(*control) << " (" << r.w << "x" << r.h << " at " << r.x << ","
+            what << shape << " " << language << " " << screen << " " << PathOf(*control) << " (" << r.w << "x" << r.h << " at " << r.x << ","
                  << r.y << "): ";
             if (r.w < floor || r.h < floor) failures.push_back(what.str() + "smaller than a fingertip");
             // Taps over the whole area reach this control (a 5x5 grid of them, inside the canvas).
@@ -72,7 +73,7 @@ protected:
         for (size_t a = 0; a < controls.size(); ++a) {
             for (size_t b = a + 1; b < controls.size(); ++b) {
                 if (Overlap(areas[a], areas[b]) > 1.0f) {
-                    failures.push_back(language + " " + screen + ": " + PathOf(*controls[a]) + " and " + PathOf(*controls[b]) +
+                    failures.push_back(shape + " " + language + " " + screen + ": " + PathOf(*controls[a]) + " and " + PathOf(*controls[b]) +
                                        " overlap");
                 }
             }
@@ -84,15 +85,25 @@ protected:
         EXPECT_TRUE(failures.empty()) << failures.size() << " hit areas are too small or not their own:" << all.str();
     }
 
-    std::string language;
+    // Lays every screen out on the canvas of an output of w x h.
+    void Shape(float w, float h) {
+        world->FollowOutputShape(w, h);
+        shape = std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h));
+    }
+
+    std::string shape = "1080x1920", language;
     std::vector<std::string> failures;
 };
 
+// Phones held upright: 9:16 and 20:9.
 TEST_F(HitAreaTest, EveryControlOfEveryScreenAnswersOverAFingertipOfItsOwnInEveryLanguage) {
-    for (const Diller dil : DILLER) {
-        Language(dil);
-        language = Identifier(dil);
-        EveryScreen([this](const std::string& screen) { Check(screen); });
+    for (const auto& [w, h] : {std::pair{1080.0f, 1920.0f}, std::pair{1080.0f, 2400.0f}}) {
+        Shape(w, h);
+        for (const Diller dil : DILLER) {
+            Language(dil);
+            language = Identifier(dil);
+            EveryScreen([this](const std::string& screen) { Check(screen); });
+        }
     }
     Report();
 }
