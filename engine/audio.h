@@ -24,6 +24,9 @@ public:
     // The clip will be played soon (a track after its delay): a device may load it off the main
     // thread meanwhile, so that Play does not stall the frame. Nothing is played.
     virtual void Preload(const AudioClip& clip) { (void)clip; }
+    // Input arrived: a sound may follow in a moment. A device that rests while nothing plays gets
+    // ready now, so that the sound starts without a delay.
+    virtual void ExpectSound() {}
     virtual bool HasSound() const = 0;
 };
 

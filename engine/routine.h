@@ -14,6 +14,7 @@
 
 #include <coroutine>
 #include <exception>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -62,13 +63,21 @@ private:
 };
 
 // co_await Wait(s): resume in the first frame at least s seconds of game time later.
-// Wait(0) resumes in the next frame.
+// Wait(0) resumes in the next frame. The world knows when a waiting routine is due and the window
+// sleeps until then: a routine that watches something each frame through Wait(0) in a loop keeps
+// the window awake, so wait for the time itself (or for WaitForWake).
 struct Wait {
     double seconds;
-    explicit Wait(double s) : seconds(s < 0.0 ? 0.0 : s) {}
+    explicit Wait(double s) : seconds(s < 0.0 || s != s ? 0.0 : s) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept { h.promise().waitSeconds = seconds; }
     void await_resume() const noexcept {}
+};
+
+// co_await WaitForWake(): resume only once the owner wakes its routines (World::WakeRoutines),
+// e.g. a wait for the end of a pause.
+struct WaitForWake : Wait {
+    WaitForWake() : Wait(std::numeric_limits<double>::infinity()) {}
 };
 
 }  // namespace engine

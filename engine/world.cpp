@@ -401,6 +401,12 @@ void World::StopRoutines(const Component& owner) {
     }
 }
 
+void World::WakeRoutines(const Component& owner) {
+    for (auto& r : routines_) {
+        if (r->ownerId == &owner && r->dueAt > time_) r->dueAt = time_;
+    }
+}
+
 int World::RunningRoutineCount() const {
     int n = 0;
     for (auto& r : routines_) {
@@ -453,9 +459,9 @@ void World::ForEachLiveComponent(F f) {
     }
 }
 
-void World::Step(double seconds) {
+void World::Step(double seconds, double longest) {
     if (!(seconds >= 0.0)) seconds = 0.0;
-    seconds = std::min(seconds, MAX_FRAME_SECONDS);
+    seconds = std::min(seconds, std::max(longest, MAX_FRAME_SECONDS));
     ++frame_;
     screenCovered_ = false;
     time_ += seconds;
@@ -633,6 +639,8 @@ void World::DeliverInput() {
             }
         }
     }
+    // Before any handler of this frame: the press that follows a touch (or a key) sounds at once.
+    if (touched || !input_.NavActions().empty() || input_.BackPressed()) audio_.ExpectSound();
     focus_.Apply(input_.NavActions(), touched);
 }
 

@@ -101,7 +101,9 @@ public:
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
     // ---- the frame ----
-    void Step(double seconds);
+    // Advances the game by seconds (at most longest, and never less than MAX_FRAME_SECONDS of it:
+    // a stall never skips more; a window that slept on purpose may catch up, engine/pacing.h).
+    void Step(double seconds, double longest = MAX_FRAME_SECONDS);
     void Draw(Renderer& renderer);
     // The topmost object under a canvas point that catches touches (a raycast-target graphic), or null.
     Object* HitTest(Vec2 canvasPoint) const;
@@ -200,6 +202,9 @@ public:
     // ---- engine side ----
     void StartRoutine(Component& owner, Routine routine);
     void StopRoutines(const Component& owner);
+    // Makes the owner's waiting routines due now (their waits end in this frame's or the next
+    // frame's routine pass); the way to end a WaitForWake.
+    void WakeRoutines(const Component& owner);
     int RunningRoutineCount() const;
     void ObjectWentLive(Object& object);
     void ComponentAttached(Component& component);

@@ -2,6 +2,7 @@
 #include "game/canvas_ui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/kayit.h"
 #include "core/sayi_bicimi.h"
@@ -102,6 +103,30 @@ void CanvasUI::Zaman() {
         sure -= dt;
     }
     YaziyiYaz();
+    SonrakiDegisimeUyan();
+}
+
+// Everything the clock drives changes where a second rounds differently: the label (the time
+// left or gone), the bar and the easy steps (the seconds gone), the preview's end and the time-out.
+// Between those nothing moves, so the window may sleep until just past the next one.
+void CanvasUI::SonrakiDegisimeUyan() {
+    constexpr double SONRA = 0.001;  // just past the half second, whichever way it rounds
+    const double gecen = sureGecen;
+    double kalan = std::ceil(gecen + 0.5) - 0.5 - gecen;  // the next half second gone
+    if (kalan <= 0.0) kalan += 1.0;
+    const double s = sure;
+    double saat = 0.0;
+    if (artiEksi == "+") {
+        saat = std::ceil(s + 0.5) - 0.5 - s;
+        if (saat <= 0.0) saat += 1.0;
+    } else {
+        // Down to the next half second left, and to zero itself (where a countdown runs out).
+        saat = s - (std::floor(s + 0.5) - 0.5);
+        if (saat <= 0.0) saat += 1.0;
+        if (s > 0.0) saat = std::min(saat, s);
+    }
+    engine::World& world = GetWorld();
+    world.WakeAt(world.Time() + std::min(kalan, saat) + SONRA);
 }
 
 void CanvasUI::BandiGoster() {

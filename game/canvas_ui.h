@@ -70,6 +70,8 @@ public:
 
 private:
     void Zaman();
+    // Asks the world to wake just past the next second at which anything the clock drives changes.
+    void SonrakiDegisimeUyan();
     void YaziyiYaz();
     void BandiGoster();
 };

@@ -91,11 +91,15 @@ void GameManager::Duraklat() {
     SesCal(4);
     if (canvasUI != nullptr) canvasUI->SetZamanDuraklat(true);
     oyunDuraklatildi = true;
+    duraklamaBasi = GetWorld().Time();
     DiyalogAc(PrefabsUyariKutulari::CanvasPause);
 }
 
 void GameManager::DevamEt() {
+    if (oyunDuraklatildi) duraklamaToplam += GetWorld().Time() - duraklamaBasi;
     oyunDuraklatildi = false;
+    // A wrong pair that waits for the end of the pause goes on counting its time.
+    GetWorld().WakeRoutines(*this);
     // Resumed while the window is away (its focus went during the dialog's closing): pause again.
     if (!GetWorld().HasFocus()) Duraklat();
 }
@@ -111,12 +115,21 @@ std::vector<Kart*> GameManager::GetAllCards() const {
 
 // ---------------------------------------------------------------- routines
 
-// The wait counts play time only: a pause keeps the pair open until the game runs again.
+double GameManager::OyunSaati() const {
+    const double simdi = GetWorld().Time();
+    return simdi - duraklamaToplam - (oyunDuraklatildi ? simdi - duraklamaBasi : 0.0);
+}
+
+// The wait counts play time only: a pause keeps the pair open until the game runs again. It waits
+// for the time it needs (or for the end of the pause), so the window sleeps meanwhile.
 engine::Routine GameManager::CorCheckKartCifti(engine::Ref<Kart> kart1, engine::Ref<Kart> kart2) {
-    float kalan = sureKartKapanma;
-    while (kalan > 0.0f) {
-        co_await engine::Wait(0.0);
-        if (!oyunDuraklatildi) kalan -= GetWorld().DeltaTime();
+    const double kapanma = OyunSaati() + sureKartKapanma;
+    for (double kalan = sureKartKapanma; kalan > 0.0; kalan = kapanma - OyunSaati()) {
+        if (oyunDuraklatildi) {
+            co_await engine::WaitForWake();  // DevamEt wakes it
+        } else {
+            co_await engine::Wait(kalan);
+        }
     }
     if (Kart* k = kart1.Get()) k->DoKartiKapat();
     if (Kart* k = kart2.Get()) k->DoKartiKapat();

@@ -87,6 +87,12 @@ public:
 private:
     // The mixed box a mixed level dealt from; lives as long as the scene.
     std::unique_ptr<ResimKutusu> karisikKutu;
+    // Game seconds spent paused before the current pause, and when the current pause began.
+    double duraklamaToplam = 0.0;
+    double duraklamaBasi = 0.0;
+
+    // Game seconds of play: the world's time less every pause (it stands still while paused).
+    double OyunSaati() const;
 
     engine::Routine CorCheckKartCifti(engine::Ref<Kart> kart1, engine::Ref<Kart> kart2);
     engine::Routine CorKazandin();

@@ -27,7 +27,8 @@ namespace {
 using engine::Object;
 
 // The menu's looks come in once the curtain starts to open: each part fades and settles in turn,
-// then a soft halo keeps breathing out of the play button.
+// then a soft halo breathes out of the play button a few times and rests as a still glow, until
+// the next input (a touch, a key, a button, the window's focus back) lets it breathe again.
 class AnaMenuCanlandirma : public engine::Component {
 public:
     struct Parca {
@@ -48,11 +49,20 @@ public:
     static constexpr float HALE_BUYUME = 1.5f;
     // Looks a second the halo shows while it breathes.
     static constexpr float HALE_HIZI = 15.0f;
+    // Breaths after the menu appears or after the last input, before the halo rests.
+    static constexpr int HALE_NEFES = 3;
+    // The resting glow, a ring just beyond the button, and the seconds it takes to light up at
+    // the end of the last breath.
+    static constexpr float HALE_DINLENME = 0.3f;
+    static constexpr float HALE_DINLENME_OLCEK = 1.12f;
+    static constexpr float HALE_YANMA = 0.6f;
 
 private:
     std::vector<Parca> parcalar;
     float gecen = 0.0f;   // seconds since the scene started
     float bitis = 0.0f;   // when the last part has settled
+    float nefesBasi = -1.0f;  // when the breaths began (negative: not yet)
+    int sonNefes = HALE_NEFES;  // breaths from nefesBasi on; the halo rests from the end of the last
 
 public:
     // Moves every part towards its place, then lets the halo breathe.
@@ -70,25 +80,72 @@ public:
         if (hale != nullptr) Nefes();
     }
 
+    void FocusChanged(bool hasFocus) override {
+        if (hasFocus) YenidenNefes();
+    }
+
+    // Input arrived: a few more breaths from now (the one under way counts as the first).
+    void YenidenNefes() {
+        if (nefesBasi < 0.0f) return;  // the first breaths are still to come
+        const int su = static_cast<int>(std::floor((gecen - nefesBasi) / HALE_PERIYODU));
+        if (su >= sonNefes) {
+            nefesBasi = gecen;  // resting: a breath starts at once
+            sonNefes = HALE_NEFES;
+        } else {
+            sonNefes = su + HALE_NEFES;
+        }
+    }
+
     // The halo's breath, at a low rate: a new look HALE_HIZI times a second while it grows and
-    // fades, nothing between breaths, and none at all while the window has no focus (the window
-    // sleeps between the wake-ups asked for here).
+    // fades, nothing between breaths, a still glow once it rests, and the still glow while the
+    // window has no focus (the window sleeps between the wake-ups asked for here, and for good
+    // once the halo rests).
     void Nefes() {
         engine::World& world = GetWorld();
-        if (gecen < bitis || !world.HasFocus()) {
+        if (gecen < bitis) {
             hale->opacity = 0.0f;
             return;
         }
+        if (nefesBasi < 0.0f) nefesBasi = bitis;
+        const engine::Input& giris = world.GetInput();
+        if (giris.TouchCount() > 0 || giris.BackPressed() || giris.WheelDelta() != 0.0f || !giris.NavActions().empty()) {
+            YenidenNefes();
+        }
         const float adim = 1.0f / HALE_HIZI;
-        const float nefes = std::fmod(gecen - bitis, HALE_PERIYODU);
+        const float gecenNefes = gecen - nefesBasi;
+        const int kacinci = static_cast<int>(std::floor(gecenNefes / HALE_PERIYODU));
+        if (kacinci >= sonNefes || !world.HasFocus()) {
+            Dinlen();
+            return;
+        }
+        const float nefes = gecenNefes - static_cast<float>(kacinci) * HALE_PERIYODU;
         const float an = std::floor(nefes / adim) * adim;  // the tick this frame belongs to
-        const float b = std::fmin(1.0f, an / HALE_BUYUME);
-        const float olcek = 1.0f + 0.3f * engine::ApplyEase(engine::Ease::OutCubic, b);
-        hale->localScale = {olcek, olcek, 1.0f};
-        hale->opacity = 0.55f * (1.0f - b);
-        // The next tick, or the start of the next breath once this one has faded out.
-        const float sonraki = an < HALE_BUYUME ? an + adim : HALE_PERIYODU;
-        world.WakeAt(world.Time() + (sonraki - nefes));
+        if (an < HALE_BUYUME) {
+            const float b = std::fmin(1.0f, an / HALE_BUYUME);
+            const float olcek = 1.0f + 0.3f * engine::ApplyEase(engine::Ease::OutCubic, b);
+            hale->localScale = {olcek, olcek, 1.0f};
+            hale->opacity = 0.55f * (1.0f - b);
+            world.WakeAt(world.Time() + (an + adim - nefes));
+            return;
+        }
+        const float yanmaBasi = HALE_PERIYODU - HALE_YANMA;
+        hale->localScale = {HALE_DINLENME_OLCEK, HALE_DINLENME_OLCEK, 1.0f};
+        if (kacinci + 1 < sonNefes || an < yanmaBasi) {
+            // Between breaths: nothing; before the last one ends, the still glow lights up.
+            hale->opacity = 0.0f;
+            const float sonraki = kacinci + 1 < sonNefes ? HALE_PERIYODU : yanmaBasi;
+            world.WakeAt(world.Time() + (sonraki - nefes));
+            return;
+        }
+        const float y = std::fmin(1.0f, (an - yanmaBasi) / HALE_YANMA);
+        hale->opacity = HALE_DINLENME * engine::ApplyEase(engine::Ease::OutCubic, y);
+        world.WakeAt(world.Time() + std::fmin(an + adim, HALE_PERIYODU) - nefes);
+    }
+
+    // The still glow: no wake-ups of its own.
+    void Dinlen() {
+        hale->localScale = {HALE_DINLENME_OLCEK, HALE_DINLENME_OLCEK, 1.0f};
+        hale->opacity = HALE_DINLENME;
     }
 
     // Puts a part at its starting look.

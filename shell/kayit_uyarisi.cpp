@@ -79,7 +79,11 @@ void KayitUyarisi::Update() {
     }
     if (!acik) return;
     kalan -= GetWorld().DeltaTime();
-    if (kalan <= 0.0 || (!hasarAcik && sorun == engine::Store::Problem::None)) Gizle();
+    if (kalan <= 0.0 || (!hasarAcik && sorun == engine::Store::Problem::None)) {
+        Gizle();
+    } else {
+        GetWorld().WakeAt(GetWorld().Time() + kalan);  // the window may sleep until it goes
+    }
 }
 
 void KayitUyarisi::FocusChanged(bool hasFocus) {

@@ -14,6 +14,7 @@
 #include <map>
 
 #include "engine/log.h"
+#include "engine/pacing.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/system.h"
 
@@ -25,10 +26,6 @@ constexpr double FRAME_SECONDS_WITHOUT_VSYNC = 1.0 / 60.0;
 constexpr double FRAME_SECONDS_WITH_VSYNC = 1.0 / 250.0;
 // How long a minimised window sleeps waiting for events.
 constexpr int MINIMISED_WAIT_MS = 250;
-// The longest sleep of a window with nothing to draw: under the world's longest step, so that
-// components watching the clock (a counting timer's label) lose no game time and show each new
-// second within a tenth of a second.
-constexpr double IDLE_WAIT_SECONDS = 0.09;
 
 // CPU seconds the calling thread has used.
 double ThreadCpuSeconds() {
@@ -494,7 +491,9 @@ bool WindowSession::Frame() {
         return true;
     }
     const double cpuStart = frameLog_ ? ThreadCpuSeconds() : 0.0;
-    world_.Step(static_cast<double>(frameStart_ - last_) / frequency_);
+    // After a sleep with nothing due the game catches up with all of it.
+    world_.Step(static_cast<double>(frameStart_ - last_) / frequency_, engine::LongestStepAfter(plannedSleep_));
+    plannedSleep_ = 0.0;
     last_ = frameStart_;
     if (world_.QuitRequested()) return false;
     const uint64_t stepped = SDL_GetPerformanceCounter();
@@ -545,11 +544,10 @@ double WindowSession::SecondsUntilDue() const {
     if (!renderer_) return 0.0;
     if (input_->minimised) return MINIMISED_WAIT_MS / 1000.0;
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / frequency_;
-    // Something moved: the next frame follows at the display's pace.
-    if (drew_ || world_.NeedsRedraw() || renderer_->DecodesInFlight()) return std::max(0.0, shortestFrame_ - spent);
-    // Nothing to draw: sleep until the next routine, delayed removal or wake-up is due.
-    const double due = std::min(world_.NextDueTime() - world_.Time(), IDLE_WAIT_SECONDS);
-    return std::max(0.0, due - spent);
+    // Something moved: the next frame follows at the display's pace. Nothing to draw: sleep until
+    // the next routine, delayed removal or wake-up is due.
+    const bool busy = drew_ || world_.NeedsRedraw() || renderer_->DecodesInFlight();
+    return engine::SecondsUntilNextPass(world_, busy, shortestFrame_, spent);
 }
 
 bool WindowSession::Idle() const {
@@ -566,6 +564,7 @@ void WindowSession::Wait() {
     if (due <= 0.0) return;
     if (Idle()) {
         // Any event (a touch, a key, the window shown again) ends the sleep early.
+        plannedSleep_ = due;
         SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(due * 1000.0)));
     } else {
         SDL_Delay(static_cast<Uint32>(due * 1000.0));

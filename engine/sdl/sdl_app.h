@@ -43,7 +43,7 @@ public:
     // when something changed. False once the window was closed or the world asked to quit.
     bool Frame();
     // Seconds from now until the next pass is due (0: at once): the display's pace while something
-    // moves, else the time until the world has something due (at most a tenth of a second).
+    // moves, else the time until the world has something due (engine/pacing.h).
     double SecondsUntilDue() const;
     // True when the last pass drew nothing and nothing waits to be drawn.
     bool Idle() const;
@@ -70,6 +70,7 @@ private:
     bool drew_ = true;
     bool frameLog_ = false;  // MARVESSA_FRAME_LOG set: each pass's costs go to stderr
     double shortestFrame_ = 0.0;
+    double plannedSleep_ = 0.0;  // seconds the last Wait meant to sleep with nothing due (0: none)
     double frequency_ = 1.0;
     uint64_t last_ = 0;        // performance counter at the last step
     uint64_t frameStart_ = 0;  // performance counter when the last pass began

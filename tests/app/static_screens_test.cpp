@@ -1,8 +1,12 @@
 // Screens where nothing moves draw nothing: every scene of the game, once settled, is stepped for a
 // second of frames and the frames the renderer is asked to draw are counted (a backend draws only
 // when the world says something changed). A changed label or a moved object must still draw.
+// Run as the window runs them (a pass, then a sleep until something is due), still screens make a
+// pass a second at most, and a level with a wrong pair waiting makes no pass that draws nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,12 +15,15 @@
 #include "core/kayit.h"
 #include "engine/audio.h"
 #include "engine/log.h"
+#include "engine/pacing.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/store.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "exhibition/sergi_sahnesi.h"
+#include "game/game_manager.h"
+#include "game/kart.h"
 #include "game/level_table.h"
 #include "game/play_scene.h"
 #include "levels/level_scenes.h"
@@ -70,6 +77,50 @@ protected:
         Frame();
         ASSERT_EQ(world->ActiveSceneName(), scene);
     }
+    // Passes and drawn frames of the window's loop over some seconds of a simulated clock: a pass
+    // steps by the time since the last one and draws when something changed, then the loop sleeps
+    // as the window would (engine/pacing.h). A pass costs PASS_SECONDS of the clock, so a world
+    // that is always due "now" makes thousands of passes a second, as the window would.
+    struct Passes {
+        int passes = 0;
+        int draws = 0;
+    };
+    static constexpr double PASS_SECONDS = 1e-4;
+    Passes RunLikeTheWindow(double seconds) {
+        Passes n;
+        double since = FRAME;
+        double slept = 0.0;
+        for (double t = 0.0; t < seconds && n.passes < 100000;) {
+            world->Step(since, engine::LongestStepAfter(slept));
+            ++n.passes;
+            const bool drew = world->NeedsRedraw();
+            if (drew) {
+                world->Draw(renderer);
+                ++n.draws;
+            }
+            const double wait = engine::SecondsUntilNextPass(*world, drew, FRAME, PASS_SECONDS);
+            slept = drew ? 0.0 : wait;
+            since = PASS_SECONDS + wait;
+            t += since;
+        }
+        return n;
+    }
+    // Opens the first two face-down cards that show different pictures; false when there are none.
+    bool OpenAWrongPair() {
+        auto* manager = world->FindObjectOfType<GameManager>();
+        if (manager == nullptr) return false;
+        const std::vector<Kart*> cards = manager->GetAllCards();
+        for (Kart* a : cards) {
+            for (Kart* b : cards) {
+                if (a->GetKartAdi() == b->GetKartAdi() || a->GetKartBulundu() || b->GetKartBulundu()) continue;
+                if (!a->myButton->IsInteractable() || !b->myButton->IsInteractable()) continue;
+                a->myButton->Click();
+                b->myButton->Click();
+                return true;
+            }
+        }
+        return false;
+    }
     engine::Button* ButtonNamed(const std::string& name) {
         engine::Object* o = world->FindObject(name);
         return o ? o->GetComponent<engine::Button>() : nullptr;
@@ -104,6 +155,105 @@ TEST_F(StaticScreens, TheMainMenuHaloBreathesAtALowRateAndRestsWithoutFocus) {
     EXPECT_EQ(DrawsInASecond(), 0);
     world->SetFocus(true);
     EXPECT_GT(DrawsInASecond() + DrawsInASecond() + DrawsInASecond(), 0);
+}
+
+// The halo breathes a few times once the menu is there, then rests as a still glow: nothing to
+// draw and nothing due. Input lets it breathe again, and it rests again after as many breaths.
+TEST_F(StaticScreens, TheMainMenuHaloRestsAfterAFewBreathsUntilTheNextInput) {
+    PlayIntro();
+    engine::Object* hale = world->FindObject("Hale");
+    ASSERT_NE(hale, nullptr);
+    Frames(14.0);  // the entry, then three breaths of 2.6 s
+    EXPECT_EQ(DrawsInASecond(), 0);
+    EXPECT_TRUE(std::isinf(world->NextDueTime())) << "due in " << world->NextDueTime() - world->Time() << " s";
+    EXPECT_GT(hale->opacity, 0.0f) << "a still glow, not nothing";
+    const float glow = hale->opacity;
+
+    world->GetInput().PushDown(7, {100.0f, 1800.0f});  // a touch away from every button
+    Frame();
+    world->GetInput().PushUp(7, {100.0f, 1800.0f});
+    int breathing = 0;
+    for (int s = 0; s < 3; ++s) breathing += DrawsInASecond();
+    EXPECT_GT(breathing, 10) << "breathes again";
+    Frames(6.0);
+    EXPECT_EQ(DrawsInASecond(), 0);
+    EXPECT_TRUE(std::isinf(world->NextDueTime()));
+    EXPECT_FLOAT_EQ(hale->opacity, glow);
+}
+
+// Every screen that has come to rest, run as the window runs it: no frame, and a pass a second at
+// most (the window's longest sleep), whatever waits there (the paused level's wrong pair too).
+TEST_F(StaticScreens, StillScreensSleepBetweenPasses) {
+    PlayIntro();
+    const auto still = [&](const std::string& what) {
+        const Passes n = RunLikeTheWindow(4.0);
+        EXPECT_EQ(n.draws, 0) << what;
+        EXPECT_LE(n.passes, 5) << what;
+    };
+    Frames(14.0);  // the halo rests
+    still("Ana");
+    for (const char* scene : {"Sergi", "Ayarlar", "MenuKolay", "MenuNormal", "MenuZor"}) {
+        Open(scene);
+        Frames(4.0);
+        still(scene);
+    }
+    KayitOyun::SetOyunZorluk(Zorluk::KOLAY);
+    KayitOyun::SetOyunKategori(Kategori::PORTRE);
+    ASSERT_TRUE(world->LoadScene(8));
+    Frame();
+    Frames(6.5);
+    ASSERT_TRUE(OpenAWrongPair());
+    ButtonNamed("btnPause")->Click();
+    Frames(2.0);
+    still("paused level 8 with a wrong pair open");
+}
+
+// A wrong pair waiting to turn back keeps nothing due "now": the window sleeps between the frames
+// the cards' turning and the clock draw, so every pass draws (one more for the routine's own
+// wake-up at most), and the pair still closes on time, also after a pause in the middle.
+TEST_F(StaticScreens, AWrongPairWaitsWithoutIdlePasses) {
+    PlayIntro();
+    KayitOyun::SetOyunKategori(Kategori::PORTRE);
+    struct Case {
+        Zorluk zorluk;
+        int level;
+    };
+    const int last = EnBuyukBolumSayisi();
+    for (const Case c : {Case{Zorluk::KOLAY, 8}, Case{Zorluk::NORMAL, last}}) {
+        KayitOyun::SetOyunZorluk(c.zorluk);
+        ASSERT_TRUE(world->LoadScene(c.level));
+        Frame();
+        Frames(6.5);  // past the preview
+        auto* manager = world->FindObjectOfType<GameManager>();
+        ASSERT_NE(manager, nullptr);
+        ASSERT_TRUE(OpenAWrongPair()) << c.level;
+        const double opened = world->Time();
+        EXPECT_GE(world->NextDueTime() - world->Time(), 0.0);
+        const Passes n = RunLikeTheWindow(manager->sureKartKapanma + 0.5);
+        EXPECT_LE(n.passes, n.draws + 3) << "level " << c.level << ": " << n.draws << " frames";
+        EXPECT_LE(n.passes, static_cast<int>((manager->sureKartKapanma + 0.5) * 60.0) + 3) << c.level;
+        int open = 0;
+        for (Kart* k : manager->GetAllCards()) open += k->myButton->IsInteractable() ? 0 : 1;
+        EXPECT_EQ(open, 0) << "level " << c.level << ": the pair closed within " << world->Time() - opened << " s";
+
+        // Paused half-way: the pair stays open for the pause, then waits out the rest of its time.
+        ASSERT_TRUE(OpenAWrongPair());
+        Frames(manager->sureKartKapanma / 2.0);
+        ButtonNamed("btnPause")->Click();
+        RunLikeTheWindow(3.0);
+        int stillOpen = 0;
+        for (Kart* k : manager->GetAllCards()) stillOpen += k->myButton->IsInteractable() ? 0 : 1;
+        EXPECT_EQ(stillOpen, 2) << "level " << c.level << ": open through the pause";
+        manager->DevamEt();
+        Frames(manager->sureKartKapanma / 2.0 - 0.1);
+        stillOpen = 0;
+        for (Kart* k : manager->GetAllCards()) stillOpen += k->myButton->IsInteractable() ? 0 : 1;
+        EXPECT_EQ(stillOpen, 2) << "level " << c.level << ": the time before the pause counts, the pause does not";
+        Frames(0.2);
+        stillOpen = 0;
+        for (Kart* k : manager->GetAllCards()) stillOpen += k->myButton->IsInteractable() ? 0 : 1;
+        EXPECT_EQ(stillOpen, 0) << "level " << c.level << ": closed after the rest of its time";
+    }
 }
 
 TEST_F(StaticScreens, APausedLevelDrawsNothingOnEveryBoard) {

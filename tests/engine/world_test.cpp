@@ -1,6 +1,7 @@
 // The world's lifecycle order, deferred removal, scene loads, routines and hit-testing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -36,6 +37,17 @@ struct Timer : Component {
         co_await Wait(a);
         stamps.push_back(GetWorld().Time());
         co_await Wait(b);
+        stamps.push_back(GetWorld().Time());
+    }
+};
+
+// Waits for its owner's wake-up, then for a time.
+struct Sleeper : Component {
+    std::vector<double> stamps;
+    Routine Run(double then) {
+        co_await WaitForWake();
+        stamps.push_back(GetWorld().Time());
+        co_await Wait(then);
         stamps.push_back(GetWorld().Time());
     }
 };
@@ -167,6 +179,48 @@ TEST_F(WorldTest, RoutinesResumeInTheFirstFrameAtOrPastTheirWait) {
     EXPECT_EQ(frames, 60);  // 1 s at 60 fps: the 60th frame, not the 61st
     world.Step(1.0 / 60.0);  // Wait(0) resumes in the next frame
     EXPECT_EQ(t->stamps.size(), 3u);
+}
+
+// What a routine waits for is what the world is due for: its time, or nothing at all while it
+// waits for a wake-up; a wake-up makes it due at once, and only the owner's routines.
+TEST_F(WorldTest, TheNextDueTimeIsTheWaitingRoutinesTimeAndAWakeUpEndsAWaitForWake) {
+    world.RegisterScene(0, "A", [](World& w) {
+        w.CreateObject("t")->AddComponent<Timer>();
+        w.CreateObject("s")->AddComponent<Sleeper>();
+        w.CreateObject("other")->AddComponent<Sleeper>();
+    });
+    world.LoadSceneNow(0);
+    world.Step(0.016);
+    EXPECT_TRUE(std::isinf(world.NextDueTime())) << "nothing waits";
+    auto sleepers = world.FindObjectsOfType<Sleeper>();
+    ASSERT_EQ(sleepers.size(), 2u);
+    Sleeper* s = sleepers[0];
+    Sleeper* other = sleepers[1];
+    s->StartRoutine(s->Run(0.5));
+    other->StartRoutine(other->Run(0.5));
+    for (int i = 0; i < 120; ++i) world.Step(0.1);
+    EXPECT_TRUE(s->stamps.empty());
+    EXPECT_TRUE(std::isinf(world.NextDueTime())) << "waiting for a wake-up is not due";
+
+    Timer* t = world.FindObjectOfType<Timer>();
+    t->StartRoutine(t->Run(2.0, 0.0));
+    EXPECT_NEAR(world.NextDueTime() - world.Time(), 2.0, 1e-9);
+    world.Step(0.25);  // a stall: the game goes on by the longest step only
+    EXPECT_NEAR(world.NextDueTime() - world.Time(), 1.9, 1e-9);
+    world.Step(0.25, 0.25);  // a sleep with nothing due: the game catches up with all of it
+    EXPECT_NEAR(world.NextDueTime() - world.Time(), 1.65, 1e-9);
+
+    world.WakeRoutines(*s);
+    EXPECT_DOUBLE_EQ(world.NextDueTime(), world.Time());
+    const double woken = world.Time() + 0.016;
+    world.Step(0.016);
+    ASSERT_EQ(s->stamps.size(), 1u);
+    EXPECT_DOUBLE_EQ(s->stamps[0], woken);
+    EXPECT_TRUE(other->stamps.empty()) << "another component's routine sleeps on";
+    EXPECT_NEAR(world.NextDueTime() - world.Time(), 0.5, 1e-9) << "the woken routine's next wait";
+    for (int i = 0; i < 40; ++i) world.Step(0.016);
+    EXPECT_EQ(s->stamps.size(), 2u);
+    EXPECT_TRUE(other->stamps.empty());
 }
 
 TEST_F(WorldTest, RoutinesEndWithTheirOwner) {

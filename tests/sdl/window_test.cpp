@@ -9,6 +9,7 @@
 
 #include "engine/audio.h"
 #include "engine/resources.h"
+#include "engine/routine.h"
 #include "engine/sdl/sdl_app.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -117,14 +118,38 @@ Uint32 PushQuit(Uint32, void*) {
     return 0;
 }
 
+// A component whose routine waits 0.2 s and notes the game time it resumed at.
+class WaitsAWhile : public engine::Component {
+public:
+    double resumedAt = -1.0;
+    void Started() override { StartRoutine(Run()); }
+    engine::Routine Run() {
+        co_await engine::Wait(0.2);
+        resumedAt = GetWorld().Time();
+    }
+};
+
+// The loop draws the first frame, then sleeps until something is due (a wake-up asked for, a
+// routine) or an event comes, and steps the game by the time it slept: a still world makes a
+// handful of passes, not one per display frame, and loses no game time.
 TEST_F(WindowTest, LoopStepsAndDrawsUntilTheWindowCloses) {
-    const SDL_TimerID timer = SDL_AddTimer(300, PushQuit, nullptr);
+    WaitsAWhile* waiter = nullptr;
+    world.RegisterScene(0, "still", [&](engine::World& w) {
+        waiter = w.CreateObject("Waiter")->AddComponent<WaitsAWhile>();
+    });
+    ASSERT_TRUE(world.LoadSceneNow(0));
+    world.WakeAt(0.1);
+    const SDL_TimerID timer = SDL_AddTimer(400, PushQuit, nullptr);
     ASSERT_NE(timer, 0) << SDL_GetError();
     EXPECT_EQ(RunWindow(world, resources, options), 0);
+    ASSERT_NE(waiter, nullptr);
+    EXPECT_GE(waiter->resumedAt, 0.2) << "the routine ran when due";
+    // The first pass, the wake-up, the routine and the quit: a few more on a loaded machine (a
+    // pass that comes early sleeps again), far from 24 display frames.
     EXPECT_GE(world.FrameCount(), 3u);
-    // Game time moves on (a loaded machine may lag behind the 0.3 s of the timer: each step is
-    // capped, and a sleeping loop steps less often), but never past the wall time by far.
-    EXPECT_GT(world.Time(), 0.0);
+    EXPECT_LE(world.FrameCount(), 12u);
+    // A loaded machine may resume the routine late, never early, and game time never runs past
+    // the wall time by far.
     EXPECT_LT(world.Time(), 2.0);
     EXPECT_FALSE(world.NeedsRedraw());  // the last frame was drawn
 }
