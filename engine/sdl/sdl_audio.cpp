@@ -24,6 +24,10 @@ std::atomic<uint64_t> nextSerial{1};
 constexpr int CHANNEL_BITS = 16;
 constexpr uint64_t CHANNEL_MASK = (uint64_t{1} << CHANNEL_BITS) - 1;
 constexpr int MAX_CHANNELS = 1 << CHANNEL_BITS;
+// The output's format, the same at every opening (chunks loaded for it stay valid across a rest).
+constexpr int OUTPUT_RATE = 44100;
+constexpr int OUTPUT_CHANNELS = 2;
+constexpr int OUTPUT_BUFFER = 1024;
 
 int ToMixerVolume(float volume) {
     if (!(volume > 0.0f)) return 0;  // negatives and NaN
@@ -39,7 +43,7 @@ bool MixerAudioDevice::OpenMixer(Driver driver, std::string* driverName, std::st
         *error = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(OUTPUT_RATE, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, OUTPUT_BUFFER) != 0) {
         *error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -90,6 +94,7 @@ MixerAudioDevice::MixerAudioDevice(std::string driverName, bool hasSound)
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
+    EndClosing();
     while (!loads_.empty()) FinishLoad(loads_.begin()->first, true);
     // Mix_FreeChunk halts the channels that play the chunk first. Clips keep pointing at their
     // slots; orphaned slots are taken over by the next device or freed by any ReleaseAll.
@@ -102,8 +107,56 @@ MixerAudioDevice::~MixerAudioDevice() {
         if (slot.chunk) Mix_FreeChunk(slot.chunk);
     }
     foreign_.clear();
-    Mix_CloseAudio();
+    if (!resting_) Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerAudioDevice::Rest() {
+    if (resting_) return true;
+    if (!loads_.empty() || Mix_Playing(-1) != 0) return false;
+    resting_ = true;
+    // Closing ends the mixing thread, which first plays out two more buffers (about 50 ms): on a
+    // thread of its own, so that the frame does not wait. Until it is done nothing here touches
+    // the mixer (EndClosing).
+    if (BackendCanStartThreads()) {
+        try {
+            closer_ = std::thread([] {
+                Mix_CloseAudio();
+                SDL_TLSCleanup();
+            });
+            return true;
+        } catch (const std::system_error&) {
+        }
+    }
+    Mix_CloseAudio();
+    return true;
+}
+
+void MixerAudioDevice::EndClosing() {
+    if (closer_.joinable()) closer_.join();
+}
+
+bool MixerAudioDevice::Resume() {
+    if (!resting_) return true;
+    EndClosing();
+    if (Mix_OpenAudio(OUTPUT_RATE, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, OUTPUT_BUFFER) != 0) {
+        if (!resumeFailed_) engine::Log(std::string("Sound: the output cannot be opened again (") + Mix_GetError() + "); it stays silent");
+        resumeFailed_ = true;
+        return false;
+    }
+    // Opening gives the mixer's default channels: as many as before the rest, every one free. The
+    // generations stay, so the ids of voices from before the rest stay stale.
+    const int channels = Mix_AllocateChannels(ChannelCount());
+    generations_.resize(static_cast<size_t>(std::max(channels, 0)), 0);
+    resting_ = false;
+    quiet_ = 0.0;
+    ++resumes_;
+    return true;
+}
+
+void MixerAudioDevice::ExpectSound() {
+    quiet_ = 0.0;
+    Resume();
 }
 
 MixerAudioDevice::ClipSlot* MixerAudioDevice::SlotFor(const engine::AudioClip& clip) {
@@ -154,6 +207,7 @@ void MixerAudioDevice::Preload(const engine::AudioClip& clip) {
     if (!BackendCanStartThreads()) return;  // Play loads it
     ClipSlot* slot = SlotFor(clip);
     if (slot->failed || slot->chunk != nullptr || loads_.count(slot) > 0) return;
+    if (!Resume()) return;  // a chunk is made for the open output's format
     const std::string file = clip.File().string();
     if (file.empty()) return;  // Play says why
     auto load = std::make_unique<Load>();
@@ -190,17 +244,25 @@ void MixerAudioDevice::FinishLoad(ClipSlot* slot, bool wait) {
 }
 
 void MixerAudioDevice::Advance(double seconds) {
-    (void)seconds;
     for (auto it = loads_.begin(); it != loads_.end();) {
         ClipSlot* slot = (it++)->first;
         FinishLoad(slot, false);
     }
+    if (resting_) return;
+    if (!loads_.empty() || Mix_Playing(-1) != 0) {
+        quiet_ = 0.0;
+        return;
+    }
+    if (seconds > 0.0) quiet_ += seconds;
+    if (quiet_ >= REST_AFTER_SECONDS) Rest();
 }
 
 uint64_t MixerAudioDevice::Play(const engine::AudioClip& clip, float volume) {
     ClipSlot* slot = SlotFor(clip);
     FinishLoad(slot, true);
     if (slot->failed) return 0;
+    quiet_ = 0.0;
+    if (!Resume()) return 0;
     if (slot->chunk == nullptr) {
         const std::string file = clip.File().string();
         slot->chunk = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
@@ -233,28 +295,31 @@ int MixerAudioDevice::ChannelOf(uint64_t voice) const {
     return static_cast<int>(channel);
 }
 
+// A resting device plays nothing, and the mixer's channels are gone until it opens again: none of
+// these may reach them then.
 bool MixerAudioDevice::IsPlaying(uint64_t voice) const {
     const int channel = ChannelOf(voice);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    return channel >= 0 && !resting_ && Mix_Playing(channel) != 0;
 }
 
 void MixerAudioDevice::SetVolume(uint64_t voice, float volume) {
     const int channel = ChannelOf(voice);
-    if (channel >= 0 && Mix_Playing(channel)) Mix_Volume(channel, ToMixerVolume(volume));
+    if (channel >= 0 && !resting_ && Mix_Playing(channel)) Mix_Volume(channel, ToMixerVolume(volume));
 }
 
 void MixerAudioDevice::Stop(uint64_t voice) {
     const int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_HaltChannel(channel);
+    if (channel >= 0 && !resting_) Mix_HaltChannel(channel);
 }
 
 int MixerAudioDevice::MixerVolume(uint64_t voice) const {
     const int channel = ChannelOf(voice);
-    if (channel < 0 || !Mix_Playing(channel)) return -1;
+    if (channel < 0 || resting_ || !Mix_Playing(channel)) return -1;
     return Mix_Volume(channel, -1);
 }
 
 void MixerAudioDevice::Release(const engine::AudioClip& clip) {
+    EndClosing();  // freeing a chunk looks at the mixer's channels
     auto foreign = foreign_.find(&clip);
     if (foreign != foreign_.end()) {
         FinishLoad(&foreign->second, true);
@@ -342,6 +407,10 @@ const LateAudioDevice::Early* LateAudioDevice::EarlyOf(uint64_t voice) const {
 
 void LateAudioDevice::Preload(const engine::AudioClip& clip) {
     if (device_) device_->Preload(clip);
+}
+
+void LateAudioDevice::ExpectSound() {
+    if (device_) device_->ExpectSound();
 }
 
 uint64_t LateAudioDevice::Play(const engine::AudioClip& clip, float volume) {

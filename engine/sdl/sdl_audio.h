@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio.h"
@@ -33,7 +34,10 @@ public:
     // Loads the clip's sound data on a thread of its own (when threads can start); Play takes it,
     // waiting for the load if it has not ended yet. Advance takes finished loads.
     void Preload(const engine::AudioClip& clip) override;
+    // Also lets the device rest once nothing has played for REST_AFTER_SECONDS.
     void Advance(double seconds) override;
+    // Wakes a resting device.
+    void ExpectSound() override;
     // Clips being loaded now.
     int LoadsUnderWay() const { return static_cast<int>(loads_.size()); }
     // True on a real output; false on the dummy driver (voices still run their length).
@@ -54,6 +58,18 @@ public:
 
     // Channels opened at the start.
     static constexpr int INITIAL_CHANNELS = 32;
+
+    // A device that has played nothing for this long closes its output (SDL's mixing thread would
+    // otherwise wake every 23 ms to mix silence); the next sound, or input, opens it again. It
+    // falls silent only after a whole buffer of silence, so closing it makes no click.
+    static constexpr double REST_AFTER_SECONDS = 1.0;
+    // True while the output is closed.
+    bool Resting() const { return resting_; }
+    // Closes the output now when nothing plays and nothing loads (tests; Advance does it on its
+    // own); false when it cannot rest yet.
+    bool Rest();
+    // How often the output has been opened again after a rest.
+    int Resumes() const { return resumes_; }
 
     // What a clip's cache slot points to (engine::AudioClip::backendData).
     struct ClipSlot {
@@ -77,6 +93,10 @@ private:
     struct Load;
     // Takes a load's sound data into its slot: only an ended one, or with wait any (waiting for it).
     void FinishLoad(ClipSlot* slot, bool wait);
+    // Opens the output again after a rest (same format, same channels); false when it cannot.
+    bool Resume();
+    // Waits for a closing output to be closed.
+    void EndClosing();
 
     uint64_t serial_ = 0;
     std::string driverName_;
@@ -85,6 +105,11 @@ private:
     std::vector<ClipSlot*> slots_;
     std::map<const engine::AudioClip*, ClipSlot> foreign_;  // clips another live device caches
     std::map<ClipSlot*, std::unique_ptr<Load>> loads_;
+    bool resting_ = false;
+    std::thread closer_;         // closes the output at a rest
+    bool resumeFailed_ = false;  // logged once
+    double quiet_ = 0.0;         // seconds nothing has played
+    int resumes_ = 0;
 };
 
 // A device that opens the mixer late, off the frame path: silent (and recording, as the silent
@@ -113,6 +138,7 @@ public:
     void Stop(uint64_t voice) override;
     // Passed on to the opened device (before then there is nothing to load for).
     void Preload(const engine::AudioClip& clip) override;
+    void ExpectSound() override;
     // Also takes the opened device over when the worker is done.
     void Advance(double seconds) override;
     bool HasSound() const override { return device_ ? device_->HasSound() : false; }

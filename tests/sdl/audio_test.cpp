@@ -1,10 +1,14 @@
 // Tests of the SDL_mixer device on the dummy driver: overlapping voices, stale voice ids, volumes,
-// more voices than channels, clips that end, bad files.
+// more voices than channels, clips that end, bad files, resting while quiet.
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -199,6 +203,90 @@ TEST_F(MixerTest, ClipPlaysAgainOnALaterDeviceAndReleaseClearsIt) {
     device->ReleaseAll(resources);
     EXPECT_EQ(tone.backendData, nullptr);
     EXPECT_FALSE(device->IsPlaying(voice));
+}
+
+// SDL's mixing threads of this process (they wake every buffer while an output is open, even
+// when only silence is mixed), once their count is the one expected or a few seconds have passed
+// (a new thread takes its name, and a closing one ends, a moment later).
+int MixingThreads(int expected) {
+    int count = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    do {
+        count = 0;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            std::ifstream comm(task.path() / "comm");
+            std::string name;
+            std::getline(comm, name);
+            if (name.rfind("SDLAudio", 0) == 0) ++count;
+        }
+        if (count == expected) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    } while (std::chrono::steady_clock::now() < until);
+    return count;
+}
+
+// Nothing playing for a while closes the output (its thread goes); what plays, loads or has just
+// played keeps it open; the next sound or input opens it again with the channels as before.
+TEST_F(MixerTest, AQuietDeviceRestsAndWakesForTheNextSound) {
+    ASSERT_EQ(MixingThreads(1), 1) << "no mixing thread to watch";
+    const engine::AudioClip& tone = Clip("tone");
+    const engine::AudioClip& blip = Clip("blip");
+    const int channels = device->ChannelCount();
+
+    const uint64_t playing = device->Play(tone, 0.5f);
+    ASSERT_TRUE(device->IsPlaying(playing));
+    device->Advance(MixerAudioDevice::REST_AFTER_SECONDS * 2);
+    EXPECT_FALSE(device->Resting()) << "a voice plays";
+    EXPECT_FALSE(device->Rest());
+    device->Stop(playing);
+
+    device->Advance(MixerAudioDevice::REST_AFTER_SECONDS * 0.6);
+    EXPECT_FALSE(device->Resting()) << "quiet for less than the rest time";
+    ASSERT_NE(device->Play(blip, 1.0f), 0u);
+    device->Advance(0.0);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (Mix_Playing(-1) != 0 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    device->Advance(MixerAudioDevice::REST_AFTER_SECONDS * 0.6);
+    EXPECT_FALSE(device->Resting()) << "the quiet time starts again after each sound";
+    device->Advance(MixerAudioDevice::REST_AFTER_SECONDS * 0.6);
+    ASSERT_TRUE(device->Resting());
+    EXPECT_EQ(MixingThreads(0), 0);
+
+    // Resting: the old voice is nothing, and asking about it touches no mixer channel.
+    EXPECT_FALSE(device->IsPlaying(playing));
+    EXPECT_EQ(device->MixerVolume(playing), -1);
+    device->SetVolume(playing, 1.0f);
+    device->Stop(playing);
+    EXPECT_TRUE(device->Resting());
+
+    const uint64_t voice = device->Play(tone, 0.25f);
+    EXPECT_FALSE(device->Resting());
+    EXPECT_EQ(device->Resumes(), 1);
+    ASSERT_NE(voice, 0u);
+    EXPECT_TRUE(device->IsPlaying(voice));
+    EXPECT_EQ(device->MixerVolume(voice), 32);
+    EXPECT_EQ(device->ChannelCount(), channels);
+    EXPECT_EQ(MixingThreads(1), 1);
+    device->Stop(voice);
+
+    ASSERT_TRUE(device->Rest());
+    device->ExpectSound();
+    EXPECT_FALSE(device->Resting()) << "input opens the output ahead of its sound";
+    EXPECT_EQ(device->Resumes(), 2);
+    device->ExpectSound();
+    EXPECT_EQ(device->Resumes(), 2) << "an open output stays as it is";
+
+    // A track loaded while the device rests is made for the open output, and plays.
+    ASSERT_TRUE(device->Rest());
+    const engine::AudioClip track("music/track", folder / "tone.wav", 2.0);
+    device->Preload(track);
+    EXPECT_FALSE(device->Resting());
+    EXPECT_FALSE(device->Rest()) << "a load is under way";
+    const uint64_t music = device->Play(track, 1.0f);
+    EXPECT_TRUE(device->IsPlaying(music));
+    device->Release(track);
 }
 
 TEST(MixerCreate, FallsBackToADeviceThatRunsVoices) {
