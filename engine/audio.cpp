@@ -51,6 +51,8 @@ void AudioSource::Play() {
     AudioDevice& device = GetWorld().Audio();
     if (main_) device.Stop(main_);
     main_ = clip ? device.Play(*clip, volume_) : 0;
+    // Whoever watches for the end (IsPlaying) hears of it without the window polling meanwhile.
+    if (main_ != 0 && clip->Seconds() > 0.0) GetWorld().WakeAt(GetWorld().Time() + clip->Seconds() + END_WAKE_SECONDS);
 }
 
 void AudioSource::PlayOneShot(const AudioClip* oneShot) {

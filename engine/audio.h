@@ -72,8 +72,10 @@ public:
     float Volume() const { return volume_; }
     // Sets the volume (0..1) of the output, playing voices included.
     void SetVolume(float volume);
-    // Plays the output's own clip from the beginning (restarting it if it plays).
+    // Plays the output's own clip from the beginning (restarting it if it plays), and asks the
+    // world for a step just past its end.
     void Play();
+    static constexpr double END_WAKE_SECONDS = 0.05;
     // Plays a clip once over whatever the output plays already.
     void PlayOneShot(const AudioClip* oneShot);
     void Stop();

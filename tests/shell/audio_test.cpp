@@ -259,6 +259,18 @@ TEST_F(MuzikKutusuTest, TracksAlternateWithinAVisitEachAfterItsOwnDelayNeverOver
     }
 }
 
+// The end-of-track watch needs a step when the track ends: the world is due then, so a window
+// that sleeps while nothing moves wakes for it.
+TEST_F(MuzikKutusuTest, APlayingTrackKeepsTheWorldDueAtItsEnd) {
+    Ziyaret();
+    ortam.Kareler(1.6);
+    ASSERT_EQ(ortam.device.History().size(), 1u);
+    const double kalan = PARCA1_SURESI - (ortam.device.Now() - ortam.device.History()[0].at);
+    const double due = ortam.world->NextDueTime() - ortam.world->Time();
+    EXPECT_GE(due, kalan);
+    EXPECT_LE(due, kalan + 0.1);
+}
+
 TEST_F(MuzikKutusuTest, LeavingFadesInStepsOfATenthWithoutStoppingTheClip) {
     struct Solma {
         float derece;
