@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/anchor.h"
 #include "engine/format.h"
 #include "engine/shaper.h"
 #include "engine/ui.h"
@@ -61,9 +62,11 @@ void BuildDemoScene(engine::World& world) {
     Object* canvas = world.CreateObject("Canvas");
     canvas->localScale = {1.0f / engine::PIXELS_PER_UNIT, 1.0f / engine::PIXELS_PER_UNIT, 1.0f};
     canvas->size = {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y};
+    canvas->AddComponent<engine::CanvasFit>();
 
     Object* wall = canvas->CreateChild("imgDuvar");
     wall->size = {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y};
+    engine::CoverParent(wall);
     wall->AddComponent<engine::Image>()->picture = res.LoadPicture("img/UI/duvar");
 
     Object* logo = canvas->CreateChild("imgLogo");

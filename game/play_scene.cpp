@@ -10,6 +10,7 @@
 #include "game/game_manager.h"
 #include "game/kart.h"
 #include "game/layout.h"
+#include "game/oyun_duzeni.h"
 #include "game/resim_kutusu.h"
 #include "shell/canvas_gecis.h"
 #include "shell/gorunum.h"
@@ -32,7 +33,7 @@ void ArkaPlanKur(engine::World& world) {
     const engine::Color yedek[3] = {engine::Color::Hex(0x5B7F4A), engine::Color::Hex(0x4A5F7F), engine::Color::Hex(0x7F4A4A)};
     for (int n = 0; n < 3; ++n) {
         engine::Object* obj = kok->CreateChild(std::string("ArkaPlan") + harfler[n]);
-        obj->size = kok->size;
+        obj->size = {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y};
         auto* resim = obj->AddComponent<engine::Image>();
         resim->picture = world.GetResources().LoadPicture(std::string("img/_OYUN/ArkaPlan/") + harfler[n]);
         resim->raycastTarget = false;
@@ -103,6 +104,11 @@ void BuildLevelBoardScene(engine::World& world, const LevelBoard& board) {
     engine::Object* canvas = gorunum::KanvasKok(world, "Canvas", 0);
     engine::Object* tahta = TahtaKur(canvas, board);
     CanvasUI* gosterge = BuildGosterge(canvas);
+    auto* duzen = canvas->AddComponent<OyunDuzeni>();
+    duzen->tahta = tahta;
+    duzen->arka = canvas->FindChild("TabloArkasi");
+    duzen->gosterge = &gosterge->GetObject();
+    duzen->Kur();
 
     // After the canvas: the gauge's clock steps before the controller reads it in a frame.
     engine::Object* yonetici = world.CreateObject("GameManager");

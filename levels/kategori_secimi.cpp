@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/kayit.h"
+#include "engine/anchor.h"
 #include "engine/world.h"
 #include "game/resim_kutusu.h"
 #include "shell/canvas_gecis.h"
@@ -184,6 +185,7 @@ engine::Object* BuildKategoriSecimi(engine::World& world) {
     engine::Object* kok = gorunum::KanvasKok(world, "CanvasKategoriSecimi", SORT_ORDER);
     engine::Image* perde =
         gorunum::DolguKur(kok, "Perde", PERDE_RENGI, {}, {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y}, true);
+    engine::FillParent(&perde->GetObject());
 
     engine::Object* panel = kok->CreateChild("Panel");
     panel->size = {PANEL_GENISLIK, PANEL_YUKSEKLIK};

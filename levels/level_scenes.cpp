@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "engine/anchor.h"
 #include "engine/resources.h"
 #include "engine/world.h"
 #include "game/resim_kutusu.h"
@@ -46,8 +47,8 @@ void Duvar(engine::Object* canvas, Zorluk zorluk) {
         const std::string yedek = std::string("img/_OYUN/ArkaPlan/") + harf;
         if (!res.Resolve(yedek, {".png", ".jpg"}).empty()) duvar = res.LoadPicture(yedek);
     }
-    gorunum::ResimKur(canvas, "imgDuvar", duvar, {}, {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y},
-                      gorunum::DUVAR_RENGI);
+    engine::CoverParent(&gorunum::ResimKur(canvas, "imgDuvar", duvar, {}, {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y},
+                      gorunum::DUVAR_RENGI)->GetObject());
 }
 
 void Baslik(engine::Object* canvas, CanvasBolumSecimYoneticisi* ekran) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/kayit.h"
+#include "engine/anchor.h"
 #include "engine/animator.h"
 #include "engine/log.h"
 #include "engine/store.h"
@@ -354,8 +355,10 @@ void BuildMainMenuScene(engine::World& world) {
     world.background = engine::Color::Hex(0x2A1A14);
     Object* canvas = gorunum::KanvasKok(world, "CanvasAnaMenu", 0);
 
-    gorunum::ResimKur(canvas, "imgDuvar", gorunum::Yukle(canvas, gorunum::DUVAR), {},
-                      {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y}, gorunum::DUVAR_RENGI);
+    engine::CoverParent(&gorunum::ResimKur(canvas, "imgDuvar", gorunum::Yukle(canvas, gorunum::DUVAR), {},
+                                           {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y},
+                                           gorunum::DUVAR_RENGI)
+                                ->GetObject());
     Object* logo = LogoKur(canvas);
 
     const engine::Vec3 playYeri{0.0f, 20.0f, 0.0f};

@@ -7,6 +7,7 @@
 
 #include "core/kayit.h"
 #include "core/sayi_bicimi.h"
+#include "engine/anchor.h"
 #include "engine/format.h"
 #include "engine/store.h"
 #include "engine/log.h"
@@ -332,8 +333,8 @@ void BuildSettingsScene(engine::World& world) {
     BuildSesKutusu(world);
 
     engine::Object* kanvas = g::KanvasKok(world, "Canvas", 0);
-    g::ResimKur(kanvas, "imgDuvar", g::Yukle(kanvas, g::DUVAR), {}, {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y},
-                g::DUVAR_RENGI);
+    engine::CoverParent(&g::ResimKur(kanvas, "imgDuvar", g::Yukle(kanvas, g::DUVAR), {}, {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y},
+                g::DUVAR_RENGI)->GetObject());
     auto* ayarlar = kanvas->AddComponent<CanvasAyarlar>();
     ayarlar->sureGecikmeAnamenu = 0.3f;
     ayarlar->sureGecikmeHakkimizda = 0.2f;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/kayit.h"
+#include "engine/anchor.h"
 #include "engine/world.h"
 #include "shell/linkler_resources.h"
 
@@ -45,11 +46,16 @@ engine::Object* KanvasKok(engine::World& world, const std::string& ad, int sira)
     kok->localScale = {1.0f / engine::PIXELS_PER_UNIT, 1.0f / engine::PIXELS_PER_UNIT, 1.0f};
     kok->size = {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y};
     kok->sortOrder = sira;
+    // Children are written for the design canvas; the root follows the canvas's real shape.
+    kok->AddComponent<engine::CanvasFit>();
     return kok;
 }
 
 engine::Object* EngelKur(engine::Object* kok, engine::Color renk) {
-    return &DolguKur(kok, "Engel", renk, {}, {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y}, true)->GetObject();
+    engine::Object* engel =
+        &DolguKur(kok, "Engel", renk, {}, {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y}, true)->GetObject();
+    engine::FillParent(engel);
+    return engel;
 }
 
 engine::Image* ResimKur(engine::Object* parent, const std::string& ad, const engine::Picture* resim, engine::Vec3 konum,

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/kayit.h"
+#include "engine/anchor.h"
 #include "engine/animator.h"
 #include "engine/store.h"
 #include "engine/system.h"
@@ -58,6 +59,7 @@ void BuildIntroScene(engine::World& world) {
 
     engine::Object* splash = canvas->CreateChild("imgIntro");
     splash->size = {engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y};
+    engine::CoverParent(splash);
     auto* image = splash->AddComponent<engine::Image>();
     image->picture = res.LoadPicture("img/UI/intro");
     image->raycastTarget = false;
