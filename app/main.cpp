@@ -79,6 +79,24 @@ private:
     char ch_ = 0;
 };
 
+// Ends the window's run between two frames once a stop signal came, so that the save is closed
+// (its log folded in) as on a normal end.
+class StopOnSignal : public engine::Component {
+public:
+    void Update() override {
+        if (StopRequested()) GetWorld().Quit();
+    }
+};
+
+// A screenshot goes into a folder that exists: the game makes no folders for it.
+bool ScreenshotFolderOk(const std::string& png) {
+    const std::filesystem::path folder = std::filesystem::path(png).parent_path();
+    std::error_code ec;
+    if (folder.empty() || std::filesystem::is_directory(folder, ec)) return true;
+    engine::Log("Screenshot " + png + ": the folder " + folder.string() + " does not exist");
+    return false;
+}
+
 int StartScene(engine::World& world, const std::string& scene) {
     if (scene.empty()) return world.LoadSceneNow(0) ? 0 : 1;
     char* end = nullptr;
@@ -111,6 +129,14 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // A window run with no display to show it on would run unseen (and hold the save): refused.
+    if (!options.headless) {
+        const std::string problem = WindowDisplayProblem();
+        if (!problem.empty()) {
+            std::fprintf(stderr, "marvessa: %s\n", problem.c_str());
+            return 5;
+        }
+    }
     if (!options.script.empty()) {
         const std::string problem = CheckScriptFile(options.script);
         if (!problem.empty()) {
@@ -196,14 +222,28 @@ int main(int argc, char** argv) {
             if (options.timing) reportFirstFrame();
             lateAudio->Open();
         };
-        return RunWindow(world, resources, window);
+        // SIGTERM, SIGINT and SIGHUP close the window as its close button does.
+        InstallStopSignals();
+        engine::Object* stopper = world.CreateObject("StopOnSignal");
+        stopper->KeepAcrossScenes();
+        stopper->AddComponent<StopOnSignal>();
+        const int rc = RunWindow(world, resources, window);
+        // The sound's clip caches go with the device's last use (the window's pictures go in RunWindow).
+        lateAudio->ReleaseAll(resources);
+        EndWindowDisplay();
+        int stopSignal = 0;
+        if (rc == 0 && StopRequested(&stopSignal)) {
+            std::fprintf(stderr, "marvessa: stopped by signal %d\n", stopSignal);
+            return 128 + stopSignal;
+        }
+        return rc;
     }
 
     // Screenshots at the design size, as a phone shows the game, or at the --window size.
     HeadlessBackend backend(world, options.windowSize ? options.width : static_cast<int>(engine::DEFAULT_CANVAS_SIZE.x),
                             options.windowSize ? options.height : static_cast<int>(engine::DEFAULT_CANVAS_SIZE.y));
     backend.SetFallbackFont(resources.LoadFont(FALLBACK_FONT));
-    // SIGTERM and SIGINT end the run between two frames, the save closed as on a normal end.
+    // SIGTERM, SIGINT and SIGHUP end the run between two frames, the save closed as on a normal end.
     InstallStopSignals();
     if (int rc = StartScene(world, options.scene)) return rc;
     int failures = 0;
@@ -216,7 +256,7 @@ int main(int argc, char** argv) {
                 world.Step(s);
                 if (options.draw && world.NeedsRedraw()) world.Draw(backend.GetRenderer());
             },
-            [&](const std::string& f) { return backend.Screenshot(f); }, std::cout);
+            [&](const std::string& f) { return ScreenshotFolderOk(f) && backend.Screenshot(f); }, std::cout);
         std::ifstream file;
         if (options.script != "-") file.open(options.script);
         if (options.script != "-" && !file) {
@@ -245,7 +285,9 @@ int main(int argc, char** argv) {
         return 128 + stopSignal;
     }
     // A screenshot that cannot be written says why (one line) and fails the run.
-    if (!options.screenshot.empty() && !backend.Screenshot(options.screenshot)) failures += 1;
+    if (!options.screenshot.empty() && !(ScreenshotFolderOk(options.screenshot) && backend.Screenshot(options.screenshot))) {
+        failures += 1;
+    }
     store->Checkpoint();
     return failures == 0 ? 0 : 1;
 }

@@ -53,8 +53,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
         else if (a == "--timing") o.timing = true;
         else if (a == "--draw") o.draw = true;
         else if (a == "--script") { if (value(&o.script)) o.headless = true; }
-        else if (a == "--data-dir") value(&o.dataDir);
-        else if (a == "--resources") value(&o.resourceRoot);
+        else if (a == "--data-dir" || a == "--resources" || a == "--screenshot" ) {
+            // An empty path names no folder or file: it is refused, not taken for the default.
+            std::string* out = a == "--data-dir" ? &o.dataDir : a == "--resources" ? &o.resourceRoot : &o.screenshot;
+            if (value(out) && out->empty()) o.error = a + " needs a path (an empty one names nothing)";
+        }
         else if (a == "--scene") {
             // A number is a build index: one that does not fit is refused, not cut down to another.
             if (value(&o.scene) && !o.scene.empty() && (o.scene.front() == '-' || AllDigits(o.scene)) &&
@@ -62,7 +65,6 @@ Options ParseOptions(const std::vector<std::string>& args) {
                 o.error = "--scene needs a level number (1..59), 0 for the intro, or a scene name";
             }
         }
-        else if (a == "--screenshot") value(&o.screenshot);
         else if (a == "--seed") {
             if (value(&v)) {
                 // Digits only: strtoull would take "-1" (as 2^64 - 1), " 7" and "+7".

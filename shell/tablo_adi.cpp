@@ -33,13 +33,26 @@ std::vector<std::string> Hucreler(const std::string& satir) {
 // manifest from before the languages were added has only the English title.
 Basliklar Oku(const std::filesystem::path& dosya) {
     Basliklar basliklar;
-    std::ifstream in(dosya);
+    // Looked at before it is opened: opening a pipe would wait for a writer for ever.
+    std::error_code ec;
+    const std::filesystem::file_status durum = std::filesystem::status(dosya, ec);
+    if (ec || !std::filesystem::exists(durum)) {
+        engine::Log("No painting titles: " + dosya.string() + " is missing");
+        return basliklar;
+    }
+    if (!std::filesystem::is_regular_file(durum)) {
+        engine::Log("No painting titles: " + dosya.string() + " is not a regular file");
+        return basliklar;
+    }
+    std::ifstream in(dosya, std::ios::binary);
     if (!in) {
         engine::Log("No painting titles: cannot read " + dosya.string());
         return basliklar;
     }
     std::string satir;
     if (!std::getline(in, satir)) return basliklar;
+    // A byte-order mark some editors put first is not part of the first column's name.
+    if (satir.rfind("\xEF\xBB\xBF", 0) == 0) satir.erase(0, 3);
     if (!satir.empty() && satir.back() == '\r') satir.pop_back();
     const std::vector<std::string> baslik = Hucreler(satir);
     auto sutun = [&](const std::string& ad) -> int {

@@ -20,7 +20,24 @@ void InstallStopSignals() {
     action.sa_flags = 0;  // no SA_RESTART: a read of standard input returns and the run ends
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
 }
+
+std::string WindowDisplayProblem() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return std::string("no window can be opened (") + SDL_GetError() + "); run the game with --headless to play a script";
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver != nullptr ? driver : "";
+    if (name == "dummy" || name == "offscreen") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return "no window can be shown: there is no display (the video driver is \"" + name +
+               "\"); start the game on a desktop, or run it with --headless";
+    }
+    return "";
+}
+
+void EndWindowDisplay() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 bool StopRequested(int* signal) {
     if (signal != nullptr) *signal = stopSignal;

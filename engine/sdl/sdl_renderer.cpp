@@ -466,6 +466,9 @@ void SdlRenderer::DrawPicture(const engine::Picture& picture, const engine::Rect
                               float sliceScale) {
     if (clipEmpty_ || transform_.scale <= 0.0f || !(tint.a > 0.0f)) return;
     if (!(destination.w > 0.0f) || !(destination.h > 0.0f)) return;
+    // A stand-in for a missing file has nothing to decode, and often dies before the renderer: it
+    // gets no slot (one would outlive it, in no picture's hands).
+    if (picture.File().empty()) return;
     PictureSlot* slot = SlotFor(picture);
     if (slot->failed) return;
     const LetterboxTransform& lt = transform_;
@@ -533,6 +536,7 @@ void SdlRenderer::Submit(const engine::Picture& picture, PictureSlot& slot, int 
 
 void SdlRenderer::Prepare(const engine::Picture& picture, const engine::Rect& destination) {
     if (!prepareAhead_ || transform_.scale <= 0.0f || !(destination.w > 0.0f) || !(destination.h > 0.0f)) return;
+    if (picture.File().empty()) return;  // a stand-in: nothing to decode
     PictureSlot* slot = SlotFor(picture);
     if (slot->failed) return;
     if (slot->job != 0) {

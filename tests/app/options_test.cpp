@@ -47,6 +47,9 @@ TEST(Options, MistakesAreReportedNotGuessed) {
         {{"--seed", "18446744073709551616"}, "whole number"},
         {{"--seed", " 7"}, "whole number"},
         {{"--seed", "+7"}, "whole number"},
+        {{"--data-dir", ""}, "--data-dir needs a path"},
+        {{"--resources", ""}, "--resources needs a path"},
+        {{"--screenshot", ""}, "--screenshot needs a path"},
     };
     for (const Case& c : cases) {
         const Options o = ParseOptions(c.args);

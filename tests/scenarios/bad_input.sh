@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The executable refuses what it cannot use and says why: a script that is a folder or a device, a
 # screenshot that cannot be written, a second copy on a save in use; and a headless run stopped by
-# SIGTERM or SIGINT ends at once with its save closed.
+# SIGTERM, SIGINT or SIGHUP ends at once with its save closed; an empty path, a screenshot in a
+# folder that does not exist and a window run without a display are refused.
 set -uo pipefail
 game="$1"
 dir="$2"
@@ -23,6 +24,36 @@ expect script-folder 2 "is a folder" "$game" --headless --data-dir "$dir/save" -
 expect script-device 2 "is a device" "$game" --headless --data-dir "$dir/save" --script /dev/zero
 expect screenshot-full 1 "No space left on device" \
   "$game" --headless --data-dir "$dir/save" --seconds 0.1 --screenshot /dev/full
+
+# An empty path names nothing; a screenshot goes into a folder that exists (none is made for it).
+expect data-dir-empty 2 "--data-dir needs a path" "$game" --headless --data-dir "" --seconds 0.1
+expect resources-empty 2 "--resources needs a path" "$game" --headless --resources "" --seconds 0.1
+expect screenshot-no-folder 1 "does not exist" \
+  "$game" --headless --data-dir "$dir/save" --seconds 0.1 --screenshot "$dir/made/by/nobody/shot.png"
+if [ -e "$dir/made" ]; then
+  echo "FAIL: a screenshot made folders"
+  fail=1
+fi
+
+# A window run with no display to show it on is refused before it takes the save.
+expect no-display-offscreen 5 "no window can be" \
+  env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen "$game" --data-dir "$dir/no-window" --seconds 1
+expect no-display-dummy 5 "no window can be" \
+  env SDL_VIDEODRIVER=dummy "$game" --data-dir "$dir/no-window" --seconds 1
+expect no-display-at-all 5 "no window can be" \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --data-dir "$dir/no-window" --seconds 1
+if [ -e "$dir/no-window" ]; then
+  echo "FAIL: a refused window run touched its save folder"
+  fail=1
+fi
+
+# The terminal closing (SIGHUP) ends a run as SIGTERM does: the save's log is folded in.
+expect sighup 129 "stopped by signal 1" timeout --preserve-status -s HUP 2 \
+  "$game" --headless --data-dir "$dir/hup" --seconds 86000
+if [ ! -s "$dir/hup/progress.sqlite3" ] || [ -s "$dir/hup/progress.sqlite3-wal" ]; then
+  echo "FAIL: the save's log was left behind after SIGHUP"
+  fail=1
+fi
 
 # A run that would go on for a day, and one waiting for script lines that never come: both stop.
 expect sigterm 143 "stopped by signal 15" timeout --preserve-status -s TERM 2 \

@@ -235,6 +235,27 @@ TEST_F(SdlPictureTest, BadPictureFileLogsOnceAndDrawsNothing) {
     }
 }
 
+// A picture box's stand-in for a missing card picture has no file, and dies with its box, often
+// before the renderer: drawing or preparing it leaves no cache slot behind (one would be lost).
+TEST_F(SdlPictureTest, AStandInWithoutAFileDrawsNothingAndGetsNoSlot) {
+    SurfaceRenderer out(540, 960);
+    ASSERT_TRUE(out.Ok());
+    out.renderer->SetPrepareAhead(true);
+    {
+        const engine::Picture standIn("img/Resimler/Hayvan/hayvan07", std::filesystem::path(), 300, 400);
+        for (int frame = 0; frame < 2; ++frame) {
+            out.renderer->BeginFrame(Color::Black());
+            out.renderer->Prepare(standIn, {0, 0, 300, 400});
+            out.renderer->DrawPicture(standIn, {0, 0, 1080, 1920}, Color::White());
+            out.renderer->EndFrame();
+        }
+        EXPECT_EQ(standIn.backendData, nullptr);
+        EXPECT_EQ(sdltest::CountDifferent(out.surface, 0, 0, 540, 960, BLACK, 0), 0);
+    }
+    out.renderer->BeginFrame(Color::Black());
+    out.renderer->EndFrame();
+}
+
 TEST_F(SdlPictureTest, ReleaseAllFreesTexturesAndTheyReloadOnTheNextDraw) {
     ASSERT_TRUE(sdltest::WritePng(folder / "dot.png", 4, 4, [](int, int) { return Rgba{0, 0, 255, 255}; }));
     engine::Resources resources(folder.Path());

@@ -3,11 +3,14 @@
 // the English title where a language has none.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <string>
 
 #include "core/enums.h"
 #include "core/kayit.h"
+#include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/world.h"
 #include "shell/tablo_adi.h"
@@ -99,6 +102,46 @@ TEST_F(EskiManifestTest, AManifestWithoutLanguagesGivesTheEnglishTitle) {
     for (const Diller dil : DILLER) {
         KayitOyun::SetHangiDil(dil);
         EXPECT_EQ(TabloAdi(tilki), "Fox in the snow") << Identifier(dil);
+    }
+}
+
+// What editors and accidents leave in place of the manifest: a byte-order mark keeps every title;
+// something that is no file (a pipe would block the reading for good) gives no titles, said once.
+TEST(TabloAdiDosyasi, AByteOrderMarkIsNoPartOfTheHeaderAndAPipeIsNotRead) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::filesystem::path& file);
+        const char* title;
+    };
+    const Case cases[] = {
+        {"byte-order mark", [](const std::filesystem::path& f) { std::ofstream(f, std::ios::binary) << "\xEF\xBB\xBF" << MANIFEST; },
+         "Лиса на снегу"},
+        {"byte-order mark, CRLF", [](const std::filesystem::path& f) {
+             std::string text = std::string("\xEF\xBB\xBF") + MANIFEST;
+             for (size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2) text.insert(at, "\r");
+             std::ofstream(f, std::ios::binary) << text;
+         },
+         "Лиса на снегу"},
+        {"named pipe", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, ""},
+        {"folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scenetest::TempResourceRoot root = Root(MANIFEST);
+        std::filesystem::remove(root.Path() / "paintings.tsv");
+        c.make(root.Path() / "paintings.tsv");
+        scenetest::SceneWorld scene(std::move(root));
+        KayitOyun::SetHangiDil(Diller::ru);
+        const engine::Picture* tilki = scene.resources.LoadPicture("img/Resimler/Hayvan/hayvan04");
+        ASSERT_NE(tilki, nullptr);
+        engine::LogCapture log;
+        EXPECT_EQ(TabloAdi(tilki), c.title);
+        EXPECT_EQ(TabloAdi(tilki), c.title);
+        EXPECT_EQ(log.Lines().size(), std::string(c.title).empty() ? 1u : 0u) << "said once";
+        if (std::string(c.title).empty()) {
+            ASSERT_FALSE(log.Lines().empty());
+            EXPECT_NE(log.Lines()[0].find("not a regular file"), std::string::npos) << log.Lines()[0];
+        }
     }
 }
 
