@@ -420,7 +420,6 @@ WindowSession::WindowSession(engine::World& world, engine::Resources& resources,
         Close();
         return;
     }
-    SDL_SetWindowMinimumSize(window_, 108, 192);
     sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (sdl_ == nullptr) {
         engine::Log(std::string("Window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
@@ -431,6 +430,9 @@ WindowSession::WindowSession(engine::World& world, engine::Resources& resources,
         Close();
         return;
     }
+    // After the renderer: an OpenGL renderer may make the window anew, and the new one would not
+    // tell the window manager its smallest size.
+    SDL_SetWindowMinimumSize(window_, 108, 192);
     SDL_RendererInfo info{};
     const bool vsync = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     shortestFrame_ = vsync ? FRAME_SECONDS_WITH_VSYNC : FRAME_SECONDS_WITHOUT_VSYNC;
