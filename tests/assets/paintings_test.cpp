@@ -5,6 +5,8 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "game/level_table.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -154,6 +156,11 @@ size_t closest(const Grid& g, const std::vector<Grid>& candidates) {
 //  - silhouette: which of the 15 x 20 cells stand apart from the colour of the card's rim (the
 //    figure against its background).
 constexpr int LOOK_W = 75, LOOK_H = 100;
+// The size a card's picture is seen at: 75 x 100 for an ordinary phone's board, and the smallest
+// the game ever draws one (see smallest_card below).
+struct CardSize {
+    int w = LOOK_W, h = LOOK_H;
+};
 constexpr int LAYOUT_W = 5, LAYOUT_H = 7;
 constexpr int SHAPE_W = 15, SHAPE_H = 20;
 constexpr int PAL_L = 4, PAL_AB = 6;
@@ -189,8 +196,8 @@ struct Look {
     std::vector<bool> figure;               // SHAPE_W x SHAPE_H
 };
 
-Look look(const Pixels& picture) {
-    const Pixels small = to_pixels(grid(picture, LOOK_W, LOOK_H), LOOK_W, LOOK_H);
+Look look(const Pixels& picture, CardSize at = {}) {
+    const Pixels small = to_pixels(grid(picture, at.w, at.h), at.w, at.h);
     Look l;
     for (const auto& c : grid(small, LAYOUT_W, LAYOUT_H)) l.layout.push_back(to_lab(c));
     std::vector<Lab> cells;
@@ -605,6 +612,110 @@ TEST_F(Paintings, PairsPlayersConfusedNowLookApart) {
                                       << ", centre " << d.centre << ", palette " << d.palette << ", silhouette "
                                       << d.silhouette;
     }
+}
+
+// The smallest a card's picture is ever drawn: the largest board of the level table (the most
+// cards, at the smallest scale among those boards) on the smallest screen the game supports, a
+// phone 540 pixels wide in portrait, onto which the 1080 x 1920 canvas is fitted. A card's picture
+// is 204 x 272 canvas pixels at board scale 1 (the card's frame around it is not part of it).
+constexpr double SMALLEST_SCREEN_W = 540, SMALLEST_SCREEN_H = 960;
+constexpr double CARD_PICTURE_W = 204, CARD_PICTURE_H = 272;
+
+CardSize smallest_card(std::string& error) {
+    const LevelTable table = ReadLevelTable(RES);
+    if (!table.error.empty() || table.rows.empty()) {
+        error = "level table: " + (table.error.empty() ? std::string("no rows") : table.error);
+        return {};
+    }
+    const LevelBoard* largest = &table.rows.front();
+    for (const LevelBoard& row : table.rows)
+        if (row.cards > largest->cards || (row.cards == largest->cards && row.scale < largest->scale)) largest = &row;
+    const double fit = std::min(SMALLEST_SCREEN_W / BOARD_MAX_WIDTH, SMALLEST_SCREEN_H / BOARD_MAX_HEIGHT);
+    return {int(std::lround(CARD_PICTURE_W * largest->scale * fit)), int(std::lround(CARD_PICTURE_H * largest->scale * fit))};
+}
+
+TEST(SmallestCard, ComesFromTheLargestBoardOfTheLevelTable) {
+    std::string error;
+    const CardSize at = smallest_card(error);
+    ASSERT_TRUE(error.empty()) << error;
+    // 42 cards at scale 0.62 on a 540-wide screen: 204 x 0.62 x 0.5 = 63.2 pixels.
+    EXPECT_EQ(at.w, 63);
+    EXPECT_EQ(at.h, 84);
+    EXPECT_LT(at.w, LOOK_W) << "the smallest card is no smaller than an ordinary phone's";
+}
+
+// The pairs a player could confuse on the 42-card boards of the painted set before this one, their
+// cards of that set at the smallest size kept beside this test (lookalikes/smallest): the measure
+// must call each pair alike at that size, and the pictures of those names now painted must not be.
+const Calibration SMALLEST_CALIBRATION[] = {
+    {"cicek07", "cicek16", "tall dark vases of white blooms on a brown shelf before a two-tone wall"},
+    {"portre33", "portre12", "two women in green headcloths on dark walls"},
+    {"portre26", "portre28", "two black-haired women in black before one pale wall"},
+    {"portre24", "portre08", "two busts in blue-grey by one window"},
+    {"portre32", "portre18", "two blondes in pale clothes before green"},
+    {"cicek28", "cicek26", "two small pots of blue flowers"},
+};
+
+TEST_F(Paintings, LookAlikeMeasureFlagsThePairsConfusedOnTheLargestBoards) {
+    std::string error;
+    const CardSize at = smallest_card(error);
+    ASSERT_TRUE(error.empty()) << error;
+    for (const Calibration& c : SMALLEST_CALIBRATION) {
+        const Pixels a = load(CALIBRATION_CARDS / "smallest" / (std::string(c.a) + ".png"));
+        const Pixels b = load(CALIBRATION_CARDS / "smallest" / (std::string(c.b) + ".png"));
+        ASSERT_TRUE(a.error.empty()) << a.error;
+        ASSERT_TRUE(b.error.empty()) << b.error;
+        EXPECT_EQ(a.w, at.w);
+        EXPECT_EQ(a.h, at.h);
+        const Cues d = cues(look(a, at), look(b, at));
+        std::printf("%s / %s once at %d x %d: %.2f\n", c.a, c.b, at.w, at.h, d.sum());
+        EXPECT_LE(d.sum(), LOOKALIKE) << c.a << " / " << c.b << ": " << c.seen;
+    }
+}
+
+TEST_F(Paintings, PairsConfusedOnTheLargestBoardsNowLookApart) {
+    std::string error;
+    const CardSize at = smallest_card(error);
+    ASSERT_TRUE(error.empty()) << error;
+    for (const Calibration& c : SMALLEST_CALIBRATION) {
+        const Card *a = nullptr, *b = nullptr;
+        for (const Card& k : cards_) {
+            if (k.name == c.a) a = &k;
+            if (k.name == c.b) b = &k;
+        }
+        ASSERT_TRUE(a && b) << c.a << " / " << c.b;
+        ASSERT_TRUE(a->px.error.empty() && b->px.error.empty()) << c.a << " / " << c.b;
+        const Cues d = cues(look(a->px, at), look(b->px, at));
+        std::printf("%s / %s now at %d x %d: %.2f\n", c.a, c.b, at.w, at.h, d.sum());
+        EXPECT_GT(d.sum(), LOOKALIKE) << c.a << " / " << c.b << " still look alike at " << at.w << " x " << at.h
+                                      << " (once " << c.seen << "): colour " << d.colour << ", hue-half "
+                                      << d.colourHueHalf << ", shape " << d.shape << ", centre " << d.centre
+                                      << ", palette " << d.palette << ", silhouette " << d.silhouette;
+    }
+}
+
+TEST_F(Paintings, NoTwoCardsLookAlikeAtTheSmallestCardSize) {
+    std::string error;
+    const CardSize at = smallest_card(error);
+    ASSERT_TRUE(error.empty()) << error;
+    std::vector<Look> looks;
+    for (const Card& c : cards_) {
+        ASSERT_TRUE(c.px.error.empty()) << c.px.error;
+        looks.push_back(look(c.px, at));
+    }
+    double closest = 1e9;
+    std::string closestPair;
+    for (size_t a = 0; a < cards_.size(); ++a)
+        for (size_t b = a + 1; b < cards_.size(); ++b) {
+            const double d = look_distance(looks[a], looks[b]);
+            EXPECT_GT(d, NEAR) << cards_[a].name << " and " << cards_[b].name << " look alike at " << at.w << " x "
+                               << at.h << ": " << d;
+            if (d < closest) {
+                closest = d;
+                closestPair = cards_[a].name + " / " + cards_[b].name;
+            }
+        }
+    std::printf("closest pair at %d x %d: %s, %.2f\n", at.w, at.h, closestPair.c_str(), closest);
 }
 
 TEST_F(Paintings, NoTwoCardsLookAlikeWithinOrAcrossBoxes) {

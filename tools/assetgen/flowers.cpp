@@ -59,19 +59,55 @@ void head(cairo_t* cr, Rng& rng, F f, double x, double y, double r, Col c, doubl
             }
             break;
         case F::Tulip: {
-            for (int k = -1; k <= 1; ++k) {
-                cairo_move_to(cr, x + k * r * 0.4, y + r * 0.6);
-                cairo_curve_to(cr, x + k * r * 0.9 - r * 0.3, y + r * 0.2, x + k * r * 0.7 - r * 0.2, y - r * 0.6,
-                               x + k * r * 0.5, y - r * 0.8);
-                cairo_curve_to(cr, x + k * r * 0.6 + r * 0.3, y - r * 0.5, x + k * r * 0.8 + r * 0.3, y + r * 0.2,
-                               x + k * r * 0.4, y + r * 0.6);
-                cairo_close_path(cr);
-                fill_shaded(cr, k == 0 ? lighter(c, 0.08) : c, x - r * 0.2, y - r * 0.3, r * 1.1, 0.3, 0.5);
+            // A closed egg-shaped cup, taller than wide: two outer petals with pointed tips round
+            // the inner one, a shine down the lit side, the green cup of the stem's top under it.
+            ellipse(cr, x, y + r * 0.55, r * 0.22, r * 0.12);
+            src(cr, rgb(0x4a6a2a));
+            cairo_fill(cr);
+            cairo_move_to(cr, x, y + r * 0.6);
+            cairo_curve_to(cr, x - r * 0.75, y + r * 0.5, x - r * 0.72, y - r * 0.45, x - r * 0.42, y - r * 0.95);
+            cairo_line_to(cr, x - r * 0.18, y - r * 0.55);
+            cairo_line_to(cr, x, y - r * 1.02);
+            cairo_line_to(cr, x + r * 0.18, y - r * 0.55);
+            cairo_line_to(cr, x + r * 0.42, y - r * 0.95);
+            cairo_curve_to(cr, x + r * 0.72, y - r * 0.45, x + r * 0.75, y + r * 0.5, x, y + r * 0.6);
+            cairo_close_path(cr);
+            fill_shaded(cr, c, x - r * 0.25, y - r * 0.3, r * 1.2, 0.3, 0.5);
+            src(cr, darker(c, 0.35), 0.7);   // the seams between the petals
+            cairo_set_line_width(cr, std::max(0.8, r * 0.06));
+            for (int k : {-1, 1}) {
+                cairo_move_to(cr, x + k * r * 0.18, y - r * 0.55);
+                cairo_curve_to(cr, x + k * r * 0.3, y - r * 0.1, x + k * r * 0.28, y + r * 0.3, x + k * r * 0.12, y + r * 0.55);
+                cairo_stroke(cr);
+            }
+            glow(cr, x - r * 0.35, y - r * 0.2, r * 0.3, lighter(c, 0.45), 0.55);
+            break;
+        }
+        case F::Camellia: {
+            // Open and flat: a ring of broad rounded petals laid evenly, a smaller ring inside and
+            // a full boss of yellow stamens, unlike the rose's tight spiral.
+            for (int ring = 0; ring < 2; ++ring) {
+                const double rr = r * (ring == 0 ? 1.0 : 0.62);
+                const int n = ring == 0 ? 7 : 5;
+                const double rot = rng.uni();
+                for (int i = 0; i < n; ++i) {
+                    const double a = rot + 2 * PI * i / n;
+                    const double px = x + std::cos(a) * rr * 0.55, py = y + std::sin(a) * rr * 0.55 * face;
+                    ellipse(cr, px, py, rr * 0.5, rr * 0.42 * face, a);
+                    fill_shaded(cr, ring == 0 ? c : lighter(c, 0.08), px - rr * 0.15, py - rr * 0.15, rr * 0.6, 0.3, 0.4);
+                    src(cr, darker(c, 0.3), 0.45);
+                    cairo_set_line_width(cr, std::max(0.6, r * 0.03));
+                    ellipse(cr, px, py, rr * 0.5, rr * 0.42 * face, a);
+                    cairo_stroke(cr);
+                }
+            }
+            for (int i = 0; i < 14; ++i) {
+                const double a = rng.range(0, 2 * PI), d = std::sqrt(rng.uni()) * r * 0.26;
+                dot(cr, x + std::cos(a) * d, y + std::sin(a) * d * face, r * 0.07, rgb(0xf0c838));
             }
             break;
         }
         case F::Rose:
-        case F::Camellia:
         case F::Peony: {
             const int rings = f == F::Peony ? 4 : 3;
             for (int ring = 0; ring < rings; ++ring) {
@@ -88,8 +124,6 @@ void head(cairo_t* cr, Rng& rng, F f, double x, double y, double r, Col c, doubl
                 cairo_set_line_width(cr, std::max(0.8, r * 0.08));
                 cairo_arc(cr, x, y, r * 0.22, 0.5, 5.2);
                 cairo_stroke(cr);
-            } else if (f == F::Camellia) {
-                dot(cr, x, y, r * 0.2, rgb(0xe8c040));
             }
             break;
         }
@@ -159,8 +193,6 @@ void head(cairo_t* cr, Rng& rng, F f, double x, double y, double r, Col c, doubl
                 dot(cr, x, y, r * 0.22, f == F::Violet ? rgb(0xf0d040) : rgb(0xf0e060));
             }
             break;
-        case F::Lavender:
-        case F::Lilac:
         case F::Gladiolus: {
             // A tall stalk with wide ruffled trumpets opening up one side, buds at the tip.
             stem(cr, x, y + r * 0.4, x + r * 0.1, y - r * 3.2, r * 0.1, std::max(1.0, r * 0.08), rgb(0x4a6a2a));
@@ -183,17 +215,23 @@ void head(cairo_t* cr, Rng& rng, F f, double x, double y, double r, Col c, doubl
             }
             break;
         }
+        case F::Lavender:
+        case F::Lilac:
         case F::Hollyhock: {
             // A spike or cone of small florets from (x, y) upwards.
-            const int n = f == F::Lilac ? 40 : (f == F::Lavender ? 14 : 8);
+            const int n = f == F::Lilac ? 70 : (f == F::Lavender ? 14 : 8);
             for (int i = 0; i < n; ++i) {
                 const double t = double(i) / n;
                 double px = x, py = y - t * r * 2.2, fr = r * 0.14;
                 if (f == F::Lilac) {
-                    const double wdt = (1 - t) * r * 0.7;
-                    px += rng.sym(wdt);
-                    py = y - t * r * 1.8 + rng.sym(r * 0.1);
-                    fr = r * 0.12;
+                    // A plump cone of four-petalled florets, broad at its base, nodding at the tip.
+                    const double wdt = (1 - t * 0.85) * r * 0.75;
+                    px += rng.sym(wdt) + t * t * r * 0.25;
+                    py = y - t * r * 1.6 + rng.sym(r * 0.12);
+                    fr = r * 0.13;
+                    petals(cr, px, py, 4, fr, fr * 0.55, rng.uni(), jitter(t > 0.7 ? darker(c, 0.15) : c, rng, 0.02, 0.1, 0.12));
+                    dot(cr, px, py, fr * 0.2, lighter(c, 0.6));
+                    continue;
                 } else if (f == F::Lavender) {
                     px += (i % 2 ? 1 : -1) * r * 0.08;
                     fr = r * 0.1;
@@ -210,17 +248,64 @@ void head(cairo_t* cr, Rng& rng, F f, double x, double y, double r, Col c, doubl
             }
             break;
         }
-        case F::Chrysanthemum:
-        case F::Dahlia:
-        case F::Marigold:
+        case F::Dahlia: {
+            // A decorative dahlia: ring within ring of broad petals with blunt points, curving in,
+            // packed to a tight closed centre; paler towards the tips of the outer ones.
+            for (int ring = 0; ring < 6; ++ring) {
+                const double rr = r * (1 - ring * 0.15);
+                const int n = 14 - ring;
+                const Col rc = mix(lighter(c, 0.1), darker(c, 0.35), ring / 6.0);
+                for (int i = 0; i < n; ++i) {
+                    const double a = 2 * PI * (i + ring * 0.5) / n;
+                    cairo_save(cr);
+                    cairo_translate(cr, x, y);
+                    cairo_scale(cr, 1, face);
+                    cairo_rotate(cr, a);
+                    cairo_move_to(cr, rr * 0.2, -rr * 0.14);
+                    cairo_curve_to(cr, rr * 0.6, -rr * 0.2, rr * 0.9, -rr * 0.14, rr, 0);
+                    cairo_curve_to(cr, rr * 0.9, rr * 0.14, rr * 0.6, rr * 0.2, rr * 0.2, rr * 0.14);
+                    cairo_close_path(cr);
+                    cairo_restore(cr);
+                    src(cr, rc);
+                    cairo_fill_preserve(cr);
+                    src(cr, darker(rc, 0.3), 0.5);
+                    cairo_set_line_width(cr, std::max(0.5, r * 0.025));
+                    cairo_stroke(cr);
+                }
+            }
+            dot(cr, x, y, r * 0.14, darker(c, 0.3));
+            break;
+        }
         case F::Carnation: {
-            const int rings = f == F::Carnation ? 3 : 4;
+            // A full head of frilled petals with toothed edges, filled to the middle (no hole).
+            ellipse(cr, x, y, r * 0.8, r * 0.8 * face);
+            fill_shaded(cr, c, x - r * 0.2, y - r * 0.2, r, 0.25, 0.45);
+            for (int ring = 0; ring < 3; ++ring) {
+                const double rr = r * (0.9 - ring * 0.3);
+                const int n = 14 - ring * 4;
+                for (int i = 0; i < n; ++i) {
+                    const double a = 2 * PI * i / n + ring * 0.5 + rng.sym(0.1);
+                    const double px = x + std::cos(a) * rr * 0.72, py = y + std::sin(a) * rr * 0.72 * face;
+                    cairo_move_to(cr, px, py);
+                    for (int k = 0; k <= 6; ++k) {   // toothed edge
+                        const double b = a - 0.5 + k / 6.0, rad = rr * (0.34 + (k % 2) * 0.08);
+                        cairo_line_to(cr, px + std::cos(b) * rad, py + std::sin(b) * rad * face);
+                    }
+                    cairo_close_path(cr);
+                    src(cr, mix(lighter(c, 0.12), darker(c, 0.3), ring * 0.3 + rng.uni() * 0.2));
+                    cairo_fill(cr);
+                }
+            }
+            break;
+        }
+        case F::Chrysanthemum:
+        case F::Marigold: {
+            const int rings = 4;
             for (int ring = 0; ring < rings; ++ring) {
                 const double rr = r * (1 - ring * 0.22);
-                const int n = f == F::Chrysanthemum ? 24 : (f == F::Dahlia ? 12 : 16);
+                const int n = f == F::Chrysanthemum ? 24 : 16;
                 const Col rc = mix(c, darker(c, 0.3), ring * 0.2);
-                if (f == F::Dahlia) petals(cr, x, y, n, rr, rr * 0.22, ring * 0.3, rc, face);
-                else if (f == F::Chrysanthemum) petals(cr, x, y, n, rr, rr * 0.1, ring * 0.2 + rng.uni(), rc, face);
+                if (f == F::Chrysanthemum) petals(cr, x, y, n, rr, rr * 0.1, ring * 0.2 + rng.uni(), rc, face);
                 else {
                     for (int i = 0; i < n; ++i) {   // ruffled: small round lobes
                         const double a = 2 * PI * i / n + ring * 0.4;
@@ -228,7 +313,7 @@ void head(cairo_t* cr, Rng& rng, F f, double x, double y, double r, Col c, doubl
                     }
                 }
             }
-            if (f != F::Carnation) dot(cr, x, y, r * 0.15, darker(c, 0.4));
+            dot(cr, x, y, r * 0.15, darker(c, 0.4));
             break;
         }
         case F::Hydrangea:
@@ -581,9 +666,8 @@ void bouquet(cairo_t* cr, Rng& rng, const Bunch& b) {
     else if (held) wall(cr, rng, W, H, rgb(b.wallCol), 220, 80, 340);
     else room(cr, rng, rgb(b.wallCol), tableTop);
     if (held) {
-        // The bodice of whoever holds the flowers fills the bottom of the picture.
-        smooth_closed(cr, {{-20, H + 10}, {-10, 250}, {80, 210}, {220, 210}, {310, 250}, {320, H + 10}});
-        fill_shaded(cr, rgb(b.tableCol), 100, 250, 260, 0.25, 0.55);
+        // A table edge low in the picture; whoever holds the flowers stands out of the frame.
+        table(cr, rng, W, 372, 386, H, darker(rgb(b.wallCol), 0.35), darker(rgb(b.wallCol), 0.55));
     } else {
         table(cr, rng, W, tableTop, edge, H, rgb(b.tableCol), darker(rgb(b.tableCol), 0.35));
     }
@@ -639,13 +723,89 @@ void bouquet(cairo_t* cr, Rng& rng, const Bunch& b) {
     for (const Head& h : heads) head(cr, rng, h.f, h.x, h.y, h.r, jitter(h.c, rng, 0.01, 0.06, 0.08), rng.range(0.7, 1.0));
     scaled_vessel(true);
     if (held) {
-        const Col skin = rgb(0xe0b08a);
-        hand(cr, x - 34, 318, -0.2, 30, skin);
-        hand(cr, x + 30, 338, PI + 0.3, 30, skin);
+        // Two forearms in sleeves reach in from the bottom corners; the hands close round the cone.
+        const Col skin = rgb(0xe0b08a), sleeve = rgb(b.tableCol);
+        const double lx = x - 30, ly = 318, rx = x + 26, ry = 338;
+        for (int pass = 0; pass < 2; ++pass) {
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+            src(cr, pass == 0 ? darker(sleeve, 0.4) : sleeve);
+            cairo_set_line_width(cr, pass == 0 ? 40 : 35);
+            cairo_move_to(cr, -30, H + 20);
+            cairo_curve_to(cr, 20, 380, lx - 50, ly + 30, lx - 26, ly + 10);
+            cairo_stroke(cr);
+            cairo_move_to(cr, W + 30, H + 20);
+            cairo_curve_to(cr, W - 20, 390, rx + 50, ry + 30, rx + 26, ry + 10);
+            cairo_stroke(cr);
+        }
+        for (int sd : {-1, 1}) {   // white cuffs at the wrists
+            const double cx = sd < 0 ? lx - 28 : rx + 28, cy = sd < 0 ? ly + 12 : ry + 12;
+            ellipse(cr, cx, cy, 9, 19, sd * 0.7);
+            fill_shaded(cr, rgb(0xf0ebe0), cx - 2, cy - 4, 16, 0.2, 0.4);
+        }
+        hand(cr, lx, ly, -0.2, 30, skin);
+        hand(cr, rx, ry, PI + 0.3, 30, skin);
         return;
     }
-    // A fallen bloom on the table.
-    if (rng.chance(0.7)) head(cr, rng, b.kinds[0], x < 150 ? 245 : 55, edge + 12, b.size * 0.7, natural(b.kinds[0]), 0.5);
+    // Beside the vase, now and then: a bloom fallen from the bunch lying on the table, or
+    // something left there (lemons, a book, a cup); often nothing.
+    const double ox = x < 150 ? 240 : 60, oy = (tableTop + edge) / 2 + 6;
+    switch (rng.below(10)) {
+        case 0:
+        case 1: {
+            const F f = b.kinds[0];
+            const bool spike = f == F::Lavender || f == F::Lilac || f == F::Gladiolus || f == F::Hollyhock || f == F::Wheat ||
+                               f == F::Calla;
+            const double lie = x < 150 ? -1 : 1;
+            cairo_save(cr);
+            cairo_translate(cr, ox, edge - 2);
+            if (spike) cairo_rotate(cr, lie * 1.42);   // a sprig lies along the table, not upright on it
+            stem(cr, spike ? 0 : -lie * 26, spike ? b.size * 0.9 : 6, 0, spike ? 0 : 2, 2, 2.2, rgb(0x4a6a2a));
+            shadow(cr, 4, 8, b.size * 0.8, 5, 0.35);
+            head(cr, rng, f, 0, 0, b.size * 0.7, natural(f), spike ? 1.0 : 0.5);
+            cairo_restore(cr);
+            break;
+        }
+        case 2:   // two lemons
+            for (int i = 0; i < 2; ++i) {
+                const double lx = ox + (i ? 22 : 0) * (x < 150 ? 1 : -1), ly = oy - i * 4;
+                shadow(cr, lx + 8, ly + 10, 20, 5, 0.45);
+                ellipse(cr, lx, ly, 17, 12, i ? 0.3 : -0.2);
+                fill_shaded(cr, rgb(0xe8c030), lx - 5, ly - 5, 18, 0.4, 0.5);
+                glow(cr, lx - 6, ly - 5, 4, pig::WHITE, 0.5);
+            }
+            break;
+        case 3: {   // a closed book lying on the table
+            const Col cov = rng.pick(std::vector<Col>{rgb(0x7a2a22), rgb(0x2a4a3a), rgb(0x3a3a5a)});
+            shadow(cr, ox + 6, oy + 12, 40, 6, 0.45);
+            cairo_move_to(cr, ox - 36, oy + 8);
+            cairo_line_to(cr, ox + 30, oy + 10);
+            cairo_line_to(cr, ox + 38, oy - 6);
+            cairo_line_to(cr, ox - 26, oy - 8);
+            cairo_close_path(cr);
+            fill_shaded(cr, cov, ox - 10, oy - 6, 40, 0.25, 0.45);
+            src(cr, rgb(0xe8e0cc));
+            cairo_rectangle(cr, ox - 36, oy + 8, 66, 5);
+            cairo_fill(cr);
+            break;
+        }
+        case 4: {   // a cup on its saucer
+            shadow(cr, ox + 6, oy + 8, 28, 5, 0.45);
+            ellipse(cr, ox, oy + 6, 26, 6);
+            fill_shaded(cr, rgb(0xf0ece4), ox - 6, oy + 4, 24, 0.25, 0.4);
+            cairo_move_to(cr, ox - 16, oy - 16);
+            cairo_curve_to(cr, ox - 16, oy + 6, ox + 16, oy + 6, ox + 16, oy - 16);
+            cairo_close_path(cr);
+            fill_shaded(cr, rgb(0xf0ece4), ox - 6, oy - 10, 20, 0.25, 0.45);
+            src(cr, rgb(0x3a5a9a), 0.8);
+            cairo_set_line_width(cr, 2);
+            cairo_move_to(cr, ox - 15, oy - 10);
+            cairo_line_to(cr, ox + 15, oy - 10);
+            cairo_stroke(cr);
+            break;
+        }
+        default:
+            break;
+    }
 }
 
 Bunch bunch(std::vector<F> kinds, Vase v, int vaseCol, int wallCol, int count, double size) {
@@ -662,6 +822,20 @@ Bunch bunch(std::vector<F> kinds, Vase v, int vaseCol, int wallCol, int count, d
 DrawFn vase_of(Bunch b) { return [b](cairo_t* cr, Rng& rng) { bouquet(cr, rng, b); }; }
 
 // ---- flowers growing outdoors ----
+
+// Seen from low down among them: a few heads of the species right before the eye, large, on tall
+// stems with their leaves, cut by the bottom of the picture, so the flowers and not the land are
+// what the picture shows.
+void close_up(cairo_t* cr, Rng& rng, F f, Col c, double size) {
+    const double xs[] = {40, 150, 255, 95, 205};
+    for (int i = 0; i < 5; ++i) {
+        const double x = xs[i] + rng.sym(18), y = (i < 3 ? 300 : 345) + rng.sym(20), r = size * (i < 3 ? 1.9 : 2.4);
+        stem(cr, x + rng.sym(10), H + 10, x, y + r * 0.3, rng.sym(12), 3.5, rgb(0x3a5a22));
+        for (int k = 0; k < 2; ++k)
+            leaf(cr, x + rng.sym(4), y + r + 20 + k * 26, (k % 2 ? -0.5 : PI + 0.5), r * 0.9, r * 0.28, jitter(rgb(0x3a6a2a), rng, 0.02, 0.1, 0.15));
+        head(cr, rng, f, x, y, r, jitter(c, rng, 0.01, 0.05, 0.06), 0.85);
+    }
+}
 
 // A field of one species under a sky: heads shrink and thin towards the horizon.
 void field(cairo_t* cr, Rng& rng, F f, double horizon, Col ground, Col skyTop, int n, double size) {
@@ -688,17 +862,17 @@ void field(cairo_t* cr, Rng& rng, F f, double horizon, Col ground, Col skyTop, i
             head(cr, rng, f, x, y, r, jitter(c, rng, 0.01, 0.06, 0.08), 0.6 + 0.4 * t);
         }
     }
+    close_up(cr, rng, f, c, size);
 }
 
 void poppy_field(cairo_t* cr, Rng& rng) {
     // At sunset: a low warm sky, the sun on the horizon, the poppies dark red against the light.
-    field(cr, rng, F::Poppy, 235, rgb(0x6a7a2a), rgb(0xb86a4a), 300, 22);
-    sun(cr, 90, 222, 18, rgb(0xf8d890), 0.6);
-    tree_round(cr, rng, 240, 240, 60, rgb(0x3a4a20), pig::UMBER);
+    field(cr, rng, F::Poppy, 150, rgb(0x6a7a2a), rgb(0xb86a4a), 300, 22);
+    sun(cr, 90, 138, 18, rgb(0xf8d890), 0.6);
 }
 
 void sunflower_field(cairo_t* cr, Rng& rng) {
-    field(cr, rng, F::Sunflower, 110, rgb(0x5a7a2a), rgb(0x2a6ab8), 110, 46);
+    field(cr, rng, F::Sunflower, 90, rgb(0x5a7a2a), rgb(0x2a6ab8), 110, 40);
 }
 
 void tulip_field(cairo_t* cr, Rng& rng) {
@@ -733,6 +907,13 @@ void tulip_field(cairo_t* cr, Rng& rng) {
         const double u = rng.uni(), x = 150 + (u - 0.5) * (24 + 700 * t * t) * 0.5 + rng.sym(30);
         const int band = std::clamp(int(u * 5), 0, 4);
         head(cr, rng, F::Tulip, x, y, 2 + 10 * t, rgb(bands[band]));
+    }
+    // The nearest row, before the eye: red, yellow and pink tulips on their stems.
+    for (int i = 0; i < 6; ++i) {
+        const double x = 25 + i * 50 + rng.sym(10), y = 300 + (i % 2) * 36 + rng.sym(10), r = 26 + rng.sym(4);
+        stem(cr, x, H + 10, x, y + r * 0.5, rng.sym(6), 4, rgb(0x3a6a2a));
+        leaf(cr, x + 4, y + r + 40, -1.2, r * 1.6, r * 0.35, rgb(0x5a8a4a));
+        head(cr, rng, F::Tulip, x, y, r, rgb(bands[std::min(i % 3 == 0 ? 0 : (i % 3 == 1 ? 1 : 2), 4)]));
     }
 }
 
@@ -799,6 +980,22 @@ void water_lilies(cairo_t* cr, Rng& rng) {
             head(cr, rng, F::Lily, p.x + rng.sym(p.r * 0.2), p.y - p.r * 0.2, p.r * 0.28, lighter(c, 0.2), 0.6);
         }
     }
+    // Close before us: two great pads and their open blossoms, pink and white, cut by the frame.
+    for (int i = 0; i < 2; ++i) {
+        const double px = i ? 225 : 80, py = i ? 360 : 318, pr = i ? 95 : 80;
+        cairo_save(cr);
+        cairo_translate(cr, px, py);
+        cairo_scale(cr, 1, 0.42);
+        cairo_move_to(cr, 0, 0);
+        cairo_arc(cr, 0, 0, pr, -1.2 + 0.3, -1.2 + 2 * PI - 0.3);
+        cairo_close_path(cr);
+        cairo_restore(cr);
+        fill_shaded(cr, rgb(0x4a7a3a), px - pr * 0.3, py - pr * 0.12, pr, 0.25, 0.45);
+        const Col c = i ? rgb(0xf4f0e6) : rgb(0xf0a8bc);
+        head(cr, rng, F::Lily, px + 6, py - 18, 40, c, 0.5);
+        head(cr, rng, F::Lily, px + 4, py - 26, 26, lighter(c, 0.25), 0.65);
+        dot(cr, px + 4, py - 26, 7, rgb(0xf0c838));
+    }
 }
 
 void rose_garden(cairo_t* cr, Rng& rng) {
@@ -860,9 +1057,16 @@ void iris_garden(cairo_t* cr, Rng& rng) {
 
 void daisy_meadow(cairo_t* cr, Rng& rng) {
     // Daisies up to the dark edge of a wood; only a strip of sky above the trees.
-    field(cr, rng, F::Daisy, 150, rgb(0x6a9a3a), rgb(0x3a7ac0), 300, 18);
+    sky(cr, rng, W, 110, rgb(0x3a7ac0), rgb(0xe8e0c8), 5, rgb(0xf6f2ea));
     for (int i = 0; i < 16; ++i)
-        tree_round(cr, rng, rng.range(-20, W + 20), 156, rng.range(90, 130), jitter(rgb(0x2a4a2a), rng, 0.02, 0.1, 0.1), pig::UMBER);
+        tree_round(cr, rng, rng.range(-20, W + 20), 116, rng.range(80, 110), jitter(rgb(0x2a4a2a), rng, 0.02, 0.1, 0.1), pig::UMBER);
+    rect_v(cr, -2, 110, W + 4, H - 110, rgb(0x7aa04a), rgb(0x3a6a2a));
+    grass(cr, rng, W, 116, H, rgb(0x4a7a2a), rgb(0x8ab05a), 300);
+    for (int i = 0; i < 260; ++i) {
+        const double t = std::pow(rng.uni(), 0.8), y = 116 + (H - 116) * t;
+        head(cr, rng, F::Daisy, rng.range(-10, W + 10), y, 2 + 10 * t, jitter(natural(F::Daisy), rng, 0.01, 0.05, 0.08), 0.5 + 0.4 * t);
+    }
+    close_up(cr, rng, F::Daisy, natural(F::Daisy), 18);
 }
 
 void geranium_window(cairo_t* cr, Rng& rng) {
@@ -991,7 +1195,7 @@ std::vector<Subject> flower_subjects() {
         {"Pink roses", b({F::Rose}, Vase::Porcelain, 0xf0ece4, 0x3a3440, 9, 20)},
         {"Poppy field", poppy_field},
         {"White daisies in a glass", b({F::Daisy}, Vase::Glass, 0xc8d8d8, 0x4a6a8a, 14, 16, {}, 0x9a7a52)},
-        {"White lilies", b({F::Lily}, Vase::Tall, 0x2a3a3a, 0x6a5a4a, 7, 28)},
+        {"White lilies", b({F::Lily}, Vase::Tall, 0x3a6a8a, 0x8a9a7a, 7, 28, {}, 0x7a5a3a, 1.0, 1.0, SILL)},
         {"Peonies", b({F::Peony}, Vase::Round, 0xe8e0d0, 0x4a5a4a, 7, 28, {}, 0xe8e4dc, 1.0, 1.0, GARDEN)},
         {"Cornflowers and wheat", b({F::Cornflower, F::Wheat}, Vase::Terracotta, 0xb8603a, 0x2a3a5a, 16, 14)},
         {"Lavender in a clay pot", b({F::Lavender}, Vase::Terracotta, 0xa8582e, 0xe0d8c8, 24, 22, {}, 0xa88a62, 0.8, 0.9)},
@@ -1000,7 +1204,7 @@ std::vector<Subject> flower_subjects() {
         {"Dahlias", b({F::Dahlia}, Vase::Round, 0x2a6a5a, 0xd8c090, 7, 26, {0xc83a5a, 0xe88a2a})},
         {"Lilac branches", b({F::Lilac}, Vase::Porcelain, 0xf0ece4, 0xc8b890, 9, 24, {0xb08ad0, 0xe8e0f0})},
         {"Blue hydrangea", b({F::Hydrangea}, Vase::Basket, 0xa8804a, 0x6a5a3a, 5, 36, {0x6a8ad0, 0x9a7ac8})},
-        {"Calla lilies", b({F::Calla}, Vase::Tall, 0x1e1e22, 0x8a7a6a, 6, 30, {}, 0x5a3a2a, 0.8, 1.1)},
+        {"Calla lilies", b({F::Calla}, Vase::Tall, 0x1e1e22, 0xd8c8a0, 6, 30, {}, 0x5a3a2a, 0.8, 1.1)},
         {"Magnolia branch", magnolia_branch},
         {"Cherry blossom", cherry_blossom},
         {"Daffodils", b({F::Daffodil}, Vase::Jug, 0x5a8ac8, 0x6a7a5a, 10, 18)},
@@ -1012,7 +1216,7 @@ std::vector<Subject> flower_subjects() {
         {"Yellow roses", b({F::Rose}, Vase::Round, 0x6a2a2a, 0x3a4a5a, 9, 20, {0xf0c840}, 0x8a6a44)},
         {"White orchid", b({F::Orchid}, Vase::Terracotta, 0x3a3a3a, 0x2a3a3a, 7, 20, {0xf4f0f0}, 0x5a4a3a, 0.9, 1.2)},
         {"Marigolds in a paper cone", b({F::Marigold}, Vase::Copper, 0xe8dcc0, 0x4a5a6a, 11, 18, {}, 0x2a3a6a, 1.0, 0.8, HELD)},
-        {"Violets in a cup", b({F::Violet}, Vase::Cup, 0xf0ece4, 0x3a4a3a, 18, 10, {}, 0x7a5a3a, 0.6, 0.5)},
+        {"Violets in a cup", b({F::Violet}, Vase::Cup, 0xf0ece4, 0xd8c890, 18, 10, {}, 0x7a5a3a, 0.6, 0.5)},
         {"Gladioli", b({F::Gladiolus}, Vase::Tall, 0x3a5a7a, 0xe0d8c0, 6, 24, {0xe05a4a, 0xf0e0e0})},
         {"Camellias laid on a cloth", b({F::Camellia}, Vase::Porcelain, 0xf0ece4, 0x2a4a3a, 7, 24, {0xc8202a, 0xf0b0c0}, 0xe8e4dc, 1.0, 1.0, LAID)},
         {"Rose garden", rose_garden},

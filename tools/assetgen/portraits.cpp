@@ -52,13 +52,50 @@ constexpr int PALE = 0xf0d2bc, FAIR = 0xe8bc9a, WARM = 0xdca47e, OLIVE = 0xc4946
 constexpr int BLACK = 0x1e1612, DKBROWN = 0x3a2418, BRN = 0x6a4428, AUBURN = 0x8a3a1c, GINGER = 0xb85a28,
               BLONDE = 0xd2ac64, ASH = 0xa89878, GREYH = 0x9a948c, WHITEH = 0xe4e0d8;
 
+// The build of one face, drawn from the sitter's own seed so that no two sitters share one: the
+// shape of the head and jaw, where the brow sits and how heavy it is, the size, spacing and opening
+// of the eyes, the nose's length, width and bridge, the mouth's width and fullness, and how far age
+// has worked on it.
+struct Face {
+    double width = 1, length = 1;   // of the head, against the age's own proportions
+    double jaw = 0.8, chin = 0.3;   // half widths at the jaw angle and the chin, in head widths
+    double chinDrop = 0;            // a longer (+) or receding (-) chin
+    double browDrop = 0, browWeight = 1, browArch = 1, browSlant = 0;
+    double eyeSize = 1, eyeSep = 1, eyeOpen = 1, eyeTilt = 0;
+    double noseLen = 1, noseWidth = 1, noseHook = 0;   // hook: < 0 turned up, > 0 aquiline
+    double mouthWidth = 1, lips = 1, smile = 0;
+    double cheek = 0.5;             // how much the cheekbones show
+    double age = 0;                 // 0 smooth .. 1 deeply lined, sagging
+};
+
+// Head views: full face, three-quarter (the features towards the side it turns to, the far cheek
+// narrowed), profile (the silhouette of brow, nose, lips and chin, one eye, the ear in the middle).
+enum class View { Front, ThreeQuarter, Profile };
+
 struct Geo {
     double hx, hy, hw, hh;   // head centre and half sizes
     double fx;               // centre line of the features (shifted by the turn)
     double turn;
     double eyeY, noseY, mouthY;
     double shoulderY;
+    View view = View::Front;
+    double dir = 1;          // the side the head turns to: -1 our left, 1 our right
+    double neckX = 0;        // centre of the neck where it leaves the head
+    Face f;
 };
+
+// Where an ear sits, on the side `sd` (-1 our left, 1 our right); false when that ear is hidden.
+bool ear_at(const Geo& g, int sd, double& x, double& y) {
+    y = g.eyeY + g.hh * 0.2;
+    if (g.view == View::Profile) {
+        if (sd != -int(g.dir)) return false;
+        x = g.hx - g.dir * g.hw * 0.12;
+        return true;
+    }
+    if (g.view == View::ThreeQuarter && sd == int(g.dir)) return false;
+    x = g.hx + sd * g.hw * (0.97 - 0.1 * sd * g.turn);
+    return true;
+}
 
 Col skin_shadow(Col s) { return mix(darker(s, 0.45), pig::BURNT, 0.25); }
 
@@ -153,7 +190,7 @@ void torso(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
     // Neck first, the clothes cover its base.
     const double nw = g.hw * (s.age == 0 ? 0.36 : (s.female ? 0.38 : 0.54));
     const double neckTop = g.hy + g.hh * 0.55;
-    smooth_closed(cr, {{g.fx - nw * 0.95, neckTop}, {g.fx + nw * 0.95, neckTop}, {x + nw * 1.1, y + 10},
+    smooth_closed(cr, {{g.neckX - nw * 0.95, neckTop}, {g.neckX + nw * 0.95, neckTop}, {x + nw * 1.1, y + 10},
                        {x - nw * 1.1, y + 10}});
     cairo_pattern_t* ng = cairo_pattern_create_linear(x - nw, 0, x + nw, 0);
     const Col nl = lighter(skin, 0.05), nd = skin_shadow(skin);
@@ -163,7 +200,7 @@ void torso(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
     cairo_fill(cr);
     cairo_pattern_destroy(ng);
     // The chin's shadow on the neck.
-    shadow(cr, g.fx, neckTop + 8, nw * 1.1, 12, 0.45);
+    shadow(cr, g.neckX, neckTop + 8, nw * 1.1, 12, 0.45);
 
     if (s.collar == Collar::Bare || s.collar == Collar::VNeck) {
         // Skin of the shoulders or the neckline first, the dress over it.
@@ -300,10 +337,14 @@ void torso(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
             break;
         }
         case Collar::Shawl: {
-            // One shawl over both shoulders, closed in a V on the chest with a brooch.
-            Pts shawl = {{x - swL - 6, y + 70}, {x - swL * 0.85 + lean, y + 10}, {x - nb * 1.3, y - 6}, {x, y + 22},
-                         {x + nb * 1.3, y - 6}, {x + swR * 0.85 + lean, y + 10}, {x + swR + 6, y + 70},
-                         {x + swR * 0.55, y + 105}, {x, y + 128}, {x - swL * 0.55, y + 105}};
+            // A dark dress with its sleeves, and over it one shawl round the shoulders, crossed on the
+            // chest under a brooch and falling to a fringed point: cloth of another colour than the
+            // dress, so it reads as a shawl and not a cape.
+            smooth_closed(cr, body);
+            fill_shaded(cr, darker(mix(cloth, pig::UMBER, 0.6), 0.5), x - sw * 0.4, y + 10, sw * 1.6, 0.2, 0.55);
+            Pts shawl = {{x - swL * 0.88, y + 92}, {x - swL * 0.8 + lean, y + 12}, {x - nb * 1.3, y - 6}, {x, y + 22},
+                         {x + nb * 1.3, y - 6}, {x + swR * 0.8 + lean, y + 12}, {x + swR * 0.88, y + 92},
+                         {x + swR * 0.5, y + 108}, {x, y + 132}, {x - swL * 0.5, y + 108}};
             smooth_closed(cr, shawl);
             fill_shaded(cr, darker(cloth, 0.05), x - sw * 0.4, y + 20, sw * 1.4, 0.25, 0.5);
             src(cr, darker(cloth, 0.35), 0.6);
@@ -343,7 +384,7 @@ void torso(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
             break;
         }
         case Collar::HighNeck:
-            smooth_closed(cr, {{g.fx - nw * 1.05, g.hy + g.hh * 0.9}, {g.fx + nw * 1.05, g.hy + g.hh * 0.9},
+            smooth_closed(cr, {{g.neckX - nw * 1.05, g.hy + g.hh * 0.9}, {g.neckX + nw * 1.05, g.hy + g.hh * 0.9},
                                {x + nw * 1.3, y + 6}, {x - nw * 1.3, y + 6}});
             fill_shaded(cr, lighter(cloth, 0.1), x - 10, y - 10, 40, 0.25, 0.45);
             break;
@@ -380,22 +421,53 @@ void torso(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
     }
 }
 
-// Points of the face outline (egg shape, the far cheek narrowed by the turn).
-Pts face_outline(const Geo& g, int age, bool female) {
+// Points of the face outline: the egg of the skull and cheeks down to the sitter's own jaw and
+// chin, the far side narrowed by the turn; in profile the silhouette of forehead, brow, nose, lips
+// and chin towards `dir`, the back of the skull and the nape behind.
+Pts face_outline(const Geo& g) {
     const double t = g.turn, hw = g.hw, hh = g.hh;
-    // A child's face is round to the chin, a man's jaw square, a woman's narrowing to a small chin.
-    const double jaw = age == 0 ? 0.86 : (female ? 0.62 : 0.8);
-    const double chin = age == 0 ? 0.34 : (female ? 0.2 : 0.32);
-    const double L = 1 - std::max(0.0, t) * 0.12, R = 1 + std::min(0.0, t) * 0.12;
+    const Face& f = g.f;
+    if (g.view == View::Profile) {
+        const double d = g.dir, n = f.noseLen, hook = f.noseHook;
+        auto P = [&](double x, double y) { return std::pair{g.hx + d * x * hw, g.hy + y * hh}; };
+        const double ey = (g.eyeY - g.hy) / hh, ny = (g.noseY - g.hy) / hh, my = (g.mouthY - g.hy) / hh;
+        const double chinX = 0.8 + f.chinDrop * 0.4, jawY = 0.62 + f.age * 0.12;
+        return {P(-0.2, -1.0),
+                P(0.45, -0.92),
+                P(0.82, -0.58),
+                P(0.88, ey - 0.22 - f.browDrop * 0.05),
+                P(0.9 + f.browWeight * 0.02, ey - 0.09),
+                P(0.86, ey + 0.03),
+                P(0.9 + 0.08 * n + hook * 0.05, (ey + ny) * 0.5 + hook * 0.03),
+                P(0.97 + 0.13 * n - hook * 0.02, ny - 0.03 + (hook < 0 ? hook * 0.04 : 0)),
+                P(0.9, ny + 0.07),
+                P(0.92 + 0.04 * f.lips, my - 0.07),
+                P(0.86, my),
+                P(0.89 + 0.04 * f.lips, my + 0.07),
+                P(chinX - 0.06, my + 0.2),
+                P(chinX, 0.9 + f.chinDrop * 0.1),
+                P(0.55, 1.0 + f.age * 0.08),
+                P(0.05, jawY + 0.18),
+                P(-0.25, jawY),
+                P(-0.55, 0.5),
+                P(-0.92, 0.1),
+                P(-0.98, -0.45),
+                P(-0.7, -0.88)};
+    }
+    const double jaw = f.jaw, chin = f.chin, cd = f.chinDrop * 0.08;
+    // The far side (the one the head turns to) shows less cheek.
+    const double far = g.view == View::ThreeQuarter ? 0.22 : 0.08;
+    const double L = 1 - std::max(0.0, -t) * far, R = 1 - std::max(0.0, t) * far;
+    const double sag = f.age * 0.1, cb = 1 + (f.cheek - 0.5) * 0.08;
     return {{g.hx + t * 6, g.hy - hh},
             {g.hx + hw * 0.75 * R, g.hy - hh * 0.82},
             {g.hx + hw * 1.0 * R, g.hy - hh * 0.3},
-            {g.hx + hw * 0.96 * R, g.hy + hh * 0.2},
-            {g.hx + hw * jaw * R + t * 4, g.hy + hh * 0.68},
-            {g.fx + hw * chin, g.hy + hh * 0.96},
-            {g.fx - hw * chin + t * 4, g.hy + hh * 0.96},
-            {g.hx - hw * jaw * L + t * 4, g.hy + hh * 0.68},
-            {g.hx - hw * 0.96 * L, g.hy + hh * 0.2},
+            {g.hx + hw * 0.96 * R * cb, g.hy + hh * 0.2},
+            {g.hx + hw * (jaw + sag) * R + t * 4, g.hy + hh * (0.68 + sag * 0.5)},
+            {g.fx + hw * chin, g.hy + hh * (0.96 + cd)},
+            {g.fx - hw * chin + t * 4, g.hy + hh * (0.96 + cd)},
+            {g.hx - hw * (jaw + sag) * L + t * 4, g.hy + hh * (0.68 + sag * 0.5)},
+            {g.hx - hw * 0.96 * L * cb, g.hy + hh * 0.2},
             {g.hx - hw * 1.0 * L, g.hy - hh * 0.3},
             {g.hx - hw * 0.75 * L, g.hy - hh * 0.82}};
 }
@@ -457,17 +529,124 @@ void hair_back(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
     }
 }
 
+// One eye at (ex, ey), `ew` its half width; `open` how far the lids part; `facing` > 0 turns the
+// almond into the narrower shape of an eye seen from the side (its front corner at +x).
+void eye(cairo_t* cr, double ex, double ey, double ew, double open, double tilt, double facing, double lookX,
+         Col iris, Col sh, bool female) {
+    cairo_save(cr);
+    cairo_translate(cr, ex, ey);
+    cairo_rotate(cr, tilt);
+    const double up = ew * 0.6 * open, down = ew * 0.42 * open;
+    cairo_move_to(cr, -ew, 0);
+    cairo_curve_to(cr, -ew * 0.4, -up, ew * (0.4 + facing * 0.3), -up * (1 - facing * 0.3), ew, -ew * 0.05);
+    cairo_curve_to(cr, ew * (0.4 + facing * 0.3), down * (1 - facing * 0.4), -ew * 0.4, down, -ew, 0);
+    cairo_close_path(cr);
+    src(cr, rgb(0xece4da));
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    const double ix = lookX * ew;
+    cairo_arc(cr, ix, 0, ew * 0.42 * (1 - facing * 0.3), 0, 2 * PI);
+    src(cr, iris);
+    cairo_fill(cr);
+    cairo_arc(cr, ix, 0, ew * 0.2, 0, 2 * PI);
+    src(cr, pig::BLACK);
+    cairo_fill(cr);
+    src(cr, pig::WHITE);
+    cairo_arc(cr, ix - ew * 0.15, -ew * 0.15, ew * 0.1, 0, 2 * PI);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // Upper lid line, and the crease above it.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    src(cr, darker(sh, 0.5));
+    cairo_set_line_width(cr, female ? 2.2 : 1.6);
+    cairo_move_to(cr, -ew * 1.05, 0.5);
+    cairo_curve_to(cr, -ew * 0.4, -up * 1.08, ew * 0.4, -up * 1.08, ew * 1.05, -ew * 0.05);
+    cairo_stroke(cr);
+    src(cr, darker(sh, 0.2), 0.5);
+    cairo_set_line_width(cr, 1.0);
+    cairo_move_to(cr, -ew * 0.8, -up * 0.9);
+    cairo_curve_to(cr, -ew * 0.3, -up * 1.5, ew * 0.3, -up * 1.5, ew * 0.85, -up * 0.8);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// Lines of age on a face: crow's feet, bags under the eyes, the folds from nose to mouth, the
+// forehead's furrows, jowls and the lines of the neck; `k` 0..1 how deep.
+void age_lines(cairo_t* cr, const Geo& g, Col sh, double k, const std::vector<std::pair<double, double>>& eyes, double ew,
+               double nx, double nwid, double mx, double mw) {
+    if (k <= 0.05) return;
+    const double hw = g.hw, hh = g.hh;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    src(cr, darker(sh, 0.15), 0.35 + 0.4 * k);
+    cairo_set_line_width(cr, 0.9 + 0.6 * k);
+    for (auto [ex, ey] : eyes) {
+        cairo_move_to(cr, ex - ew * 0.8, ey + ew * 0.6);
+        cairo_curve_to(cr, ex - ew * 0.3, ey + ew * (0.9 + k * 0.3), ex + ew * 0.3, ey + ew * (0.9 + k * 0.3), ex + ew * 0.8,
+                       ey + ew * 0.6);
+        cairo_stroke(cr);
+        if (k > 0.4)
+            for (int sd : {-1, 1})
+                for (int i = -1; i <= 1; ++i) {
+                    cairo_move_to(cr, ex + sd * ew * 1.15, ey + i * 2);
+                    cairo_line_to(cr, ex + sd * ew * (1.5 + k * 0.3), ey + i * 4 + 1);
+                    cairo_stroke(cr);
+                }
+    }
+    if (g.view != View::Profile) {
+        for (int sd : {-1, 1}) {   // nose to mouth
+            cairo_move_to(cr, nx + sd * nwid * 1.1, g.noseY - 2);
+            cairo_curve_to(cr, mx + sd * mw * 1.2, g.mouthY - 6, mx + sd * mw * 1.3, g.mouthY, mx + sd * mw * (1.2 + k * 0.2),
+                           g.mouthY + 6 + k * 10);
+            cairo_stroke(cr);
+        }
+    } else {
+        cairo_move_to(cr, nx - g.dir * nwid * 1.6, g.noseY);
+        cairo_curve_to(cr, mx - g.dir * mw * 1.4, g.mouthY - 4, mx - g.dir * mw * 1.5, g.mouthY + 4, mx - g.dir * mw * 1.3,
+                       g.mouthY + 10);
+        cairo_stroke(cr);
+    }
+    const double fx = g.view == View::Profile ? g.hx + g.dir * hw * 0.35 : g.fx;
+    const int furrows = 1 + int(k * 3);
+    for (int i = 0; i < furrows; ++i) {
+        const double y = g.eyeY - hh * (0.36 + i * 0.09);
+        cairo_move_to(cr, fx - hw * 0.42, y + 1);
+        cairo_curve_to(cr, fx - hw * 0.15, y - 3, fx + hw * 0.15, y - 3, fx + hw * 0.42, y + 1);
+        cairo_stroke(cr);
+    }
+    if (k > 0.5) {   // jowls: the cheeks fall past the mouth
+        for (int sd : {-1, 1}) {
+            if (g.view == View::Profile && sd == int(g.dir)) continue;
+            const double jx = g.view == View::Profile ? g.hx + g.dir * hw * 0.45 : mx + sd * mw * 1.6;
+            cairo_move_to(cr, jx, g.mouthY + 4);
+            cairo_curve_to(cr, jx + sd * 3, g.mouthY + hh * 0.18, jx - sd * 2, g.hy + hh * 0.86, jx - sd * 8, g.hy + hh * 0.92);
+            cairo_stroke(cr);
+        }
+    }
+}
+
 void face(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
     const Col skin = rgb(s.skin), sh = skin_shadow(skin);
     const double hw = g.hw, hh = g.hh, t = g.turn;
-    // Ears (the far one hidden by a strong turn).
+    const Face& f = g.f;
+    const bool profile = g.view == View::Profile;
+    const double d = g.dir;
+    // Ears (the far one hidden by the turn).
     for (int sd : {-1, 1}) {
-        if (sd * t < -0.35) continue;
-        const double ex = g.hx + sd * hw * (0.97 - 0.1 * sd * t);
-        ellipse(cr, ex, g.eyeY + hh * 0.2, hw * 0.14, hh * 0.2, sd * 0.15);
-        fill_shaded(cr, skin, ex - 2, g.eyeY + hh * 0.15, hw * 0.2, 0.1, 0.4);
+        double ex = 0, ey = 0;
+        if (!ear_at(g, sd, ex, ey)) continue;
+        const double ew = hw * (profile ? 0.2 : 0.14), eh = hh * 0.21;
+        ellipse(cr, ex, ey, ew, eh, profile ? d * 0.25 : sd * 0.15);
+        fill_shaded(cr, skin, ex - 2, ey - 4, hw * 0.22, 0.1, 0.4);
+        if (profile) {   // the bowl of the ear
+            src(cr, darker(sh, 0.1), 0.7);
+            cairo_set_line_width(cr, 1.6);
+            cairo_arc(cr, ex + d * 1.5, ey - 1, ew * 0.55, PI * 0.5 + (d > 0 ? 0 : PI), PI * 1.9 + (d > 0 ? 0 : PI));
+            cairo_stroke(cr);
+        }
     }
-    smooth_closed(cr, face_outline(g, s.age, s.female));
+    const Pts outline = face_outline(g);
+    smooth_closed(cr, outline);
     cairo_pattern_t* fg = cairo_pattern_create_radial(g.hx - hw * 0.35 + t * hw * 0.2, g.hy - hh * 0.35, hw * 0.1,
                                                       g.hx + hw * 0.1, g.hy, hh * 1.35);
     const Col lit = lighter(skin, 0.12);
@@ -479,136 +658,172 @@ void face(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
     cairo_pattern_destroy(fg);
 
     cairo_save(cr);
-    smooth_closed(cr, face_outline(g, s.age, s.female));
+    smooth_closed(cr, outline);
     cairo_clip(cr);
-    // Shadow side of the face, away from the light.
-    cairo_pattern_t* side = cairo_pattern_create_linear(g.fx + hw * 0.2, 0, g.hx + hw * 1.05, 0);
-    cairo_pattern_add_color_stop_rgba(side, 0, sh.r, sh.g, sh.b, 0);
-    cairo_pattern_add_color_stop_rgba(side, 1, sh.r, sh.g, sh.b, 0.75);
-    cairo_set_source(cr, side);
-    cairo_paint(cr);
-    cairo_pattern_destroy(side);
-    // Modelling: light on the forehead and the lit cheekbone, shade under the far jaw.
-    glow(cr, g.fx - hw * 0.2, g.hy - hh * 0.55, hw * 0.55, lighter(skin, 0.22), 0.4);
-    glow(cr, g.fx - hw * 0.5, g.eyeY + hh * 0.2, hw * 0.35, lighter(skin, 0.25), 0.45);
-    glow(cr, g.fx - hw * 0.05, g.hy + hh * 0.82, hw * 0.3, lighter(skin, 0.15), 0.35);
-    glow(cr, g.hx + hw * 0.75, g.hy + hh * 0.55, hw * 0.6, darker(sh, 0.1), 0.5);
+    if (profile) {
+        // Light from the front on the cheek, shade over the back of the jaw and under the cheekbone.
+        cairo_pattern_t* side = cairo_pattern_create_linear(g.hx + d * hw * 0.5, 0, g.hx - d * hw * 0.9, 0);
+        cairo_pattern_add_color_stop_rgba(side, 0, sh.r, sh.g, sh.b, 0);
+        cairo_pattern_add_color_stop_rgba(side, 1, sh.r, sh.g, sh.b, 0.6);
+        cairo_set_source(cr, side);
+        cairo_paint(cr);
+        cairo_pattern_destroy(side);
+        glow(cr, g.hx + d * hw * 0.55, g.hy - hh * 0.55, hw * 0.45, lighter(skin, 0.22), 0.4);
+        glow(cr, g.hx + d * hw * 0.4, g.eyeY + hh * 0.25, hw * 0.35, lighter(skin, 0.2), 0.45 * (1 - f.age * 0.5));
+        glow(cr, g.hx + d * hw * 0.2, g.noseY + hh * 0.15, hw * 0.3, darker(sh, 0.05), 0.25 + f.cheek * 0.3);
+        glow(cr, g.hx - d * hw * 0.1, g.hy + hh * 0.75, hw * 0.5, darker(sh, 0.1), 0.5);
+    } else {
+        // Shadow side of the face, away from the light.
+        cairo_pattern_t* side = cairo_pattern_create_linear(g.fx + hw * 0.2, 0, g.hx + hw * 1.05, 0);
+        cairo_pattern_add_color_stop_rgba(side, 0, sh.r, sh.g, sh.b, 0);
+        cairo_pattern_add_color_stop_rgba(side, 1, sh.r, sh.g, sh.b, 0.75);
+        cairo_set_source(cr, side);
+        cairo_paint(cr);
+        cairo_pattern_destroy(side);
+        // Modelling: light on the forehead and the lit cheekbone, shade under the far jaw and the
+        // cheekbones' hollows.
+        glow(cr, g.fx - hw * 0.2, g.hy - hh * 0.55, hw * 0.55, lighter(skin, 0.22), 0.4);
+        glow(cr, g.fx - hw * 0.5, g.eyeY + hh * 0.2, hw * 0.35, lighter(skin, 0.25), 0.45);
+        glow(cr, g.fx - hw * 0.05, g.hy + hh * 0.82, hw * 0.3, lighter(skin, 0.15), 0.35);
+        glow(cr, g.hx + hw * 0.75, g.hy + hh * 0.55, hw * 0.6, darker(sh, 0.1), 0.5);
+        for (int sd : {-1, 1})
+            glow(cr, g.fx + sd * hw * 0.62, g.noseY + hh * 0.14, hw * 0.28, darker(sh, 0.05), f.cheek * 0.35);
+    }
     const bool blush = s.female || s.age == 0 || (s.extras & BLUSH);
-    for (int sd : {-1, 1})
-        glow(cr, g.fx + sd * hw * 0.5, g.noseY, hw * 0.35, mix(skin, pig::VERMILION, 0.5), blush ? 0.35 : 0.15);
-    if (s.extras & FRECKLES)
-        for (int i = 0; i < 40; ++i) {   // big enough to show on a card
-            cairo_arc(cr, g.fx + rng.sym(hw * 0.65), g.noseY + rng.sym(hh * 0.16), rng.range(1.4, 2.2), 0, 2 * PI);
-            src(cr, mix(darker(skin, 0.35), pig::BURNT, 0.5), 0.85);
+    for (int sd : {-1, 1}) {
+        if (profile && sd == -int(d)) continue;
+        const double bx = profile ? g.hx + d * hw * 0.42 : g.fx + sd * hw * 0.5 * (1 - 0.4 * std::max(0.0, sd * t));
+        glow(cr, bx, g.noseY, hw * 0.35, mix(skin, pig::VERMILION, 0.5), blush ? 0.35 : 0.15);
+    }
+    if (s.extras & FRECKLES) {
+        // Small separate dots over the nose and the upper cheeks, paler than the brows.
+        Rng fr(0x66726563ull ^ hash_str(s.title));
+        const Col dot = mix(darker(skin, 0.22), pig::BURNT, 0.35);
+        const double cx = profile ? g.hx + d * hw * 0.55 : g.fx;
+        for (int i = 0; i < 46; ++i) {
+            const double u = fr.sym(1.0), v = fr.sym(1.0);
+            const double px = cx + u * hw * (profile ? 0.35 : 0.62), py = g.noseY - hh * 0.06 + v * hh * 0.1 + u * u * hh * 0.05;
+            cairo_arc(cr, px, py, fr.range(0.9, 1.5), 0, 2 * PI);
+            src(cr, dot, 0.75);
             cairo_fill(cr);
         }
+    }
     cairo_restore(cr);
     cairo_new_path(cr);
 
     // Eyes and brows.
     const Col iris = s.age == 3 ? rgb(0x5a6a78) : (s.skin <= FAIR && rng.chance(0.5) ? rgb(0x4a6a8a) : rgb(0x4a2e1c));
-    const double eyeW = hw * (s.age == 0 ? 0.3 : (s.female ? 0.24 : 0.21)), sep = hw * (s.age == 0 ? 0.45 : 0.42);
+    const double eyeW = hw * (s.age == 0 ? 0.3 : (s.female ? 0.24 : 0.21)) * f.eyeSize;
+    const double sep = hw * (s.age == 0 ? 0.45 : 0.42) * f.eyeSep;
     const Col brow = darker(s.hairCol == WHITEH || s.hairCol == GREYH ? rgb(0x8a8478) : rgb(s.hairCol), 0.2);
+    const double browW = (s.age == 0 ? 1.8 : (s.female ? 2.0 : 4.2)) * f.browWeight * (profile ? 0.7 : 1);
+    const double browY = hh * 0.0 + f.browDrop * hh * 0.05;
+    const double open = f.eyeOpen * (1 - f.age * 0.25);
+    std::vector<std::pair<double, double>> eyes;
     for (int sd : {-1, 1}) {
-        const double k = 1 - 0.3 * std::max(0.0, sd * t);   // the far eye is foreshortened
-        const double ex = g.fx + sd * sep * k, ey = g.eyeY, ew = eyeW * k;
+        double ex, ew, facing = 0, look = t * 0.25;
+        if (profile) {
+            if (sd != int(d)) continue;
+            ex = g.hx + d * hw * 0.66;
+            ew = eyeW * 0.72;
+            facing = 1;
+            look = 0.35;
+        } else {
+            const double k = 1 - (g.view == View::ThreeQuarter ? 0.42 : 0.2) * std::max(0.0, sd * t);   // the far eye is foreshortened
+            ex = g.fx + sd * sep * k;
+            ew = eyeW * k;
+        }
+        const double ey = g.eyeY;
+        eyes.push_back({ex, ey});
         glow(cr, ex, ey - 2, ew * 1.3, sh, 0.45);   // socket shadow
-        cairo_move_to(cr, ex - ew, ey);
-        cairo_curve_to(cr, ex - ew * 0.4, ey - ew * 0.6, ex + ew * 0.4, ey - ew * 0.6, ex + ew, ey - ew * 0.05);
-        cairo_curve_to(cr, ex + ew * 0.4, ey + ew * 0.42, ex - ew * 0.4, ey + ew * 0.42, ex - ew, ey);
-        cairo_close_path(cr);
-        src(cr, rgb(0xece4da));
-        cairo_fill_preserve(cr);
         cairo_save(cr);
-        cairo_clip(cr);
-        const double ix = ex + t * ew * 0.25;
-        cairo_arc(cr, ix, ey, ew * 0.42, 0, 2 * PI);
-        src(cr, iris);
-        cairo_fill(cr);
-        cairo_arc(cr, ix, ey, ew * 0.2, 0, 2 * PI);
-        src(cr, pig::BLACK);
-        cairo_fill(cr);
-        src(cr, pig::WHITE);
-        cairo_arc(cr, ix - ew * 0.15, ey - ew * 0.15, ew * 0.1, 0, 2 * PI);
-        cairo_fill(cr);
+        if (profile && d < 0) {   // the eye's front corner points where the head looks
+            cairo_translate(cr, ex, ey);
+            cairo_scale(cr, -1, 1);
+            cairo_translate(cr, -ex, -ey);
+        }
+        eye(cr, ex, ey, ew, open, (profile ? 0.1 : sd * f.eyeTilt), facing, profile ? look : look, iris, sh, s.female);
         cairo_restore(cr);
-        // Upper lid line.
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        src(cr, darker(sh, 0.5));
-        cairo_set_line_width(cr, s.female ? 2.2 : 1.6);
-        cairo_move_to(cr, ex - ew * 1.05, ey + 0.5);
-        cairo_curve_to(cr, ex - ew * 0.4, ey - ew * 0.65, ex + ew * 0.4, ey - ew * 0.65, ex + ew * 1.05, ey - ew * 0.05);
-        cairo_stroke(cr);
         // Brow.
         src(cr, brow);
-        cairo_set_line_width(cr, s.age == 0 ? 1.8 : (s.female ? 2.0 : 4.2));
-        cairo_move_to(cr, ex - ew * 1.1, ey - ew * 0.75);
-        cairo_curve_to(cr, ex - ew * 0.4, ey - ew * 1.25, ex + ew * 0.4, ey - ew * 1.25, ex + ew * 1.15, ey - ew * 0.85);
+        cairo_set_line_width(cr, browW);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        const double by = ey - ew * 0.75 + browY, arch = ew * 0.5 * f.browArch, slant = profile ? 0 : f.browSlant * ew * 0.3;
+        const double inner = profile ? d : -sd;   // the end nearer the nose
+        const double x0 = ex + inner * ew * 1.1, x1 = ex - inner * ew * 1.15;
+        cairo_move_to(cr, x0, by + slant);
+        cairo_curve_to(cr, ex + inner * ew * 0.4, by - arch, ex - inner * ew * 0.4, by - arch, x1, by - ew * 0.1 - slant);
         cairo_stroke(cr);
-        if (s.age == 3) {   // crow's feet and bags
-            src(cr, darker(sh, 0.2), 0.6);
-            cairo_set_line_width(cr, 1);
-            cairo_move_to(cr, ex - ew * 0.8, ey + ew * 0.6);
-            cairo_curve_to(cr, ex - ew * 0.3, ey + ew * 0.95, ex + ew * 0.3, ey + ew * 0.95, ex + ew * 0.8, ey + ew * 0.6);
-            cairo_stroke(cr);
-            for (int k2 = -1; k2 <= 1; ++k2) {
-                cairo_move_to(cr, ex + sd * ew * 1.15, ey + k2 * 2);
-                cairo_line_to(cr, ex + sd * ew * 1.6, ey + k2 * 4);
-                cairo_stroke(cr);
-            }
-        }
     }
-    // Nose: the shadow along the side away from the light, the tip and nostrils.
-    const double nx = g.fx + t * hw * 0.12, nl = g.noseY - g.eyeY;
-    const double nwid = hw * (s.age == 0 ? 0.15 : (s.female ? 0.18 : 0.22));
-    src(cr, sh, 0.7);
-    cairo_set_line_width(cr, 2.4);
-    cairo_move_to(cr, nx + nwid * 0.5, g.eyeY + nl * 0.1);
-    cairo_curve_to(cr, nx + nwid * 0.6, g.eyeY + nl * 0.5, nx + nwid * 0.9, g.eyeY + nl * 0.85, nx + nwid, g.noseY);
-    cairo_stroke(cr);
-    glow(cr, nx, g.noseY + 2, nwid * 1.3, sh, 0.5);
-    glow(cr, nx - nwid * 0.3, g.noseY - 3, nwid * 0.7, lighter(skin, 0.3), 0.6);
-    for (int sd : {-1, 1}) {
-        ellipse(cr, nx + sd * nwid * 0.55, g.noseY + 2, nwid * 0.25, nwid * 0.14);
+    // Nose: the shadow along the side away from the light, the tip and nostrils; turned, the bridge
+    // and the tip stand out towards the turn.
+    const double nl = g.noseY - g.eyeY;
+    const double nwid = hw * (s.age == 0 ? 0.15 : (s.female ? 0.18 : 0.22)) * f.noseWidth;
+    double nx = g.fx + t * hw * 0.12;
+    if (profile) {
+        nx = g.hx + d * hw * (0.88 + 0.1 * f.noseLen);
+        ellipse(cr, nx - d * nwid * 0.9, g.noseY + 1, nwid * 0.5, nwid * 0.2, d * 0.3);   // the nostril
         src(cr, darker(sh, 0.4), 0.85);
         cairo_fill(cr);
+        src(cr, sh, 0.6);   // the wing of the nose
+        cairo_set_line_width(cr, 1.8);
+        cairo_arc(cr, nx - d * nwid * 1.1, g.noseY - 2, nwid * 0.7, PI * 0.4, PI * 1.6);
+        cairo_stroke(cr);
+    } else {
+        const double tip = g.view == View::ThreeQuarter ? t * hw * 0.16 * f.noseLen : 0;
+        src(cr, sh, 0.7);
+        cairo_set_line_width(cr, 2.4);
+        const double bridge = t > 0.2 ? -1 : 1;   // the shaded side faces away from the turn's light
+        const double bx = nx + (g.view == View::ThreeQuarter ? 0.6 * tip : nwid * 0.5 * bridge);
+        cairo_move_to(cr, bx, g.eyeY + nl * 0.1);
+        cairo_curve_to(cr, bx + tip * 0.3 + f.noseHook * nwid * 0.4, g.eyeY + nl * 0.5, nx + tip + nwid * 0.9 * (g.view == View::ThreeQuarter ? d : 1),
+                       g.eyeY + nl * 0.85, nx + tip + nwid * (g.view == View::ThreeQuarter ? d * 0.8 : 1), g.noseY);
+        cairo_stroke(cr);
+        glow(cr, nx + tip * 0.5, g.noseY + 2, nwid * 1.3, sh, 0.5);
+        glow(cr, nx + tip - nwid * 0.3, g.noseY - 3, nwid * 0.7, lighter(skin, 0.3), 0.6);
+        for (int sd : {-1, 1}) {
+            const double k = 1 - 0.5 * std::max(0.0, sd * t);
+            ellipse(cr, nx + tip * 0.7 + sd * nwid * 0.55 * k, g.noseY + 2, nwid * 0.25 * k, nwid * 0.14);
+            src(cr, darker(sh, 0.4), 0.85);
+            cairo_fill(cr);
+        }
     }
     // Mouth.
-    const double mw = hw * (s.female ? 0.4 : 0.44) * (s.age == 0 ? 0.8 : 1), mx = g.fx + t * hw * 0.1, my = g.mouthY;
-    const Col lip = s.female ? mix(skin, rgb(0xb0303a), 0.55) : mix(skin, pig::MADDER, 0.35);
-    cairo_move_to(cr, mx - mw, my);
-    cairo_curve_to(cr, mx - mw * 0.5, my - mw * 0.3, mx - mw * 0.15, my - mw * 0.28, mx, my - mw * 0.16);
-    cairo_curve_to(cr, mx + mw * 0.15, my - mw * 0.28, mx + mw * 0.5, my - mw * 0.3, mx + mw, my);
-    cairo_curve_to(cr, mx + mw * 0.5, my + mw * (s.female ? 0.45 : 0.3), mx - mw * 0.5, my + mw * (s.female ? 0.45 : 0.3),
-                   mx - mw, my);
-    cairo_close_path(cr);
-    src(cr, lip);
-    cairo_fill(cr);
-    src(cr, darker(lip, 0.5));
-    cairo_set_line_width(cr, 1.4);
-    cairo_move_to(cr, mx - mw, my);
-    cairo_curve_to(cr, mx - mw * 0.4, my + mw * 0.08, mx + mw * 0.4, my + mw * 0.08, mx + mw, my);
-    cairo_stroke(cr);
-    glow(cr, mx, my + mw * 0.5, mw * 0.4, lighter(lip, 0.3), 0.4);
-    if (s.age >= 2) {   // lines from nose to mouth
-        src(cr, sh, s.age == 3 ? 0.7 : 0.35);
-        cairo_set_line_width(cr, 1.5);
-        for (int sd : {-1, 1}) {
-            cairo_move_to(cr, nx + sd * nwid * 1.1, g.noseY);
-            cairo_curve_to(cr, mx + sd * mw * 1.2, my - 6, mx + sd * mw * 1.25, my, mx + sd * mw * 1.2, my + 6);
-            cairo_stroke(cr);
-        }
+    const double mw = hw * (s.female ? 0.4 : 0.44) * (s.age == 0 ? 0.8 : 1) * f.mouthWidth;
+    const double my = g.mouthY, lf = f.lips, sm = f.smile * mw * 0.25;
+    const Col lip = s.female ? mix(skin, rgb(0xb0303a), 0.5 - f.age * 0.2) : mix(skin, pig::MADDER, 0.35);
+    double mx = g.fx + t * hw * 0.1;
+    if (profile) {
+        // The lips seen from the side: a short parting from the lip's edge back to the corner.
+        mx = g.hx + d * hw * 0.9;
+        const double back = mx - d * mw * 0.7;
+        smooth_closed(cr, {{mx + d * 2, my - mw * 0.22 * lf}, {back, my - sm}, {mx + d * 1, my + mw * 0.2 * lf}, {mx + d * 3, my}});
+        src(cr, lip);
+        cairo_fill(cr);
+        src(cr, darker(lip, 0.5));
+        cairo_set_line_width(cr, 1.4);
+        cairo_move_to(cr, mx + d * 2, my);
+        cairo_line_to(cr, back, my - sm);
+        cairo_stroke(cr);
+    } else {
+        const double k = g.view == View::ThreeQuarter ? 0.75 : 1;   // the far half is shorter
+        const double mL = mw * (t > 0 ? 1 : k), mR = mw * (t > 0 ? k : 1);
+        cairo_move_to(cr, mx - mL, my - sm);
+        cairo_curve_to(cr, mx - mL * 0.5, my - mw * 0.3 * lf, mx - mL * 0.15, my - mw * 0.28 * lf, mx, my - mw * 0.16 * lf);
+        cairo_curve_to(cr, mx + mR * 0.15, my - mw * 0.28 * lf, mx + mR * 0.5, my - mw * 0.3 * lf, mx + mR, my - sm);
+        cairo_curve_to(cr, mx + mR * 0.5, my + mw * (s.female ? 0.45 : 0.3) * lf, mx - mL * 0.5,
+                       my + mw * (s.female ? 0.45 : 0.3) * lf, mx - mL, my - sm);
+        cairo_close_path(cr);
+        src(cr, lip);
+        cairo_fill(cr);
+        src(cr, darker(lip, 0.5));
+        cairo_set_line_width(cr, 1.4);
+        cairo_move_to(cr, mx - mL, my - sm);
+        cairo_curve_to(cr, mx - mL * 0.4, my + mw * 0.08, mx + mR * 0.4, my + mw * 0.08, mx + mR, my - sm);
+        cairo_stroke(cr);
+        glow(cr, mx, my + mw * 0.5, mw * 0.4, lighter(lip, 0.3), 0.4);
     }
-    if (s.age == 3) {   // forehead lines
-        src(cr, sh, 0.5);
-        cairo_set_line_width(cr, 1.1);
-        for (int i = 0; i < 3; ++i) {
-            const double y = g.eyeY - hh * (0.42 + i * 0.1);
-            cairo_move_to(cr, g.fx - hw * 0.45, y);
-            cairo_curve_to(cr, g.fx - hw * 0.15, y - 3, g.fx + hw * 0.15, y - 3, g.fx + hw * 0.45, y);
-            cairo_stroke(cr);
-        }
-    }
+    age_lines(cr, g, sh, f.age, eyes, eyeW, nx, nwid, mx, mw);
 }
 
 void hair_front(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
@@ -641,6 +856,15 @@ void hair_front(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
         }
         cairo_restore(cr);
     };
+    if (g.view == View::Profile && s.hair != Hair::Bald) {
+        // Seen from the side the hair covers the skull behind the temple, down to the nape.
+        const double d = g.dir;
+        smooth_closed(cr, {{g.hx + d * hw * 0.5, g.hy - hh * 1.1}, {g.hx - d * hw * 0.7, g.hy - hh * 0.95},
+                           {g.hx - d * hw * 1.1, g.hy - hh * 0.2}, {g.hx - d * hw * 0.95, g.hy + hh * 0.45},
+                           {g.hx - d * hw * 0.3, g.hy + hh * 0.3}, {g.hx + d * hw * 0.02, g.hy - hh * 0.22},
+                           {g.hx + d * hw * 0.75, g.hy - hh * 0.7}});
+        fill_shaded(cr, hc, g.hx - d * hw * 0.2, g.hy - hh * 0.8, hh * 1.3, 0.25, 0.45);
+    }
     switch (s.hair) {
         case Hair::Long:
         case Hair::Wavy:
@@ -681,6 +905,15 @@ void hair_front(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
     }
     if (s.extras & SIDEBURNS)
         for (int sd : {-1, 1}) {
+            if (g.view == View::Profile) {   // the one sideburn in front of the ear
+                if (sd > 0) continue;
+                const double bx = g.hx + g.dir * hw * 0.08;
+                smooth_closed(cr, {{bx - hw * 0.08, g.hy - hh * 0.35}, {bx + hw * 0.1, g.hy - hh * 0.35},
+                                   {bx + hw * 0.08, g.hy + hh * 0.3}, {bx - hw * 0.04, g.hy + hh * 0.28}});
+                src(cr, hc);
+                cairo_fill(cr);
+                continue;
+            }
             smooth_closed(cr, {{g.hx + sd * hw * 0.85, g.hy - hh * 0.3}, {g.hx + sd * hw * 1.0, g.hy - hh * 0.3},
                                {g.hx + sd * hw * 0.95, g.hy + hh * 0.35}, {g.hx + sd * hw * 0.85, g.hy + hh * 0.3}});
             src(cr, hc);
@@ -886,9 +1119,20 @@ void hat(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
                     cairo_stroke(cr);
                 }
             }
-            if (s.hat == Hat::Scarf) {   // knot under the chin
-                smooth_closed(cr, blob_pts(rng, g.fx + hw * 0.1, g.hy + hh * 1.08, hw * 0.25, hh * 0.13, 0.2, 8));
-                fill_shaded(cr, c, g.fx, g.hy + hh * 1.05, hw * 0.3, 0.3, 0.4);
+            if (s.hat == Hat::Scarf) {
+                // The two corners drawn down round the jaw and tied under the chin, the ends hanging.
+                const double kx = g.fx + hw * 0.05, ky = g.hy + hh * 1.04;
+                for (int sd : {-1, 1}) {
+                    smooth_closed(cr, {{g.hx + sd * hw * 1.18, g.hy + hh * 0.55}, {g.hx + sd * hw * 0.98, g.hy + hh * 0.7},
+                                       {kx + sd * hw * 0.1, ky - hh * 0.06}, {kx + sd * hw * 0.16, ky + hh * 0.06},
+                                       {g.hx + sd * hw * 1.1, g.hy + hh * 0.85}});
+                    fill_shaded(cr, darker(c, 0.08), g.hx + sd * hw, g.hy + hh * 0.7, hw * 0.5, 0.25, 0.45);
+                    smooth_closed(cr, {{kx + sd * hw * 0.04, ky}, {kx + sd * hw * 0.3, ky + hh * 0.2},
+                                       {kx + sd * hw * 0.22, ky + hh * 0.32}, {kx + sd * hw * 0.02, ky + hh * 0.1}});
+                    fill_shaded(cr, c, kx + sd * hw * 0.1, ky + hh * 0.1, hw * 0.3, 0.3, 0.45);
+                }
+                ellipse(cr, kx, ky, hw * 0.15, hh * 0.08, 0);
+                fill_shaded(cr, c, kx - 2, ky - 2, hw * 0.2, 0.3, 0.4);
                 for (int i = 0; i < 12; ++i) {   // a printed pattern
                     cairo_arc(cr, g.hx + rng.sym(hw * 1.1), top + rng.range(-hh * 0.2, hh * 0.5), 2.2, 0, 2 * PI);
                     src(cr, lighter(c, 0.45), 0.8);
@@ -977,7 +1221,17 @@ void extras(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
             cairo_stroke(cr);
         }
     }
-    if ((s.extras & GLASSES) && s.prop != Prop::Clock) {
+    if ((s.extras & GLASSES) && s.prop != Prop::Clock && g.view == View::Profile) {
+        // One lens before the eye, the side piece back to the ear.
+        const double ex = g.hx + g.dir * hw * 0.66;
+        src(cr, rgb(0x4a3a22));
+        cairo_set_line_width(cr, 1.6);
+        ellipse(cr, ex + g.dir * 3, g.eyeY, hw * 0.1, hw * 0.22, 0);
+        cairo_stroke(cr);
+        cairo_move_to(cr, ex - g.dir * hw * 0.05, g.eyeY - 3);
+        cairo_line_to(cr, g.hx - g.dir * hw * 0.1, g.eyeY + 2);
+        cairo_stroke(cr);
+    } else if ((s.extras & GLASSES) && s.prop != Prop::Clock) {
         src(cr, rgb(0x4a3a22));
         cairo_set_line_width(cr, 1.6);
         for (int sd : {-1, 1}) {
@@ -991,21 +1245,31 @@ void extras(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
         cairo_stroke(cr);
         for (int sd : {-1, 1}) glow(cr, g.fx + sd * hw * 0.42 - 3, g.eyeY - 4, hw * 0.1, pig::WHITE, 0.5);
     }
-    const bool earSide = t <= 0.35;   // the viewer's left ear is visible unless the head turns that way
-    const double earX = g.hx + (earSide ? -1 : 1) * hw * 0.98, earY = g.eyeY + hh * 0.42;
-    if (s.extras & PEARL) {
-        glow(cr, earX, earY + 12, 10, pig::WHITE, 0.25);
-        cairo_arc(cr, earX, earY + 12, 6.5, 0, 2 * PI);
-        fill_shaded(cr, rgb(0xd8d4cc), earX - 2, earY + 10, 8, 0.45, 0.45);
-        src(cr, pig::WHITE);
-        cairo_arc(cr, earX - 2, earY + 9, 1.8, 0, 2 * PI);
-        cairo_fill(cr);
-    }
-    if (s.extras & EARRING) {
-        src(cr, rgb(0xd8a838));
-        cairo_set_line_width(cr, 2);
-        cairo_arc(cr, earX, earY + 8, 4.5, 0, 2 * PI);
-        cairo_stroke(cr);
+    // Earrings hang from a lobe that shows, drawn over whatever hair or cloth covers the ear.
+    if (s.extras & (PEARL | EARRING)) {
+        double earX = 0, earY = 0;
+        if (!ear_at(g, -1, earX, earY) && !ear_at(g, 1, earX, earY)) earX = g.hx - hw * 0.97, earY = g.eyeY + hh * 0.2;
+        const double lobeY = earY + hh * 0.19;
+        ellipse(cr, earX, lobeY, hw * 0.07, hh * 0.06, 0);
+        fill_shaded(cr, rgb(s.skin), earX - 1, lobeY - 2, hw * 0.09, 0.15, 0.45);
+        if (s.extras & PEARL) {
+            src(cr, rgb(0xd8a838));
+            cairo_set_line_width(cr, 1.4);
+            cairo_move_to(cr, earX, lobeY + 1);
+            cairo_line_to(cr, earX, lobeY + 6);
+            cairo_stroke(cr);
+            glow(cr, earX, lobeY + 12, 10, pig::WHITE, 0.25);
+            cairo_arc(cr, earX, lobeY + 12, 6, 0, 2 * PI);
+            fill_shaded(cr, rgb(0xd8d4cc), earX - 2, lobeY + 10, 8, 0.45, 0.45);
+            src(cr, pig::WHITE);
+            cairo_arc(cr, earX - 2, lobeY + 9, 1.8, 0, 2 * PI);
+            cairo_fill(cr);
+        } else {
+            src(cr, rgb(0xd8a838));
+            cairo_set_line_width(cr, 2);
+            cairo_arc(cr, earX, lobeY + 5, 4.5, 0, 2 * PI);
+            cairo_stroke(cr);
+        }
     }
     if (s.extras & NECKLACE) {
         for (int i = 0; i < 17; ++i) {
@@ -1025,9 +1289,24 @@ void extras(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
         fill_shaded(cr, rgb(0xd8a838), g.hx - 2, g.shoulderY + 82, 8, 0.5, 0.4);
     }
     if (s.extras & CRAVAT) {
-        smooth_closed(cr, {{g.hx - 18, g.shoulderY - 8}, {g.hx + 18, g.shoulderY - 8}, {g.hx + 12, g.shoulderY + 12},
-                           {g.hx + 6, g.shoulderY + 40}, {g.hx - 6, g.shoulderY + 40}, {g.hx - 12, g.shoulderY + 12}});
-        fill_shaded(cr, rgb(0xf0ebe0), g.hx - 4, g.shoulderY, 30, 0.15, 0.35);
+        // A silk neckcloth wound high round the collar, tied in a full knot, its ends puffed over
+        // the shirt: gold silk, so that it shows against the white shirt and the dark coat.
+        const double cx = g.hx, cy = g.shoulderY, a = hw / 54;
+        const Col silk = rgb(0xd8b048);
+        smooth_closed(cr, {{cx - 26 * a, cy - 14 * a}, {cx + 26 * a, cy - 14 * a}, {cx + 24 * a, cy + 2 * a}, {cx - 24 * a, cy + 2 * a}});
+        fill_shaded(cr, silk, cx - 8 * a, cy - 10 * a, 30 * a, 0.3, 0.45);
+        for (int sd : {-1, 1}) {
+            smooth_closed(cr, {{cx, cy + 4 * a}, {cx + sd * 22 * a, cy + 16 * a}, {cx + sd * 18 * a, cy + 52 * a},
+                               {cx + sd * 4 * a, cy + 58 * a}, {cx - sd * 2 * a, cy + 24 * a}});
+            fill_shaded(cr, darker(silk, sd > 0 ? 0.12 : 0), cx + sd * 8 * a, cy + 20 * a, 30 * a, 0.3, 0.5);
+            src(cr, darker(silk, 0.45), 0.6);
+            cairo_set_line_width(cr, 1.4 * a);
+            cairo_move_to(cr, cx + sd * 4 * a, cy + 12 * a);
+            cairo_curve_to(cr, cx + sd * 12 * a, cy + 26 * a, cx + sd * 12 * a, cy + 40 * a, cx + sd * 8 * a, cy + 52 * a);
+            cairo_stroke(cr);
+        }
+        ellipse(cr, cx, cy + 6 * a, 9 * a, 8 * a, 0);
+        fill_shaded(cr, silk, cx - 2 * a, cy + 3 * a, 10 * a, 0.35, 0.45);
     }
     if (s.extras & ROSE) {
         const double rx = g.hx - hw * 1.5, ry = g.shoulderY + 40;
@@ -1695,34 +1974,77 @@ void baby(cairo_t* cr, Rng& rng, const Sitter& s) {
     (void)rng;
 }
 
+// The sitter's own face, from a seed of its own (not the brush's), leaning on age and gender: a
+// child's round face and short nose, a man's heavier jaw and brow, age's sagging and lines.
+Face make_face(const Sitter& s) {
+    Rng r(hash_str(s.title) ^ 0x66616365ull);
+    Face f;
+    const bool child = s.age == 0;
+    f.width = r.range(0.88, 1.1);
+    f.length = child ? r.range(0.95, 1.05) : r.range(0.9, 1.1);
+    f.jaw = (child ? 0.86 : (s.female ? 0.62 : 0.8)) + r.sym(child ? 0.04 : 0.12);
+    f.chin = (child ? 0.34 : (s.female ? 0.2 : 0.32)) + r.sym(0.08);
+    f.chinDrop = r.sym(child ? 0.3 : 1.0);
+    f.browDrop = r.sym(1.0);
+    f.browWeight = r.range(0.6, 1.4);
+    f.browArch = r.range(0.4, 1.6);
+    f.browSlant = r.sym(1.0);
+    f.eyeSize = child ? r.range(0.95, 1.2) : r.range(0.78, 1.22);
+    f.eyeSep = r.range(0.88, 1.12);
+    f.eyeOpen = r.range(0.7, 1.25);
+    f.eyeTilt = r.sym(0.12);
+    f.noseLen = child ? r.range(0.6, 0.85) : r.range(0.8, 1.35);
+    f.noseWidth = r.range(0.75, 1.4);
+    f.noseHook = child ? r.range(-0.6, 0) : r.sym(0.6);
+    f.mouthWidth = r.range(0.8, 1.25);
+    f.lips = r.range(0.65, 1.4);
+    f.smile = r.sym(0.6);
+    f.cheek = r.uni();
+    f.age = s.age == 3 ? r.range(0.7, 1.0) : (s.age == 2 ? r.range(0.2, 0.45) : 0);
+    return f;
+}
+
 void sitter(cairo_t* cr, Rng& rng, const Sitter& s) {
     if (s.prop == Prop::None && s.age == 0 && s.hat == Hat::Bonnet) {
         baby(cr, rng, s);
         return;
     }
     Geo g{};
+    g.f = make_face(s);
     const bool half = s.pose == Pose::Half;
     double k = s.scale * (s.age == 0 ? 0.9 : 1.0) * (half ? 0.66 : 1.0);
-    g.hw = 54 * k;
+    g.hw = 54 * k * g.f.width;
     // A child's head is nearly as wide as it is high; an adult's longer, a man's longest.
-    g.hh = (s.age == 0 ? 60 : (s.female ? 70 : 76)) * k;
+    g.hh = (s.age == 0 ? 60 : (s.female ? 70 : 76)) * k * g.f.length;
     g.hx = 150 + s.dx;
     g.hy = half ? (s.prop == Prop::Dance ? 165 : 112) : (s.age == 0 ? 182 : 165) + (s.scale - 1) * 10;
     g.turn = s.turn;
-    g.fx = g.hx + s.turn * g.hw * 0.36;
+    g.dir = s.turn < 0 ? -1 : 1;
+    const double at = std::fabs(s.turn);
+    g.view = at >= 0.85 ? View::Profile : (at >= 0.38 ? View::ThreeQuarter : View::Front);
+    g.fx = g.hx + (g.view == View::Profile ? g.dir * g.hw * 0.62 : s.turn * g.hw * (g.view == View::ThreeQuarter ? 0.55 : 0.36));
+    g.neckX = g.view == View::Profile ? g.hx - g.dir * g.hw * 0.05 : g.hx + s.turn * g.hw * 0.25;
     // A child's eyes sit below the middle of the head, under a high forehead.
     g.eyeY = g.hy + g.hh * (s.age == 0 ? 0.14 : -0.02);
-    g.noseY = g.hy + g.hh * (s.age == 0 ? 0.4 : 0.36);
-    g.mouthY = g.hy + g.hh * (s.age == 0 ? 0.62 : 0.6);
+    g.noseY = g.hy + g.hh * ((s.age == 0 ? 0.4 : 0.36) + (g.f.noseLen - 1) * 0.08);
+    g.mouthY = g.hy + g.hh * ((s.age == 0 ? 0.62 : 0.6) + (g.f.noseLen - 1) * 0.05);
     g.shoulderY = g.hy + g.hh * (s.age == 0 ? 1.18 : (s.female ? 1.36 : 1.3));
     background(cr, rng, s, g);
     trade_background(cr, rng, s, g);
     hat_back(cr, s, g);
+    // In profile the hair falls behind the head, not round the face.
+    cairo_save(cr);
+    if (g.view == View::Profile) cairo_translate(cr, -g.dir * g.hw * 0.3, 0);
     hair_back(cr, rng, s, g);
+    cairo_restore(cr);
     torso(cr, rng, s, g);
     face(cr, rng, s, g);
+    // The hair and the headwear sit on the skull, which a profile shows behind the face.
+    cairo_save(cr);
+    if (g.view == View::Profile) cairo_translate(cr, -g.dir * g.hw * 0.2, 0);
     hair_front(cr, rng, s, g);
     hat(cr, rng, s, g);
+    cairo_restore(cr);
     extras(cr, rng, s, g);
     trade(cr, rng, s, g);
 }
@@ -1731,66 +2053,66 @@ void sitter(cairo_t* cr, Rng& rng, const Sitter& s) {
 const std::vector<Sitter>& sitters() {
     using enum Hair;
     static const std::vector<Sitter> all = {
-        {"Woman in a red hat", true, 1, Long, AUBURN, Hat::WideBrim, 0xb8241c, Collar::VNeck, 0x2a3a5a, Bg::Dark, 0x3a3a2a, FAIR, -0.5, EARRING, 12, 1.0},
-        {"Old man with a pipe", false, 3, Bald, GREYH, Hat::None, 0, Collar::Coat, 0x4a3a2a, Bg::Warm, 0x8a6a3a, WARM, 0.5, PIPE | MOUSTACHE, -18, 1.0},
-        {"Girl with a pearl pendant", true, 1, Bun, DKBROWN, Hat::Turban, 0x2a4a8a, Collar::Plain, 0x8a6a3a, Bg::Dark, 0x1a1a18, PALE, -0.45, PEARL, 10, 1.05},
-        {"The sailor", false, 1, Short, DKBROWN, Hat::SailorCap, 0, Collar::Sailor, 0xf0ece4, Bg::Sea, 0x3a6a7a, TAN, 0.55, NONE, -18, 0.95},
+        {"Woman in a red hat", true, 1, Long, AUBURN, Hat::WideBrim, 0xb8241c, Collar::VNeck, 0x2a3a5a, Bg::Dark, 0x3a3a2a, FAIR, -1.0, EARRING, 12, 1.0},
+        {"Old man with a pipe", false, 3, Bald, GREYH, Hat::None, 0, Collar::Coat, 0x4a3a2a, Bg::Warm, 0x8a6a3a, WARM, 0.55, PIPE | MOUSTACHE, -18, 1.0},
+        {"Girl with a pearl pendant", true, 1, Bun, DKBROWN, Hat::Turban, 0x2a4a8a, Collar::Plain, 0x8a6a3a, Bg::Dark, 0x1a1a18, PALE, -0.6, PEARL, 10, 1.05},
+        {"The sailor", false, 1, Short, DKBROWN, Hat::SailorCap, 0, Collar::Sailor, 0xf0ece4, Bg::Sea, 0x3a6a7a, TAN, 1.0, NONE, -18, 0.95},
         {"Child with a straw hat", false, 0, Cropped, BLONDE, Hat::Straw, 0xd8b46a, Collar::White, 0x6a8ab0, Bg::Sky, 0x6a8ab0, WARM, 0.1, BLUSH, 0, 1.0},
-        {"Lady in blue", true, 2, Bun, BRN, Hat::None, 0, Collar::Bare, 0x2a4a9a, Bg::Curtain, 0x7a2a2a, FAIR, 0.2, NECKLACE, 6, 0.95},
+        {"Lady in blue", true, 2, Bun, BRN, Hat::None, 0, Collar::Bare, 0x2a4a9a, Bg::Curtain, 0x7a2a2a, FAIR, 0.4, NECKLACE, 6, 0.95},
         {"The scholar with spectacles", false, 3, Short, WHITEH, Hat::None, 0, Collar::Coat, 0x1e1e22, Bg::Green, 0x3a4a3a, FAIR, -0.2, GLASSES | BEARD, 8, 1.0, Pose::Half, Prop::Book},
-        {"Young man in a beret", false, 1, Short, BLACK, Hat::Beret, 0x2a2a30, Collar::Smock, 0x8a9aa8, Bg::Window, 0x6a5a48, OLIVE, 0.55, MOUSTACHE | SIDEBURNS, -18, 1.0},
+        {"Young man in a beret", false, 1, Short, BLACK, Hat::Beret, 0x2a2a30, Collar::Smock, 0x8a9aa8, Bg::Window, 0x6a5a48, OLIVE, 0.6, MOUSTACHE | SIDEBURNS, -18, 1.0},
         {"Grandmother in a white bonnet", true, 3, Bun, GREYH, Hat::Bonnet, 0xf0ebe0, Collar::Shawl, 0x3a2a5a, Bg::Garden, 0x5a7a4a, FAIR, 0.15, GLASSES, 0, 1.0},
-        {"Boy in a sailor collar", false, 0, Short, BRN, Hat::None, 0, Collar::Sailor, 0xf0ece4, Bg::Garden, 0x4a7a3a, FAIR, -0.15, BLUSH, 4, 1.05},
+        {"Boy in a sailor collar", false, 0, Short, BRN, Hat::None, 0, Collar::Sailor, 0xf0ece4, Bg::Garden, 0x4a7a3a, FAIR, -0.45, BLUSH, 4, 1.05},
         {"Gentleman in a top hat", false, 2, Short, DKBROWN, Hat::TopHat, 0x1a1818, Collar::Coat, 0x2a2a30, Bg::Red, 0x8a3a2a, FAIR, 0.2, MOUSTACHE | CRAVAT, 0, 0.9},
-        {"Woman with a green headscarf", true, 2, Short, BRN, Hat::Scarf, 0x3a7a4a, Collar::Plain, 0x8a5a2a, Bg::Green, 0x2a3a2a, WARM, -0.5, EARRING, 14, 1.0},
-        {"Fisherman with a grey beard", false, 3, Short, GREYH, Hat::KnitCap, 0x3a4a6a, Collar::Plain, 0x5a4a3a, Bg::Sea, 0x2a4a5a, TAN, 0.25, BEARD, -6, 1.0},
-        {"Girl with braids", true, 0, Braids, GINGER, Hat::None, 0, Collar::White, 0x3a6a4a, Bg::Garden, 0x5a8a4a, PALE, 0.2, FRECKLES, 0, 1.05},
-        {"Man with a red cap", false, 2, Short, BLACK, Hat::KnitCap, 0xa8281c, Collar::Plain, 0x3a4a5a, Bg::Studio, 0x5a6a6a, BROWN, -0.3, MOUSTACHE, 8, 1.0},
-        {"Lady with a lace collar", true, 2, Tied, DKBROWN, Hat::None, 0, Collar::Lace, 0x1e1a18, Bg::Dark, 0x2a2a22, PALE, 0.3, PEARL, -4, 0.95},
-        {"The young officer", false, 1, Short, BRN, Hat::None, 0, Collar::Uniform, 0xa02a22, Bg::Studio, 0x8a9aa0, FAIR, -0.2, SIDEBURNS, 0, 0.92},
-        {"Woman with a flower wreath", true, 1, Wavy, BLONDE, Hat::Wreath, 0, Collar::VNeck, 0xe8dcc8, Bg::Garden, 0x6a9a5a, PALE, 0.1, NONE, 0, 1.0},
-        {"Old woman in a shawl", true, 3, Bun, WHITEH, Hat::None, 0, Collar::Shawl, 0x6a2a2a, Bg::Green, 0x4a5a3a, WARM, -0.5, NONE, 14, 1.0},
-        {"Red-haired girl in green", true, 1, Curly, GINGER, Hat::None, 0, Collar::HighNeck, 0x2a6a3a, Bg::Warm, 0xc8a46a, PALE, 0.25, FRECKLES, -4, 0.95},
+        {"Woman with a green headscarf", true, 3, Short, GREYH, Hat::Scarf, 0x3a7a4a, Collar::Plain, 0x3a3a5a, Bg::Warm, 0xb08a50, WARM, -0.6, NONE, 14, 1.0},
+        {"Fisherman with a grey beard", false, 3, Short, GREYH, Hat::KnitCap, 0x3a4a6a, Collar::Plain, 0x5a4a3a, Bg::Sea, 0x2a4a5a, TAN, 0.5, BEARD, -6, 1.0},
+        {"Girl with braids", true, 0, Braids, GINGER, Hat::None, 0, Collar::Apron, 0x3a6a4a, Bg::Garden, 0x5a8a4a, PALE, 0.2, FRECKLES, 0, 1.05},
+        {"Man with a red cap", false, 2, Short, BLACK, Hat::KnitCap, 0xa8281c, Collar::Plain, 0x3a4a5a, Bg::Studio, 0x5a6a6a, BROWN, -0.55, MOUSTACHE, 8, 1.0},
+        {"Lady with a lace collar", true, 2, Tied, DKBROWN, Hat::None, 0, Collar::Lace, 0x1e1a18, Bg::Dark, 0x2a2a22, PALE, 1.0, PEARL, -4, 0.95},
+        {"The young officer", false, 1, Short, BRN, Hat::None, 0, Collar::Uniform, 0xa02a22, Bg::Studio, 0x8a9aa0, FAIR, -1.0, SIDEBURNS, 0, 0.92},
+        {"Woman with a flower wreath", true, 1, Wavy, BLONDE, Hat::Wreath, 0, Collar::VNeck, 0x2a5a8a, Bg::Garden, 0x6a9a5a, PALE, 0.45, NONE, 0, 1.0},
+        {"Old woman in a shawl", true, 3, Bun, WHITEH, Hat::None, 0, Collar::Shawl, 0x6a2a2a, Bg::Green, 0x4a5a3a, WARM, -0.55, NONE, 14, 1.0},
+        {"Red-haired girl in green", true, 1, Curly, GINGER, Hat::None, 0, Collar::HighNeck, 0x2a6a3a, Bg::Warm, 0xc8a46a, PALE, 1.0, FRECKLES, -4, 0.95},
         {"The baker in a white cap", false, 2, Short, BRN, Hat::WhiteCap, 0xf2ede4, Collar::Apron, 0xe8e0d0, Bg::Warm, 0xa87a4a, WARM, 0.0, MOUSTACHE | BLUSH, 0, 1.0, Pose::Half, Prop::Bread},
         {"Man in a bowler hat", false, 2, Short, DKBROWN, Hat::Bowler, 0x2a2420, Collar::Coat, 0x5a4a3a, Bg::Green, 0x5a6a4a, OLIVE, -0.15, MOUSTACHE, -8, 1.0},
-        {"Musician in a green coat", false, 1, Curly, DKBROWN, Hat::None, 0, Collar::Coat, 0x2a5a3a, Bg::Red, 0x6a2a2a, WARM, 0.3, CRAVAT, 6, 0.95, Pose::Half, Prop::Lute},
-        {"Woman by the window", true, 2, Bun, BRN, Hat::None, 0, Collar::White, 0x5a6a8a, Bg::Window, 0x8a7a5a, FAIR, 0.4, NONE, -20, 0.95},
-        {"Boy with a red scarf", false, 0, Short, BLACK, Hat::None, 0, Collar::Plain, 0x2a3a6a, Bg::Sky, 0x7a9ab8, BROWN, -0.5, SCARF, 14, 1.05},
-        {"Widow in a black veil", true, 2, Bun, BLACK, Hat::Veil, 0x2a2630, Collar::HighNeck, 0x1e1a1c, Bg::Warm, 0xa89a7a, PALE, -0.1, PEARL, 0, 1.0},
-        {"The shepherd", false, 2, Curly, BRN, Hat::Straw, 0xc8a45a, Collar::Plain, 0x8a6a4a, Bg::Landscape, 0x6a8a3a, TAN, 0.2, BEARD, 0, 0.9, Pose::Half, Prop::Crook},
-        {"Lady with pearls", true, 1, Bob, BLACK, Hat::None, 0, Collar::Bare, 0x1e1e24, Bg::Studio, 0xa89a7a, FAIR, -0.2, NECKLACE | EARRING, 0, 0.95},
-        {"Young woman in yellow", true, 1, Long, BRN, Hat::Ribbon, 0xd8b030, Collar::VNeck, 0xd8a830, Bg::Sky, 0x6a8ab8, WARM, 0.3, NONE, -6, 1.0},
-        {"The old sea captain", false, 3, Short, WHITEH, Hat::Captain, 0x1e2a4a, Collar::Uniform, 0x1e2a4a, Bg::Sea, 0x3a5a6a, WARM, -0.25, BEARD, 0, 0.95, Pose::Half, Prop::Telescope},
-        {"The poet", false, 1, Long, DKBROWN, Hat::None, 0, Collar::Coat, 0x3a2a4a, Bg::Landscape, 0x5a6a5a, PALE, -0.35, CRAVAT, 8, 1.0, Pose::Half, Prop::Quill},
-        {"Girl with a blue ribbon", true, 0, Long, BLONDE, Hat::Ribbon, 0x3a5ab0, Collar::White, 0xe0c8c0, Bg::Green, 0x6a7a4a, PALE, -0.1, BLUSH, 0, 1.05},
-        {"Woman in a green turban", true, 1, Bun, BLACK, Hat::Turban, 0x2a6a4a, Collar::VNeck, 0xd8a030, Bg::Studio, 0x5a6a78, BROWN, 0.55, EARRING | NECKLACE, -16, 1.0},
-        {"Man in a ruff collar", false, 2, Short, AUBURN, Hat::None, 0, Collar::Ruff, 0x1a1a1a, Bg::Dark, 0x6a5a3a, FAIR, 0.25, BEARD, 0, 0.9},
+        {"Musician in a green coat", false, 1, Curly, DKBROWN, Hat::None, 0, Collar::Coat, 0x2a5a3a, Bg::Red, 0x6a2a2a, WARM, 0.4, CRAVAT, 6, 0.95, Pose::Half, Prop::Lute},
+        {"Woman by the window", true, 2, Bun, BRN, Hat::None, 0, Collar::White, 0x8a3a2a, Bg::Window, 0x4a6a6a, FAIR, -1.0, NONE, 20, 0.95},
+        {"Boy with a red scarf", false, 0, Short, BLACK, Hat::None, 0, Collar::Plain, 0x2a3a6a, Bg::Sky, 0x7a9ab8, BROWN, -1.0, SCARF, 14, 1.05},
+        {"Widow in a black veil", true, 3, Bun, GREYH, Hat::Veil, 0x2a2630, Collar::HighNeck, 0x1e1a1c, Bg::Warm, 0xa89a7a, PALE, 0.5, PEARL, 0, 1.0},
+        {"The shepherd", false, 2, Curly, BRN, Hat::Straw, 0xc8a45a, Collar::Plain, 0x8a6a4a, Bg::Landscape, 0x6a8a3a, TAN, 0.4, BEARD, 0, 0.9, Pose::Half, Prop::Crook},
+        {"Lady with pearls", true, 1, Bob, BLACK, Hat::None, 0, Collar::Bare, 0x1e3a5a, Bg::Red, 0x8a2a2a, FAIR, -0.55, NECKLACE | EARRING, 0, 0.95},
+        {"Young woman in yellow", true, 1, Long, BRN, Hat::Ribbon, 0xd8b030, Collar::VNeck, 0xd8a830, Bg::Sky, 0x6a8ab8, WARM, 1.0, NONE, -6, 1.0},
+        {"The old sea captain", false, 3, Short, WHITEH, Hat::Captain, 0x1e2a4a, Collar::Uniform, 0x1e2a4a, Bg::Sea, 0x3a5a6a, WARM, -0.45, BEARD, 0, 0.95, Pose::Half, Prop::Telescope},
+        {"The poet", false, 1, Long, DKBROWN, Hat::None, 0, Collar::Coat, 0x3a2a4a, Bg::Landscape, 0x5a6a5a, PALE, -0.5, CRAVAT, 8, 1.0, Pose::Half, Prop::Quill},
+        {"Girl with a blue ribbon", true, 0, Long, BLONDE, Hat::Ribbon, 0x3a5ab0, Collar::Lace, 0xc05a6a, Bg::Warm, 0xc8a070, PALE, -0.45, BLUSH, 0, 1.05},
+        {"Woman in a green turban", true, 1, Bun, BLACK, Hat::Turban, 0x2a6a4a, Collar::VNeck, 0xd8a030, Bg::Studio, 0x5a6a78, BROWN, 1.0, EARRING | NECKLACE, -16, 1.0},
+        {"Man in a ruff collar", false, 2, Short, AUBURN, Hat::None, 0, Collar::Ruff, 0x1a1a1a, Bg::Dark, 0x6a5a3a, FAIR, 0.5, BEARD, 0, 0.9},
         {"Baby in a lace bonnet", true, 0, Cropped, BLONDE, Hat::Bonnet, 0xf4efe6, Collar::White, 0xf0e8dc, Bg::Studio, 0x7a6a8a, FAIR, 0.0, BLUSH, 0, 1.1},
         {"The blacksmith", false, 2, Bald, BLACK, Hat::None, 0, Collar::Apron, 0x5a4a3a, Bg::Red, 0x5a2a1a, BROWN, -0.2, BEARD, 0, 1.0, Pose::Half, Prop::Hammer},
-        {"Lady in a feathered hat", true, 2, Curly, AUBURN, Hat::Feathered, 0x2a2a3a, Collar::HighNeck, 0x4a2a4a, Bg::Studio, 0x8a9aa0, FAIR, -0.3, EARRING, 8, 0.92},
-        {"Woman with dark curls", true, 1, Curly, BLACK, Hat::None, 0, Collar::Bare, 0xb83a2a, Bg::Sky, 0x7a9ab8, OLIVE, 0.15, EARRING, 0, 1.0},
-        {"The clockmaker", false, 3, Short, GREYH, Hat::FlatCap, 0x4a4a3a, Collar::Apron, 0x3a3a3a, Bg::Window, 0x6a5a3a, FAIR, 0.3, GLASSES | MOUSTACHE, -10, 1.0, Pose::Half, Prop::Clock},
-        {"Girl in a red dress", true, 0, Bob, DKBROWN, Hat::None, 0, Collar::White, 0xb82a22, Bg::Garden, 0x5a8a3a, WARM, 0.2, NONE, 0, 1.0},
-        {"The farmer's wife", true, 2, Short, BRN, Hat::Scarf, 0xb8341c, Collar::Apron, 0x3a4a6a, Bg::Landscape, 0x8a8a3a, TAN, 0.1, BLUSH, 4, 1.0},
-        {"Man in a straw boater", false, 1, Short, BLONDE, Hat::Straw, 0xe0c070, Collar::Coat, 0x2a3a5a, Bg::Red, 0x7a2a22, WARM, -0.55, MOUSTACHE, 18, 0.95},
-        {"The countess", true, 2, Bun, DKBROWN, Hat::Tiara, 0, Collar::Bare, 0x6a2a5a, Bg::Curtain, 0x2a4a3a, PALE, 0.25, NECKLACE | PEARL, -6, 0.92},
-        {"Boy in a flat cap", false, 0, Short, BRN, Hat::FlatCap, 0x6a5a4a, Collar::Plain, 0x4a3a2a, Bg::Curtain, 0x6a5a2a, WARM, -0.3, FRECKLES, 6, 1.05},
+        {"Lady in a feathered hat", true, 2, Curly, AUBURN, Hat::Feathered, 0x2a2a3a, Collar::HighNeck, 0x4a2a4a, Bg::Studio, 0x8a9aa0, FAIR, -1.0, EARRING, 8, 0.92},
+        {"Woman with dark curls", true, 1, Curly, BLACK, Hat::None, 0, Collar::Bare, 0xb83a2a, Bg::Sky, 0x7a9ab8, OLIVE, 0.5, EARRING, 0, 1.0},
+        {"The clockmaker", false, 3, Short, GREYH, Hat::FlatCap, 0x4a4a3a, Collar::Apron, 0x3a3a3a, Bg::Window, 0x6a5a3a, FAIR, 0.2, GLASSES | MOUSTACHE, -10, 1.0, Pose::Half, Prop::Clock},
+        {"Girl in a red dress", true, 0, Bob, DKBROWN, Hat::None, 0, Collar::HighNeck, 0xb82a22, Bg::Garden, 0x5a8a3a, WARM, 0.5, NONE, 0, 1.0},
+        {"The farmer's wife", true, 3, Short, WHITEH, Hat::Scarf, 0xb8341c, Collar::Apron, 0x3a4a6a, Bg::Landscape, 0x8a8a3a, TAN, 0.1, BLUSH, 4, 1.0},
+        {"Man in a straw boater", false, 1, Short, BLONDE, Hat::Straw, 0xe0c070, Collar::Coat, 0x2a3a5a, Bg::Red, 0x7a2a22, WARM, -0.6, MOUSTACHE, 18, 0.95},
+        {"The countess", true, 2, Bun, DKBROWN, Hat::Tiara, 0, Collar::Bare, 0x6a2a5a, Bg::Curtain, 0x2a4a3a, PALE, 1.0, NECKLACE | PEARL, -6, 0.92},
+        {"Boy in a flat cap", false, 0, Short, BRN, Hat::FlatCap, 0x6a5a4a, Collar::Plain, 0x4a3a2a, Bg::Curtain, 0x6a5a2a, WARM, -0.5, FRECKLES, 6, 1.05},
         {"Old man with a white beard", false, 3, Bald, WHITEH, Hat::None, 0, Collar::Plain, 0x5a2a22, Bg::Sky, 0x7a9ab8, WARM, -0.1, BEARD, 0, 1.05, Pose::Half, Prop::None},
-        {"The dancer", true, 1, Bun, BLONDE, Hat::None, 0, Collar::Bare, 0xe8a0a8, Bg::Dark, 0x2a2226, PALE, 0.35, NECKLACE, -8, 0.92, Pose::Half, Prop::Dance},
-        {"Woman in a grey shawl", true, 2, Long, DKBROWN, Hat::None, 0, Collar::Shawl, 0x7a7a78, Bg::Green, 0x4a5a4a, OLIVE, -0.25, NONE, 6, 1.0},
-        {"Student in a black coat", false, 1, Short, BLACK, Hat::None, 0, Collar::Coat, 0x1a1a1e, Bg::Warm, 0xb89a6a, DEEP, 0.2, GLASSES, 0, 1.0},
-        {"Girl with freckles", true, 0, Tied, GINGER, Hat::None, 0, Collar::HighNeck, 0x4a6aa0, Bg::Window, 0x8a9a7a, PALE, -0.3, FRECKLES | BLUSH, 8, 1.08},
+        {"The dancer", true, 1, Bun, BLONDE, Hat::None, 0, Collar::Bare, 0xe8a0a8, Bg::Dark, 0x2a2226, PALE, 0.4, NECKLACE, -8, 0.92, Pose::Half, Prop::Dance},
+        {"Woman in a grey shawl", true, 3, Bun, WHITEH, Hat::None, 0, Collar::Shawl, 0x7a7a78, Bg::Window, 0x7a6048, OLIVE, -0.5, NONE, 6, 1.0},
+        {"Student in a black coat", false, 1, Short, BLACK, Hat::None, 0, Collar::Coat, 0x1a1a1e, Bg::Warm, 0xb89a6a, DEEP, 0.45, GLASSES, 0, 1.0},
+        {"Girl with freckles", true, 0, Long, GINGER, Hat::Ribbon, 0xd84a6a, Collar::HighNeck, 0x4a6aa0, Bg::Window, 0x8a9a7a, PALE, -0.15, FRECKLES | BLUSH, 8, 1.08},
         {"The innkeeper", false, 2, Bald, BRN, Hat::None, 0, Collar::Apron, 0x3a5a3a, Bg::Warm, 0x6a4a2a, WARM, 0.15, MOUSTACHE | BLUSH | SIDEBURNS, 0, 1.1, Pose::Half, Prop::Tankard},
-        {"Lady in a violet gown", true, 1, Wavy, DKBROWN, Hat::None, 0, Collar::Bare, 0x5a3a8a, Bg::Landscape, 0x5a6a4a, FAIR, -0.2, PEARL, 0, 0.95},
-        {"Banker with a gold chain", false, 2, Short, GREYH, Hat::None, 0, Collar::Coat, 0x2a2420, Bg::Curtain, 0x2a3a6a, FAIR, 0.3, CHAIN | SIDEBURNS, -6, 0.95},
-        {"The milkmaid", true, 1, Tied, BLONDE, Hat::WhiteCap, 0xf2ede4, Collar::VNeck, 0x2a4a8a, Bg::Warm, 0xb0946a, FAIR, -0.35, BLUSH, 10, 1.0, Pose::Half, Prop::Jug},
-        {"Grandfather in a flat cap", false, 3, Short, WHITEH, Hat::FlatCap, 0x5a5a4a, Collar::Coat, 0x6a5a3a, Bg::Window, 0x5a4a3a, TAN, 0.3, MOUSTACHE, 0, 1.0},
-        {"Woman in a straw hat with ribbons", true, 1, Long, BLONDE, Hat::Straw, 0xe0c278, Collar::VNeck, 0xe8b8c0, Bg::Curtain, 0x6a3a5a, FAIR, 0.2, NONE, 0, 0.95},
-        {"Boy with blond curls", false, 0, Curly, BLONDE, Hat::None, 0, Collar::White, 0x3a3a6a, Bg::Red, 0xa84a2a, PALE, 0.25, BLUSH, -6, 1.05},
-        {"Self-portrait in a painter's smock", true, 2, Long, AUBURN, Hat::Beret, 0xa8281c, Collar::Smock, 0x6a7a8a, Bg::Studio, 0x6a5a4a, FAIR, -0.4, NONE, 12, 0.95, Pose::Half, Prop::Palette},
+        {"Lady in a violet gown", true, 1, Wavy, DKBROWN, Hat::None, 0, Collar::Bare, 0x5a3a8a, Bg::Landscape, 0x5a6a4a, FAIR, -1.0, PEARL, 0, 0.95},
+        {"Banker with a gold chain", false, 2, Short, GREYH, Hat::None, 0, Collar::Coat, 0x2a2420, Bg::Curtain, 0x2a3a6a, FAIR, 0.5, CHAIN | SIDEBURNS, -6, 0.95},
+        {"The milkmaid", true, 1, Tied, BLONDE, Hat::WhiteCap, 0xf2ede4, Collar::VNeck, 0x2a4a8a, Bg::Warm, 0xb0946a, FAIR, -0.45, BLUSH, 10, 1.0, Pose::Half, Prop::Jug},
+        {"Grandfather in a flat cap", false, 3, Short, WHITEH, Hat::FlatCap, 0x5a5a4a, Collar::Coat, 0x6a5a3a, Bg::Window, 0x5a4a3a, TAN, 0.55, MOUSTACHE, 0, 1.0},
+        {"Woman in a straw hat with ribbons", true, 1, Long, BLONDE, Hat::Straw, 0xe0c278, Collar::VNeck, 0xe8b8c0, Bg::Curtain, 0x6a3a5a, FAIR, 1.0, NONE, 0, 0.95},
+        {"Boy with blond curls", false, 0, Curly, BLONDE, Hat::None, 0, Collar::Coat, 0x7a4a2a, Bg::Green, 0x5a7a5a, PALE, 0.45, NONE, -6, 1.05},
+        {"Self-portrait in a painter's smock", true, 2, Long, AUBURN, Hat::Beret, 0xa8281c, Collar::Smock, 0x6a7a8a, Bg::Studio, 0x6a5a4a, FAIR, -0.5, NONE, 12, 0.95, Pose::Half, Prop::Palette},
         {"The gardener", false, 2, Short, BRN, Hat::Straw, 0xb8944a, Collar::Apron, 0x6a8a4a, Bg::Garden, 0x3a6a2a, TAN, -0.15, MOUSTACHE, 0, 0.95, Pose::Half, Prop::Plant},
-        {"Young man with a cravat", false, 1, Short, AUBURN, Hat::None, 0, Collar::Coat, 0x2a3a7a, Bg::Sky, 0x8aa8c0, FAIR, 0.25, CRAVAT | SIDEBURNS, -4, 1.0},
-        {"Woman in an evening gown", true, 2, Bob, AUBURN, Hat::None, 0, Collar::Bare, 0x1a1a1e, Bg::Red, 0xa02a22, PALE, 0.3, NECKLACE | EARRING | ROSE, 8, 0.95, Pose::Half, Prop::Fan},
+        {"Young man with a cravat", false, 1, Short, AUBURN, Hat::None, 0, Collar::Coat, 0x2a3a7a, Bg::Sky, 0x8aa8c0, FAIR, 0.45, CRAVAT | SIDEBURNS, -4, 1.0},
+        {"Woman in an evening gown", true, 2, Bob, AUBURN, Hat::None, 0, Collar::Bare, 0x1a1a1e, Bg::Red, 0xa02a22, PALE, 0.4, NECKLACE | EARRING | ROSE, 8, 0.95, Pose::Half, Prop::Fan},
     };
     return all;
 }
