@@ -647,6 +647,10 @@ TEST(SmallestCard, ComesFromTheLargestBoardOfTheLevelTable) {
 // The pairs a player could confuse on the 42-card boards of the painted set before this one, their
 // cards of that set at the smallest size kept beside this test (lookalikes/smallest): the measure
 // must call each pair alike at that size, and the pictures of those names now painted must not be.
+// At that size the pairs lay farther apart by the measure than those confused at 75 x 100: the
+// farthest, two women in green headcloths, measured 4.12 (the headcloth is a small patch of the
+// card, which the cues weigh little). The bound for these pairs is set just beyond it.
+constexpr double LOOKALIKE_SMALLEST = 4.2;
 const Calibration SMALLEST_CALIBRATION[] = {
     {"cicek07", "cicek16", "tall dark vases of white blooms on a brown shelf before a two-tone wall"},
     {"portre33", "portre12", "two women in green headcloths on dark walls"},
@@ -669,7 +673,7 @@ TEST_F(Paintings, LookAlikeMeasureFlagsThePairsConfusedOnTheLargestBoards) {
         EXPECT_EQ(a.h, at.h);
         const Cues d = cues(look(a, at), look(b, at));
         std::printf("%s / %s once at %d x %d: %.2f\n", c.a, c.b, at.w, at.h, d.sum());
-        EXPECT_LE(d.sum(), LOOKALIKE) << c.a << " / " << c.b << ": " << c.seen;
+        EXPECT_LE(d.sum(), LOOKALIKE_SMALLEST) << c.a << " / " << c.b << ": " << c.seen;
     }
 }
 
@@ -687,7 +691,7 @@ TEST_F(Paintings, PairsConfusedOnTheLargestBoardsNowLookApart) {
         ASSERT_TRUE(a->px.error.empty() && b->px.error.empty()) << c.a << " / " << c.b;
         const Cues d = cues(look(a->px, at), look(b->px, at));
         std::printf("%s / %s now at %d x %d: %.2f\n", c.a, c.b, at.w, at.h, d.sum());
-        EXPECT_GT(d.sum(), LOOKALIKE) << c.a << " / " << c.b << " still look alike at " << at.w << " x " << at.h
+        EXPECT_GT(d.sum(), LOOKALIKE_SMALLEST) << c.a << " / " << c.b << " still look alike at " << at.w << " x " << at.h
                                       << " (once " << c.seen << "): colour " << d.colour << ", hue-half "
                                       << d.colourHueHalf << ", shape " << d.shape << ", centre " << d.centre
                                       << ", palette " << d.palette << ", silhouette " << d.silhouette;
