@@ -42,7 +42,7 @@ std::vector<Painting> catalogue() {
         for (int i = 0; i < int(subjects.size()); ++i) {
             char name[32] = {};
             std::snprintf(name, sizeof name, "%s%02d", info.prefix, i + 1);
-            out.push_back({name, info.box, i + 1, subjects[size_t(i)].title, subjects[size_t(i)].draw, {}});
+            out.push_back({name, info.box, i + 1, subjects[size_t(i)].title, subjects[size_t(i)].draw, {}, subjects[size_t(i)].face});
         }
     }
     return out;

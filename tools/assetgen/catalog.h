@@ -34,6 +34,11 @@ struct BoxInfo {
     int closedVariant = 0;         // which closed-frame picture the gallery shows for this category
 };
 
+// A rectangle of a composition in UNIT_W x UNIT_H units (empty: none).
+struct Focus {
+    double x = 0, y = 0, w = 0, h = 0;
+};
+
 // Draws an underpainting in UNIT_W x UNIT_H units on a context already scaled to the target size.
 using DrawFn = std::function<void(cairo_t*, Rng&)>;
 
@@ -44,6 +49,7 @@ struct Painting {
     std::string title;    // English title for the manifest and the contact sheets
     DrawFn draw;
     Titles titles;        // the title in every language (TITLE_LANGUAGES order), from the titles table
+    Focus face;           // where a portrait's face is, for the sheet of faces
 };
 
 // The five boxes in manifest order.
@@ -67,6 +73,7 @@ std::string read_titles(const std::filesystem::path& file, std::vector<Painting>
 struct Subject {
     std::string title;
     DrawFn draw;
+    Focus face = {};
 };
 std::vector<Subject> animal_subjects();
 std::vector<Subject> portrait_subjects();

@@ -1,7 +1,9 @@
 // marvessa_paintgen: renders every painting of the five boxes, the exhibition pictures, the
 // manifest and the contact sheets. Usage: marvessa_paintgen --res DIR --titles FILE [--contact DIR]
-// [--threads N] [--only NAME] [--stamp FILE] [--no-manifest | --manifest-only]
+// [--threads N] [--only NAME] [--stamp FILE] [--faces FILE] [--no-manifest | --manifest-only]
 //   --titles FILE     the titles table (name, then a title per language); the manifest needs it
+//   --faces FILE      also write a sheet of the portraits' faces, cut from the full-size paintings
+//                     (with --only portre it paints the portraits alone)
 //   --no-manifest     paint without writing the manifest (the titles table is then not read)
 //   --manifest-only   check the titles table and write the manifest; paint nothing
 #include "catalog.h"
@@ -34,6 +36,7 @@ namespace {
 constexpr int CARD_W = 300, CARD_H = 400;
 constexpr int FULL_W = 1050, FULL_H = 1400;
 constexpr int THUMB_W = 150, THUMB_H = 200;
+constexpr int FACE_W = 192, FACE_H = 240;   // a face on the sheet of faces
 constexpr int PNG_LEVEL = 2;
 // Cards and full-size paintings are opaque: JPEG. The framed and closed gallery frames have
 // transparent rounded corners: WebP with a lossless alpha plane.
@@ -48,6 +51,7 @@ struct Options {
     fs::path contact;
     fs::path stamp;
     fs::path titles;
+    fs::path faces;
     std::string only;
     unsigned threads = 0;
     bool noManifest = false;
@@ -55,7 +59,7 @@ struct Options {
 };
 
 constexpr const char* USAGE = "usage: marvessa_paintgen --res DIR --titles FILE [--contact DIR] [--threads N] "
-                              "[--only NAME] [--stamp FILE] [--no-manifest | --manifest-only]\n";
+                              "[--only NAME] [--stamp FILE] [--faces FILE] [--no-manifest | --manifest-only]\n";
 
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -66,6 +70,7 @@ bool parse(int argc, char** argv, Options& o) {
         else if (a == "--stamp" && more) o.stamp = argv[++i];
         else if (a == "--only" && more) o.only = argv[++i];
         else if (a == "--titles" && more) o.titles = argv[++i];
+        else if (a == "--faces" && more) o.faces = argv[++i];
         else if (a == "--no-manifest") o.noManifest = true;
         else if (a == "--manifest-only") o.manifestOnly = true;
         else if (a == "--threads" && more) o.threads = unsigned(std::max(1, std::atoi(argv[++i])));
@@ -125,6 +130,23 @@ Image render(const Painting& p) {
     style.palette = pig::ALL;
     style.palettePull = PALETTE_PULL;
     return paint(under, hash_str(p.name), style);
+}
+
+// The rectangle `f` (in composition units) of a full-size painting, at FACE_W x FACE_H.
+Image face_crop(const Image& full, const Focus& f) {
+    Image out(FACE_W, FACE_H);
+    cairo_t* cr = out.context();
+    const double k = FULL_W / UNIT_W, s = FACE_H / (f.h * k);
+    cairo_set_source_rgb(cr, 0.16, 0.15, 0.14);
+    cairo_paint(cr);
+    cairo_scale(cr, s, s);
+    full.flush();
+    cairo_set_source_surface(cr, full.surface(), -f.x * k, -f.y * k);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    out.flush();
+    return out;
 }
 
 enc::Pixels pixels(const Image& img) {
@@ -239,7 +261,7 @@ int main(int argc, char** argv) {
             slotsOf[name].push_back(int(s + 1));
         }
 
-    std::vector<Image> thumbs(all.size());
+    std::vector<Image> thumbs(all.size()), faces(opt.faces.empty() ? 0 : all.size());
     const size_t closedJobs = opt.only.empty() ? CLOSED_FRAMES : 0;
     const bool ok = run_pool(all.size() + closedJobs, threads, [&](size_t i) {
         if (i >= all.size()) {   // the closed frames of the gallery
@@ -272,6 +294,7 @@ int main(int argc, char** argv) {
             }
         }
         thumbs[i] = resample(card, THUMB_W, THUMB_H);
+        if (!faces.empty() && p.face.w > 0) faces[i] = face_crop(full, p.face);
     });
     if (!ok) return 1;
 
@@ -288,6 +311,17 @@ int main(int argc, char** argv) {
                     }
                 if (!pics.empty()) write_png(contact_sheet(pics, labels, b.folder), opt.contact / (std::string(b.folder) + ".png"), false, PNG_LEVEL);
             }
+        }
+        if (!opt.faces.empty()) {
+            std::vector<const Image*> pics;
+            std::vector<std::string> labels;
+            for (size_t i = 0; i < all.size(); ++i)
+                if (faces[i].surface()) {
+                    pics.push_back(&faces[i]);
+                    labels.push_back(all[i].name + "  " + all[i].title);
+                }
+            if (pics.empty()) throw std::runtime_error("no portrait painted for the sheet of faces");
+            write_png(contact_sheet(pics, labels, "Portrait faces"), opt.faces, false, PNG_LEVEL);
         }
         if (!opt.stamp.empty()) {
             std::ofstream(opt.stamp) << all.size() << " paintings\n";

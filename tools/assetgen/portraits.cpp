@@ -2004,11 +2004,8 @@ Face make_face(const Sitter& s) {
     return f;
 }
 
-void sitter(cairo_t* cr, Rng& rng, const Sitter& s) {
-    if (s.prop == Prop::None && s.age == 0 && s.hat == Hat::Bonnet) {
-        baby(cr, rng, s);
-        return;
-    }
+// Where the head sits and how it is built and turned.
+Geo geometry(const Sitter& s) {
     Geo g{};
     g.f = make_face(s);
     const bool half = s.pose == Pose::Half;
@@ -2029,6 +2026,17 @@ void sitter(cairo_t* cr, Rng& rng, const Sitter& s) {
     g.noseY = g.hy + g.hh * ((s.age == 0 ? 0.4 : 0.36) + (g.f.noseLen - 1) * 0.08);
     g.mouthY = g.hy + g.hh * ((s.age == 0 ? 0.62 : 0.6) + (g.f.noseLen - 1) * 0.05);
     g.shoulderY = g.hy + g.hh * (s.age == 0 ? 1.18 : (s.female ? 1.36 : 1.3));
+    return g;
+}
+
+bool is_baby(const Sitter& s) { return s.prop == Prop::None && s.age == 0 && s.hat == Hat::Bonnet; }
+
+void sitter(cairo_t* cr, Rng& rng, const Sitter& s) {
+    if (is_baby(s)) {
+        baby(cr, rng, s);
+        return;
+    }
+    const Geo g = geometry(s);
     background(cr, rng, s, g);
     trade_background(cr, rng, s, g);
     hat_back(cr, s, g);
@@ -2074,7 +2082,7 @@ const std::vector<Sitter>& sitters() {
         {"Old woman in a shawl", true, 3, Bun, WHITEH, Hat::None, 0, Collar::Shawl, 0x6a2a2a, Bg::Green, 0x4a5a3a, WARM, -0.55, NONE, 14, 1.0},
         {"Red-haired girl in green", true, 1, Curly, GINGER, Hat::None, 0, Collar::HighNeck, 0x2a6a3a, Bg::Warm, 0xc8a46a, PALE, 1.0, FRECKLES, -4, 0.95},
         {"The baker in a white cap", false, 2, Short, BRN, Hat::WhiteCap, 0xf2ede4, Collar::Apron, 0xe8e0d0, Bg::Warm, 0xa87a4a, WARM, 0.0, MOUSTACHE | BLUSH, 0, 1.0, Pose::Half, Prop::Bread},
-        {"Man in a bowler hat", false, 2, Short, DKBROWN, Hat::Bowler, 0x2a2420, Collar::Coat, 0x5a4a3a, Bg::Green, 0x5a6a4a, OLIVE, -0.15, MOUSTACHE, -8, 1.0},
+        {"Man in a bowler hat", false, 2, Short, DKBROWN, Hat::Bowler, 0x2a2420, Collar::Coat, 0x5a4a3a, Bg::Green, 0x5a6a4a, OLIVE, -0.5, MOUSTACHE, -8, 1.0},
         {"Musician in a green coat", false, 1, Curly, DKBROWN, Hat::None, 0, Collar::Coat, 0x2a5a3a, Bg::Red, 0x6a2a2a, WARM, 0.4, CRAVAT, 6, 0.95, Pose::Half, Prop::Lute},
         {"Woman by the window", true, 2, Bun, BRN, Hat::None, 0, Collar::White, 0x8a3a2a, Bg::Window, 0x4a6a6a, FAIR, -1.0, NONE, 20, 0.95},
         {"Boy with a red scarf", false, 0, Short, BLACK, Hat::None, 0, Collar::Plain, 0x2a3a6a, Bg::Sky, 0x7a9ab8, BROWN, -1.0, SCARF, 14, 1.05},
@@ -2101,7 +2109,7 @@ const std::vector<Sitter>& sitters() {
         {"The dancer", true, 1, Bun, BLONDE, Hat::None, 0, Collar::Bare, 0xe8a0a8, Bg::Dark, 0x2a2226, PALE, 0.4, NECKLACE, -8, 0.92, Pose::Half, Prop::Dance},
         {"Woman in a grey shawl", true, 3, Bun, WHITEH, Hat::None, 0, Collar::Shawl, 0x7a7a78, Bg::Curtain, 0x5a2a3a, OLIVE, -0.5, NONE, 6, 1.0},
         {"Student in a black coat", false, 1, Short, BLACK, Hat::None, 0, Collar::Coat, 0x1a1a1e, Bg::Warm, 0xb89a6a, DEEP, 0.45, GLASSES, 0, 1.0},
-        {"Girl with freckles", true, 0, Long, GINGER, Hat::Ribbon, 0xd84a6a, Collar::HighNeck, 0x4a6aa0, Bg::Window, 0x8a9a7a, PALE, -0.15, FRECKLES | BLUSH, 8, 1.08},
+        {"Girl with freckles", true, 0, Long, BLONDE, Hat::Ribbon, 0xd84a6a, Collar::HighNeck, 0x4a6aa0, Bg::Window, 0x8a9a7a, PALE, -0.15, FRECKLES | BLUSH, 8, 1.08},
         {"The innkeeper", false, 2, Bald, BRN, Hat::None, 0, Collar::Apron, 0x3a5a3a, Bg::Warm, 0x6a4a2a, WARM, 0.15, MOUSTACHE | BLUSH | SIDEBURNS, 0, 1.1, Pose::Half, Prop::Tankard},
         {"Lady in a violet gown", true, 1, Wavy, DKBROWN, Hat::None, 0, Collar::Bare, 0x5a3a8a, Bg::Landscape, 0x5a6a4a, FAIR, -1.0, PEARL, 0, 0.95},
         {"Banker with a gold chain", false, 2, Short, GREYH, Hat::None, 0, Collar::Coat, 0x2a2420, Bg::Curtain, 0x2a3a6a, FAIR, 0.5, CHAIN | SIDEBURNS, -6, 0.95},
@@ -2121,7 +2129,17 @@ const std::vector<Sitter>& sitters() {
 
 std::vector<Subject> portrait_subjects() {
     std::vector<Subject> out;
-    for (const Sitter& s : sitters()) out.push_back({s.title, [s](cairo_t* cr, Rng& rng) { sitter(cr, rng, s); }});
+    for (const Sitter& s : sitters()) {
+        // The face with its hair and headwear, 4 : 5.
+        double cx = 150 + s.dx, cy = 190, h = 230;
+        if (!is_baby(s)) {
+            const Geo g = geometry(s);
+            cx = g.hx;
+            cy = g.hy - g.hh * 0.12;
+            h = g.hh * 3.0;
+        }
+        out.push_back({s.title, [s](cairo_t* cr, Rng& rng) { sitter(cr, rng, s); }, {cx - h * 0.4, cy - h * 0.5, h * 0.8, h}});
+    }
     return out;
 }
 
