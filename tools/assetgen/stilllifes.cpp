@@ -236,9 +236,20 @@ void wine_glass(cairo_t* cr, double x, double base, double s, Col wine) {
     cairo_fill(cr);
     src(cr, rgb(0xd8dcd8), 0.7);
     cairo_set_line_width(cr, 2.2 * s);
+    // The stem rises into the bowl's foot: the glass is one piece.
     cairo_move_to(cr, x, base - 2 * s);
-    cairo_line_to(cr, x, base - 40 * s);
+    cairo_line_to(cr, x, base - 58 * s);
     cairo_stroke(cr);
+    ellipse(cr, x, base - 30 * s, 3 * s, 2.2 * s);   // the knop
+    src(cr, rgb(0xe0e4e0), 0.7);
+    cairo_fill(cr);
+    cairo_move_to(cr, x - 6 * s, base - 54 * s);
+    cairo_curve_to(cr, x - 3 * s, base - 58 * s, x + 3 * s, base - 58 * s, x + 6 * s, base - 54 * s);
+    cairo_line_to(cr, x + 2 * s, base - 50 * s);
+    cairo_line_to(cr, x - 2 * s, base - 50 * s);
+    cairo_close_path(cr);
+    src(cr, rgb(0xd8dcd8), 0.6);
+    cairo_fill(cr);
     cairo_move_to(cr, x - 20 * s, base - 90 * s);
     cairo_curve_to(cr, x - 22 * s, base - 50 * s, x + 22 * s, base - 50 * s, x + 20 * s, base - 90 * s);
     cairo_close_path(cr);
@@ -379,14 +390,39 @@ void books(cairo_t* cr, double x, double base, double s) {
     }
 }
 
+// One round body squashed top and bottom, its ribs drawn as curved furrows from the stalk's hollow
+// to the base and each lobe lit along its crown, so it reads as one fruit, not a row of discs.
 void pumpkin(cairo_t* cr, double x, double y, double s, Col c) {
     shadow(cr, x + 20 * s, y + 34 * s, 70 * s, 10 * s, 0.6);
+    const double rw = 62 * s, rh = 40 * s;
+    smooth_closed(cr, {{x - rw * 0.3, y - rh * 0.92}, {x, y - rh * 0.78}, {x + rw * 0.3, y - rh * 0.92}, {x + rw * 0.8, y - rh * 0.7},
+                       {x + rw, y - rh * 0.05}, {x + rw * 0.82, y + rh * 0.7}, {x + rw * 0.3, y + rh * 0.98}, {x, y + rh * 0.9},
+                       {x - rw * 0.3, y + rh * 0.98}, {x - rw * 0.82, y + rh * 0.7}, {x - rw, y - rh * 0.05},
+                       {x - rw * 0.8, y - rh * 0.7}});
+    cairo_save(cr);
+    fill_shaded(cr, c, x - rw * 0.35, y - rh * 0.4, rw * 1.3, 0.3, 0.55, true);
+    cairo_clip(cr);
     for (int i = -3; i <= 3; ++i) {
-        const double px = x + i * 15 * s, rw = (28 - std::abs(i) * 3) * s;
-        ellipse(cr, px, y, rw, 38 * s);
-        fill_shaded(cr, darker(c, std::abs(i) * 0.04), px - 6 * s, y - 10 * s, rw * 1.3, 0.3, 0.5);
+        const double u = i / 3.5, bx = x + u * rw * 0.95;
+        // The lit crown of the lobe, then the furrow to its right.
+        cairo_move_to(cr, x + u * rw * 0.2, y - rh * 0.8);
+        cairo_curve_to(cr, bx - rw * 0.05, y - rh * 0.6, bx - rw * 0.05, y + rh * 0.6, x + u * rw * 0.25, y + rh * 0.92);
+        src(cr, lighter(c, 0.3), 0.35 * (1 - std::abs(u) * 0.6));
+        cairo_set_line_width(cr, rw * 0.1);
+        cairo_stroke(cr);
+        const double v = (i + 0.5) / 3.5, fx = x + v * rw * 0.98;
+        if (std::abs(v) > 1) continue;
+        cairo_move_to(cr, x + v * rw * 0.18, y - rh * 0.78);
+        cairo_curve_to(cr, fx, y - rh * 0.65, fx, y + rh * 0.65, x + v * rw * 0.22, y + rh * 0.9);
+        src(cr, darker(c, 0.45), 0.6);
+        cairo_set_line_width(cr, 2.2 * s);
+        cairo_stroke(cr);
     }
-    stem(cr, x, y - 36 * s, x + 8 * s, y - 52 * s, 3, 7 * s, rgb(0x5a6a2a));
+    cairo_restore(cr);
+    ellipse(cr, x, y - rh * 0.8, 9 * s, 4 * s);   // the hollow round the stalk
+    src(cr, darker(c, 0.5));
+    cairo_fill(cr);
+    stem(cr, x, y - rh * 0.82, x + 8 * s, y - rh * 1.3, 3, 7 * s, rgb(0x5a6a2a));
 }
 
 void melon_slice(cairo_t* cr, double x, double y, double s) {
@@ -585,6 +621,9 @@ void candle_books(cairo_t* cr, Rng& rng) {
 
 void melon_plums(cairo_t* cr, Rng& rng) {
     setting(cr, rng, rgb(0x4a5a3a), rgb(0x8a6a44), 250, 300, true, rgb(0xe8e0cc));
+    // A tall green bottle and a glazed jug stand behind the fruit and carry the picture upwards.
+    bottle(cr, 78, 262, 1.15, rgb(0x2a4a2a));
+    jug(cr, 235, 262, 1.05, rgb(0xb8783a), rgb(0xe8d8b0));
     melon_slice(cr, 110, 290, 1.4);
     melon_slice(cr, 170, 310, 1.0);
     for (int i = 0; i < 5; ++i) fruit(cr, rng, 200 + (i % 3) * 28, 270 + (i / 3) * 30, 17, rgb(0x4a2a5a), true, 1.1);
@@ -626,12 +665,13 @@ void pomegranates(cairo_t* cr, Rng& rng) {
 }
 
 // Every arrangement is framed close: the table scene is enlarged about a point on the table.
-DrawFn framed(void (*draw)(cairo_t*, Rng&), double zoom) {
-    return [draw, zoom](cairo_t* cr, Rng& rng) {
+// `cx` is the middle of the group across the table, so that nothing of it leaves the frame.
+DrawFn framed(void (*draw)(cairo_t*, Rng&), double zoom, double cx = 150) {
+    return [draw, zoom, cx](cairo_t* cr, Rng& rng) {
         cairo_save(cr);
         cairo_translate(cr, 150, 300);
         cairo_scale(cr, zoom, zoom);
-        cairo_translate(cr, -150, -300);
+        cairo_translate(cr, -cx, -300);
         draw(cr, rng);
         cairo_restore(cr);
     };
@@ -643,19 +683,19 @@ std::vector<Subject> still_life_subjects() {
     return {
         {"Pears and a blue jug", framed(pears_jug, 1.25)},
         {"Lemons on a blue plate", framed(lemons_plate, 1.4)},
-        {"Bottle and bread", framed(bottle_bread, 1.25)},
-        {"Red apples in a bowl", framed(apples_bowl, 1.35)},
+        {"Bottle and bread", framed(bottle_bread, 1.2, 162)},
+        {"Red apples in a bowl", framed(apples_bowl, 1.18, 154)},
         {"Grapes and a glass of wine", framed(grapes_glass, 1.3)},
         {"Teapot and cups", framed(teapot_cups, 1.3)},
         {"Onions and a copper pot", framed(onions_pot, 1.3)},
-        {"Fish on a platter", framed(fish_platter, 1.4)},
-        {"Cherries in a white bowl", framed(cherries_bowl, 1.4)},
+        {"Fish on a platter", framed(fish_platter, 1.1, 152)},
+        {"Cherries in a white bowl", framed(cherries_bowl, 1.3, 166)},
         {"Oranges and a knife", framed(oranges_knife, 1.35)},
         {"Pumpkins and gourds", framed(pumpkins, 1.3)},
         {"Candle and books", framed(candle_books, 1.2)},
-        {"Melon and plums", framed(melon_plums, 1.4)},
-        {"Eggs and a jug of milk", framed(eggs_milk, 1.3)},
-        {"Pomegranates", framed(pomegranates, 1.35)},
+        {"Melon and plums", framed(melon_plums, 1.22, 156)},
+        {"Eggs and a jug of milk", framed(eggs_milk, 1.22, 174)},
+        {"Pomegranates", framed(pomegranates, 1.28, 162)},
     };
 }
 
