@@ -71,12 +71,14 @@ const Beast HORSE = {
      {49, 160}, {48, 151}, {47, 140}, {42, 124}, {38, 106}, {28, 84}, {26, 62}},
     {20, 29}, {34, 43}, 160, {178, 17}, {197, 41}};
 
+// The cow's head is long and heavy, hung low from the neck; her legs thicken to the knee and the
+// hock and end in dark cloven hooves.
 const Beast COW = {
-    {{28, 40}, {40, 32}, {80, 36}, {120, 34}, {140, 34}, {152, 38}, {166, 44}, {180, 44}, {190, 58}, {196, 78},
-     {198, 88}, {190, 95}, {178, 88}, {166, 78}, {158, 92}, {150, 102}, {148, 110}, {148, 128}, {147, 144},
-     {150, 156}, {137, 156}, {137, 144}, {137, 128}, {134, 110}, {122, 106}, {90, 110}, {62, 106}, {54, 100},
-     {56, 118}, {52, 132}, {54, 146}, {57, 156}, {44, 156}, {43, 146}, {40, 132}, {36, 118}, {28, 96}, {24, 66}},
-    {16, 23}, {28, 35}, 156, {180, 58}, {195, 86}};
+    {{28, 40}, {40, 32}, {80, 36}, {120, 34}, {140, 34}, {152, 38}, {166, 42}, {184, 42}, {196, 58}, {204, 82},
+     {206, 96}, {196, 104}, {182, 96}, {168, 82}, {158, 92}, {152, 102}, {151, 114}, {148, 128}, {149, 144},
+     {152, 156}, {137, 156}, {137, 144}, {135, 128}, {133, 112}, {122, 106}, {90, 110}, {62, 106}, {58, 100},
+     {60, 114}, {54, 128}, {58, 142}, {59, 156}, {45, 156}, {46, 142}, {41, 130}, {34, 114}, {28, 96}, {24, 66}},
+    {16, 23}, {28, 35}, 156, {184, 60}, {202, 94}};
 
 const Beast DEER = {
     {{36, 62}, {44, 55}, {80, 60}, {112, 56}, {122, 46}, {134, 26}, {142, 12}, {150, 8}, {162, 14}, {172, 22},
@@ -136,7 +138,9 @@ void beast(cairo_t* cr, const Beast& b, const Coat& c, double x, double y, doubl
     enter_units(cr, x, y, s, flip);
     shadow(cr, 100, b.ground + 2, 80, 6, 0.45);
     // Far legs, one forward and one back: the animal walks.
-    const Col far = darker(c.legs, 0.3);
+    // The far legs are in the body's shade: darker, but of the coat's own colour (a pale coat's
+    // far legs darkened like a brown one's would read as grey posts).
+    const Col far = lum(c.legs) > 0.7 ? mix(c.legs, darker(c.body, 0.25), 0.35) : darker(c.legs, 0.3);
     for (const auto* range : {b.frontLeg, b.hindLeg}) {
         const double stride = range == b.frontLeg ? -12 : 12;
         smooth_closed(cr, moved(leg_of(b, range), stride, -1));
@@ -513,20 +517,33 @@ void deer_forest(cairo_t* cr, Rng& rng) {
     cairo_fill(cr);
     ear(cr, {140, 12}, {126, -2}, 4.5, fur, rgb(0xd8b8a0));
     ear(cr, {143, 10}, {134, -6}, 4.5, darker(fur, 0.2), rgb(0xc8a890));
-    src(cr, rgb(0x8c7556));
-    cairo_set_line_width(cr, 2.4);
+    // Antlers of bone: a thick beam sweeping back and up from each burr, tapering, with tines
+    // rising forward from it; the far one darker, behind.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    auto tine = [&](double x0, double y0, double dx, double dy) {
-        cairo_move_to(cr, x0, y0);
-        cairo_curve_to(cr, x0 + dx * 0.3, y0 + dy * 0.5, x0 + dx * 0.7, y0 + dy * 0.9, x0 + dx, y0 + dy);
-        cairo_stroke(cr);
+    auto tine = [&](double x0, double y0, double dx, double dy, double w0, double w1, Col col) {
+        const int steps = 6;
+        for (int i = 0; i < steps; ++i) {
+            const double t0 = double(i) / steps, t1 = double(i + 1) / steps;
+            auto at = [&](double t) { return P2{x0 + dx * t - dy * 0.12 * t * (1 - t), y0 + dy * t + dx * 0.35 * t * (1 - t)}; };
+            const P2 a0 = at(t0), a1 = at(t1);
+            src(cr, col);
+            cairo_set_line_width(cr, w0 + (w1 - w0) * t0);
+            cairo_move_to(cr, a0.first, a0.second);
+            cairo_line_to(cr, a1.first, a1.second);
+            cairo_stroke(cr);
+        }
     };
-    for (int a = 0; a < 2; ++a) {
+    for (int a = 1; a >= 0; --a) {
+        const Col bone = a ? rgb(0x6a5a44) : rgb(0xa89070);
         const double bx = 145 + a * 5, by = 8;
-        tine(bx, by, -16 + a * 8, -38);
-        tine(bx - 5 + a * 2, by - 12, 12, -10);
-        tine(bx - 9 + a * 3, by - 22, 12, -14);
-        tine(bx - 13 + a * 4, by - 32, -10, -12);
+        tine(bx, by, -22 + a * 6, -42, 5.0, 2.0, bone);          // the beam
+        tine(bx - 4, by - 9, 14, -12, 3.4, 1.4, bone);            // brow tine
+        tine(bx - 10 + a * 2, by - 22, 13, -15, 3.0, 1.3, bone);
+        tine(bx - 16 + a * 3, by - 34, 10, -14, 2.6, 1.2, bone);
+        tine(bx - 19 + a * 4, by - 38, -8, -10, 2.4, 1.1, bone);
+        cairo_arc(cr, bx, by, 2.8, 0, 2 * PI);                     // the burr
+        src(cr, darker(bone, 0.3));
+        cairo_fill(cr);
     }
     cairo_restore(cr);
     grass(cr, rng, W, 310, H, rgb(0x4a5a24), rgb(0x9a9040), 200);
@@ -614,7 +631,7 @@ void dog_hearth(cairo_t* cr, Rng& rng) {
     enter_units(cr, ox, oy, k, false);
     limb(cr, {42, 72}, {30, 56}, {26, 38}, 7, 5, 3, fur);   // tail up
     cairo_restore(cr);
-    beast(cr, DOG, {fur, white, white, rgb(0xc8b08a), dark, 0}, ox, oy, k, false);
+    beast(cr, DOG, {fur, white, fur, rgb(0xe8dcc4), white, 11}, ox, oy, k, false);
     cairo_save(cr);
     smooth_closed(cr, DOG.outline);
     cairo_clip(cr);
@@ -673,15 +690,20 @@ void heron_pond(cairo_t* cr, Rng& rng) {
     // S-shaped neck, head with crest, dagger bill.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     src(cr, pale);
+    // One smooth S from the breast to the head (two joined curves kinked where they met).
     cairo_set_line_width(cr, 11);
-    cairo_move_to(cr, cx + 22, 212);
-    cairo_curve_to(cr, cx + 42, 190, cx + 6, 170, cx + 18, 140);
-    cairo_curve_to(cr, cx + 24, 126, cx + 30, 122, cx + 34, 120);
+    cairo_move_to(cr, cx + 20, 214);
+    cairo_curve_to(cr, cx + 54, 182, cx - 10, 150, cx + 32, 120);
     cairo_stroke(cr);
-    src(cr, dark, 0.8);
+    src(cr, grey, 0.9);   // the grey of the back of the neck
+    cairo_set_line_width(cr, 4);
+    cairo_move_to(cr, cx + 16, 210);
+    cairo_curve_to(cr, cx + 48, 182, cx - 16, 152, cx + 26, 122);
+    cairo_stroke(cr);
+    src(cr, dark, 0.8);   // the dark streaks down the front
     cairo_set_line_width(cr, 1.6);
-    cairo_move_to(cr, cx + 26, 200);
-    cairo_curve_to(cr, cx + 30, 188, cx + 14, 176, cx + 18, 154);
+    cairo_move_to(cr, cx + 27, 206);
+    cairo_curve_to(cr, cx + 52, 184, cx - 2, 156, cx + 30, 128);
     cairo_stroke(cr);
     ellipse(cr, cx + 36, 118, 11, 8, -0.2);
     fill_shaded(cr, pale, cx + 32, 114, 12, 0.3, 0.3);
@@ -732,7 +754,7 @@ void cow_pasture(cairo_t* cr, Rng& rng) {
         src(cr, patch);
         cairo_fill(cr);
     }
-    ellipse(cr, 192, 88, 8, 7);
+    ellipse(cr, 198, 95, 10, 8);
     src(cr, rgb(0xd8a8a0));
     cairo_fill(cr);
     cairo_restore(cr);
@@ -740,16 +762,16 @@ void cow_pasture(cairo_t* cr, Rng& rng) {
     smooth_closed(cr, blob_pts(rng, 84, 113, 10, 6, 0.1, 8));   // udder
     src(cr, rgb(0xd89890));
     cairo_fill(cr);
-    ellipse(cr, 164, 52, 11, 5, 0.5);   // ear
+    ellipse(cr, 168, 50, 12, 5.5, 0.5);   // ear
     src(cr, hide);
     cairo_fill(cr);
     src(cr, lighter(pig::NAPLES, 0.35));
     cairo_set_line_width(cr, 3.5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, 172, 44);
-    cairo_curve_to(cr, 172, 36, 178, 30, 186, 30);
+    cairo_move_to(cr, 176, 42);
+    cairo_curve_to(cr, 176, 34, 182, 28, 190, 28);
     cairo_stroke(cr);
-    eye(cr, 180, 58, 3, darker(pig::UMBER, 0.2));
+    eye(cr, 184, 60, 3.2, darker(pig::UMBER, 0.2));
     cairo_restore(cr);
     grass(cr, rng, W, 300, H, rgb(0x5a7a2c), rgb(0xb0b050), 220);
 }
