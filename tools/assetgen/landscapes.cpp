@@ -423,27 +423,70 @@ void lighthouse_rocks(cairo_t* cr, Rng& rng) {
     }
 }
 
-void olive_grove(cairo_t* cr, Rng& rng) {
-    sky(cr, rng, W, 170, rgb(0x4a7ac0), rgb(0xc8dce8), 3, rgb(0xf4f4ee));
-    ridge(cr, rng, W, 168, 20, 0.6, 200, rgb(0x9aa0a8), rgb(0x8a9098));
-    rect_v(cr, -2, 185, W + 4, H - 185, rgb(0xc89a5a), rgb(0x9a6a3a));
-    for (int i = 0; i < 7; ++i) {
-        const double t = i / 6.0, y = 200 + t * t * 180, x = rng.range(10, 290), h = 50 + t * 120;
-        shadow(cr, x + h * 0.2, y + 2, h * 0.45, h * 0.06, 0.5);
-        // Twisted trunk.
-        src(cr, rgb(0x4a3a2a));
-        cairo_set_line_width(cr, 3 + t * 8);
+// Olive trees in rows over a hillside of red earth: each a gnarled trunk that splits in two and
+// twists, under a loose, airy crown of small grey-green leaves silvered on their undersides, with
+// the sky showing through it.
+void olive_tree(cairo_t* cr, Rng& rng, double x, double y, double h) {
+    shadow(cr, x + h * 0.15, y + 2, h * 0.5, h * 0.07, 0.5);
+    const Col bark = rgb(0x4e4234);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int k = -1; k <= 1; k += 2) {   // two leaning, twisting limbs from one squat bole
+        src(cr, k < 0 ? bark : darker(bark, 0.2));
+        cairo_set_line_width(cr, h * 0.09);
         cairo_move_to(cr, x, y);
-        cairo_curve_to(cr, x - h * 0.1, y - h * 0.2, x + h * 0.12, y - h * 0.3, x, y - h * 0.45);
+        cairo_curve_to(cr, x + k * h * 0.12, y - h * 0.12, x - k * h * 0.05, y - h * 0.25, x + k * h * 0.22, y - h * 0.42);
         cairo_stroke(cr);
-        for (int k = 0; k < 9; ++k) {
-            const double bx = x + rng.sym(h * 0.35), by = y - h * 0.55 + rng.sym(h * 0.18);
-            smooth_closed(cr, blob_pts(rng, bx, by, h * 0.18, h * 0.12, 0.25, 9));
-            src(cr, jitter(rgb(0x8a9a6a), rng, 0.02, 0.1, 0.12), 0.9);
+        cairo_set_line_width(cr, h * 0.04);
+        cairo_move_to(cr, x + k * h * 0.05, y - h * 0.2);
+        cairo_curve_to(cr, x + k * h * 0.1, y - h * 0.35, x + k * h * 0.02, y - h * 0.45, x + k * h * 0.08, y - h * 0.55);
+        cairo_stroke(cr);
+    }
+    ellipse(cr, x, y - h * 0.05, h * 0.08, h * 0.07);   // the bole
+    src(cr, bark);
+    cairo_fill(cr);
+    // The crown: clumps of small leaves round the limbs' ends, not one solid mass.
+    for (int c = 0; c < 7; ++c) {
+        const double cx = x + rng.sym(h * 0.42), cy = y - h * 0.58 + rng.sym(h * 0.16) - (1 - std::abs(cx - x) / (h * 0.45)) * h * 0.1;
+        for (int i = 0; i < 28; ++i) {
+            const double a = rng.range(0, 2 * PI), d = std::sqrt(rng.uni()) * h * 0.17;
+            const double lx = cx + std::cos(a) * d, ly = cy + std::sin(a) * d * 0.75;
+            const bool silver = rng.chance(0.18);
+            ellipse(cr, lx, ly, h * 0.035, h * 0.014, rng.range(-0.8, 0.8));
+            src(cr, silver ? rgb(0xa8b098) : jitter(rgb(0x5a6a48), rng, 0.02, 0.1, 0.15), 0.92);
             cairo_fill(cr);
         }
     }
-    grass(cr, rng, W, 220, H, rgb(0xb0904a), rgb(0x7a8a4a), 200);
+}
+
+void olive_grove(cairo_t* cr, Rng& rng) {
+    sky(cr, rng, W, 150, rgb(0x4a7ac0), rgb(0xc8dce8), 3, rgb(0xf4f4ee));
+    ridge(cr, rng, W, 148, 20, 0.6, 175, rgb(0x9aa0a8), rgb(0x8a9098));
+    // The hill rises to the left; its terraces are drawn as furrows of red earth and dry grass.
+    cairo_move_to(cr, -2, 150);
+    cairo_curve_to(cr, 80, 150, 200, 172, W + 2, 180);
+    cairo_line_to(cr, W + 2, H + 2);
+    cairo_line_to(cr, -2, H + 2);
+    cairo_close_path(cr);
+    linear_v(cr, 150, H, rgb(0xc08a54), rgb(0x8a5a34));
+    cairo_fill(cr);
+    for (int r = 0; r < 9; ++r) {
+        const double t = r / 8.0, y = 165 + t * t * 230;
+        src(cr, rgb(0x7a8a4a), 0.35 + 0.2 * t);
+        cairo_set_line_width(cr, 1 + t * 4);
+        cairo_move_to(cr, -2, y - 10 * (1 - t));
+        cairo_curve_to(cr, 100, y - 6 * (1 - t), 200, y + 4, W + 2, y + 8 * (1 - t));
+        cairo_stroke(cr);
+    }
+    // Rows of trees, far and small to near and large, the nearest cut by the frame.
+    for (int row = 0; row < 5; ++row) {
+        const double t = row / 4.0, y = 182 + t * t * 200, h = 34 + t * t * 190;
+        const int n = 6 - row;
+        for (int i = 0; i < n; ++i) {
+            const double x = (i + 0.5) * W / n + rng.sym(W / n * 0.2) + (row % 2 ? W / n * 0.3 : 0);
+            olive_tree(cr, rng, x, y, h);
+        }
+    }
+    grass(cr, rng, W, 330, H, rgb(0xb0904a), rgb(0x7a8a4a), 120);
 }
 
 void bridge_river(cairo_t* cr, Rng& rng) {
@@ -676,18 +719,40 @@ void canal_city(cairo_t* cr, Rng& rng) {
                     cairo_fill(cr);
                 }
         }
-    // The canal narrowing towards the church.
-    cairo_move_to(cr, 112, 215);
-    cairo_line_to(cr, 188, 215);
-    cairo_line_to(cr, W + 20, 310);
-    cairo_line_to(cr, W + 20, H + 2);
-    cairo_line_to(cr, -20, H + 2);
-    cairo_line_to(cr, -20, 310);
+    // The canal runs between the quays at the houses' feet to the church: its edges are the lines
+    // of the house fronts' bases, meeting towards the far end, and it lies flat, its water
+    // reflecting the sky far off and the houses near by.
+    const auto quay = [](double side, double y) {   // x of a quay's edge at height y
+        const double x0 = side < 0 ? 50 : 250, x1 = side < 0 ? 130 : 170;
+        return x0 + (x1 - x0) * (310 - y) / (310 - 215);
+    };
+    cairo_save(cr);
+    cairo_move_to(cr, quay(-1, 215), 215);
+    cairo_line_to(cr, quay(1, 215), 215);
+    cairo_line_to(cr, quay(1, H + 2), H + 2);
+    cairo_line_to(cr, quay(-1, H + 2), H + 2);
     cairo_close_path(cr);
-    linear_v(cr, 215, H, rgb(0x9ab0a8), rgb(0x2a4a4a));
-    cairo_fill(cr);
-    water(cr, rng, W, 300, H, rgb(0x6a8a8a), rgb(0x2a4a4a), rgb(0xe8e8d8), 120);
-    for (int i = 0; i < 10; ++i) reflect(cr, rng, rng.range(0, W), 304, 30, 90, rgb(cols[i % 6]), 0.4);
+    cairo_clip(cr);
+    water(cr, rng, W, 214, H, rgb(0xb8c8c0), rgb(0x2a4a4a), rgb(0xe8e8d8), 120);
+    for (int i = 0; i < 10; ++i) reflect(cr, rng, rng.range(0, W), 220 + i * 9, 24, 80, rgb(cols[i % 6]), 0.35);
+    cairo_restore(cr);
+    for (int sd : {-1, 1}) {   // the stone edges of the quays
+        src(cr, rgb(0xb8a890));
+        cairo_move_to(cr, quay(sd, 215), 215);
+        cairo_line_to(cr, quay(sd, H + 2), H + 2);
+        cairo_line_to(cr, quay(sd, H + 2) - sd * 14, H + 2);
+        cairo_line_to(cr, quay(sd, 215) - sd * 2, 215);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        // The quay's pavement between the houses and the edge, down to the bottom of the picture.
+        cairo_move_to(cr, quay(sd, 310) - sd * 8, 310);
+        cairo_line_to(cr, quay(sd, H + 2) - sd * 14, H + 2);
+        cairo_line_to(cr, sd < 0 ? -2 : W + 2, H + 2);
+        cairo_line_to(cr, sd < 0 ? -2 : W + 2, 310);
+        cairo_close_path(cr);
+        linear_v(cr, 310, H, rgb(0x9a8a78), rgb(0x6a5a4a));
+        cairo_fill(cr);
+    }
     // A long black boat with its oar.
     cairo_move_to(cr, 80, 340);
     cairo_curve_to(cr, 140, 356, 190, 356, 240, 330);
