@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/anchor.h"
 #include "engine/world.h"
 #include "exhibition/move_image.h"
 #include "exhibition/sergi_kurallari.h"
@@ -208,6 +209,11 @@ engine::Object* BuildCanvasTamBoyut(engine::World& world) {
 
     engine::Object* ust = BantKur(kok, "UstBant", BANT_Y);
     engine::Object* alt = BantKur(kok, "AltBant", -BANT_Y);
+    // On any shape the bands run edge to edge at the top and the bottom, and the view between
+    // them takes all the room (its buttons stay in the middle).
+    engine::AnchorTo(ust, engine::ANCHOR_TOP, {1.0f, 0.0f});
+    engine::AnchorTo(alt, engine::ANCHOR_BOTTOM, {1.0f, 0.0f});
+    engine::AnchorTo(gorunum, engine::ANCHOR_CENTRE, {1.0f, 1.0f});
     auto* viewer = kok->AddComponent<CanvasTamBoyut>();
     viewer->sureKapanma = KAPANMA_SURESI;
     viewer->myImg = resim;
@@ -227,6 +233,7 @@ engine::Object* BuildCanvasTamBoyut(engine::World& world) {
     // (given with the painting); the strip is hidden when a painting has none.
     engine::Object* serit = &gorunum::DolguKur(kok, "BaslikBandi", BASLIK_BANDI, {0.0f, BASLIK_Y, 0.0f},
                                                {engine::DEFAULT_CANVAS_SIZE.x, BASLIK_YUKSEKLIGI})->GetObject();
+    engine::AnchorTo(serit, engine::ANCHOR_BOTTOM, {1.0f, 0.0f});
     viewer->txtTabloAdi = gorunum::TekSatirYazi(serit, "txtTabloAdi", {}, {engine::DEFAULT_CANVAS_SIZE.x - 80.0f, BASLIK_YUKSEKLIGI},
                                                 BASLIK_OLCEGI, BASLIK_RENGI);
     viewer->txtTabloAdi->font = gorunum::SablonFontu(world, Fontlar::eng);

@@ -32,6 +32,10 @@ constexpr int EFEKT_TABLO = 2;
 constexpr int YAZI_BOYUTU = 25;
 constexpr float SURE_CIKIS = 1.0f;
 constexpr int SUTUN = 3;
+// A wide screen's wall: at most this wide, this far from the sides, its frames grown at most this much.
+constexpr float GENIS_DUVAR_EN_COK = 3400.0f;
+constexpr float GENIS_DUVAR_PAYI = 160.0f;
+constexpr float GENIS_EN_BUYUK = 1.6f;
 // The margins around a frame in its grid cell.
 constexpr float KENAR_X = 55.0f;
 constexpr float KENAR_Y = 34.0f;
@@ -181,12 +185,26 @@ void HandlesKategori::CerceveleriOlustur(Kategori kategori) {
     if (auto* grid = cerceveTransform->GetComponent<engine::GridLayout>()) {
         const engine::Vec2 ekran = GetWorld().CanvasSize();
         grid->paddingTop = GridUstBosluk(ekran.y, ekran.x, n);
-        grid->columns = SUTUN;
         // The wall area stays where the scene put it; only the grid's scale and cells follow the room.
-        const engine::Vec2 alan{cerceveTransform->size.x * cerceveTransform->localScale.x,
-                                cerceveTransform->size.y * cerceveTransform->localScale.y};
-        const DuvarDuzeni duzen =
-            DuvarDuzeniOf(n, SUTUN, alan, grid->paddingTop, {Cerceve::GENISLIK + KENAR_X, Cerceve::YUKSEKLIK + KENAR_Y});
+        if (duvarAlani_.x <= 0.0f) {
+            duvarAlani_ = {cerceveTransform->size.x * cerceveTransform->localScale.x,
+                           cerceveTransform->size.y * cerceveTransform->localScale.y};
+        }
+        engine::Vec2 alan = duvarAlani_;
+        int sutun = SUTUN;
+        float enBuyuk = 1.0f;
+        // A wide screen hangs the room in fewer, longer rows of larger frames, across its width.
+        const engine::Object* kok = cerceveTransform->Parent();
+        const engine::Vec2 hucre{Cerceve::GENISLIK + KENAR_X, Cerceve::YUKSEKLIK + KENAR_Y};
+        if (kok != nullptr && kok->size.x > kok->size.y) {
+            alan.x = std::min(kok->size.x, GENIS_DUVAR_EN_COK) - 2.0f * GENIS_DUVAR_PAYI;
+            enBuyuk = GENIS_EN_BUYUK;
+            sutun = EnIyiSutun(n, {alan.x, alan.y - grid->paddingTop}, hucre, enBuyuk);
+        }
+        grid->columns = sutun;
+        genisti_ = enBuyuk > 1.0f;
+        genisEn_ = kok != nullptr ? kok->size.x : 0.0f;
+        const DuvarDuzeni duzen = DuvarDuzeniOf(n, sutun, alan, grid->paddingTop, hucre, enBuyuk);
         cerceveTransform->localScale = {duzen.olcek, duzen.olcek, 1.0f};
         cerceveTransform->size = {alan.x / duzen.olcek, alan.y / duzen.olcek};
         grid->cellSize = duzen.hucre;
@@ -208,6 +226,13 @@ void HandlesKategori::CerceveleriOlustur(Kategori kategori) {
     // Lay the new frames out now, so the first drawn frame already shows them in place.
     if (auto* grid = cerceveTransform->GetComponent<engine::GridLayout>()) grid->Arrange();
     OdaYazisi(oda.kategori, bulunan, n);
+}
+
+void HandlesKategori::CanvasResized(engine::Vec2) {
+    const engine::Object* kok = cerceveTransform != nullptr ? cerceveTransform->Parent() : nullptr;
+    const bool genis = kok != nullptr && kok->size.x > kok->size.y;
+    if (duvarAlani_.x <= 0.0f || (genis == genisti_ && (!genis || kok->size.x == genisEn_))) return;
+    CerceveleriOlustur(gosterilen);
 }
 
 void HandlesKategori::DestroyCerceveler() {

@@ -55,6 +55,8 @@ public:
 
     // Finds the curtain and the effect player.
     void Created() override;
+    // A wide screen hangs the room anew across its width (and an upright one as drawn).
+    void CanvasResized(engine::Vec2 size) override;
     // Opens the curtain, binds the buttons, builds the start page, formats the title; the back key
     // leaves for the main menu (an open viewer takes it first and closes).
     void Started() override;
@@ -75,6 +77,9 @@ public:
 
 private:
     Kategori gosterilen = Kategori::HAYVAN;
+    engine::Vec2 duvarAlani_;  // the wall area as the scene drew it (design pixels)
+    bool genisti_ = false;     // the room was last hung for a wide screen
+    float genisEn_ = 0.0f;     // of this width
     bool cikiliyor = false;  // the way back to the main menu has begun
 
     void BaslangicSayfasi();

@@ -31,19 +31,33 @@ float GridUstBosluk(float h, float w, int n) {
     return (h / w > sergi::UZUN_EKRAN_ORANI && n < sergi::AZ_CERCEVE) ? sergi::UZUN_EKRAN_BOSLUK : 0.0f;
 }
 
-DuvarDuzeni DuvarDuzeniOf(int n, int sutun, engine::Vec2 alan, float ustBosluk, engine::Vec2 dogalHucre) {
+DuvarDuzeni DuvarDuzeniOf(int n, int sutun, engine::Vec2 alan, float ustBosluk, engine::Vec2 dogalHucre,
+                          float enBuyuk) {
     DuvarDuzeni duzen;
     duzen.hucre = dogalHucre;
     if (n <= 0 || sutun <= 0 || dogalHucre.x <= 0.0f || dogalHucre.y <= 0.0f) return duzen;
     const int satir = (n + sutun - 1) / sutun;
     const int kolon = std::min(n, sutun);
     const float yukseklik = std::max(0.0f, alan.y - ustBosluk);
-    duzen.olcek = std::min({1.0f, alan.x / (static_cast<float>(kolon) * dogalHucre.x),
+    duzen.olcek = std::min({std::max(1.0f, enBuyuk), alan.x / (static_cast<float>(kolon) * dogalHucre.x),
                             yukseklik / (static_cast<float>(satir) * dogalHucre.y)});
     if (duzen.olcek <= 0.0f) duzen.olcek = 1.0f;
     // Rows that leave room to spare spread evenly over the height.
     duzen.hucre.y = std::max(dogalHucre.y, yukseklik / (static_cast<float>(satir) * duzen.olcek));
     return duzen;
+}
+
+int EnIyiSutun(int n, engine::Vec2 alan, engine::Vec2 dogalHucre, float enBuyuk) {
+    int enIyi = 1;
+    float olcek = -1.0f;
+    for (int sutun = 1; sutun <= std::max(1, n); ++sutun) {
+        const float o = DuvarDuzeniOf(n, sutun, alan, 0.0f, dogalHucre, enBuyuk).olcek;
+        if (o > olcek + 1e-4f) {
+            olcek = o;
+            enIyi = sutun;
+        }
+    }
+    return enIyi;
 }
 
 engine::Vec2 OkunurBoyut(engine::Vec2 dogal) {

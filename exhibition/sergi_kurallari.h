@@ -52,8 +52,11 @@ SergiOdasi SergiOdasiOf(Kategori kategori);
 // Top inset of the frame grid for a display of h by w and a room of n frames: 100 or 0.
 float GridUstBosluk(float h, float w, int n);
 // The hanging of n frames in sutun columns over a wall area, below a top inset, for a natural cell
-// of a frame and its margins.
-DuvarDuzeni DuvarDuzeniOf(int n, int sutun, engine::Vec2 alan, float ustBosluk, engine::Vec2 dogalHucre);
+// of a frame and its margins; the frames grow up to enBuyuk times their natural size (1: never).
+DuvarDuzeni DuvarDuzeniOf(int n, int sutun, engine::Vec2 alan, float ustBosluk, engine::Vec2 dogalHucre,
+                          float enBuyuk = 1.0f);
+// The columns that hang n frames largest over a wall area (a wide wall: fewer rows, larger frames).
+int EnIyiSutun(int n, engine::Vec2 alan, engine::Vec2 dogalHucre, float enBuyuk);
 // The size a painting is shown at: its native size, grown by 10 % steps while 750 wide or less.
 engine::Vec2 OkunurBoyut(engine::Vec2 dogal);
 // Where a dragged picture stands: its start plus the finger's travel times the speed.

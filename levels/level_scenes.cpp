@@ -2,6 +2,7 @@
 // tabs) and the registration of the category chooser's template.
 #include "levels/level_scenes.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -129,6 +130,82 @@ void Sekmeler(engine::Object* canvas, CanvasBolumSecimYoneticisi* ekran) {
     ekran->btnZor = sekmeler[2];
 }
 
+// Where the grid and the page arrows go on a canvas of any shape. Upright the grid is three tiles
+// wide as drawn; on a wide canvas it is six tiles wide (the same twelve tiles of a page in two
+// rows), as large as the room between the header and the page row allows, with the page arrows
+// beside it.
+class SeciciDuzeni : public engine::Component {
+public:
+    engine::Object* grid = nullptr;
+    engine::Object* geri = nullptr;
+    engine::Object* ileri = nullptr;
+    static constexpr int YATAY_SUTUN = 6;
+    // The room the grid has on a wide canvas, between the header and the page row, and the
+    // space the arrows keep beside it (design pixels).
+    static constexpr float UST = 740.0f;
+    static constexpr float ALT = -640.0f;
+    static constexpr float OK_PAYI = 220.0f;
+
+    // Takes the pieces as drawn (the scene builder calls it before anything moved them).
+    void Kur() {
+        for (engine::Object* o : {grid, geri, ileri}) {
+            if (o != nullptr && o->GetComponent<engine::Anchor>() == nullptr) o->AddComponent<engine::Anchor>();
+        }
+        gridBoyu_ = grid->size;
+        gridY_ = grid->localPosition.y;
+        geriKonum_ = geri->localPosition;
+        ileriKonum_ = ileri->localPosition;
+        hazir_ = true;
+    }
+    void Started() override { Uygula(); }
+    void LateUpdate() override {
+        if (!(GetObject().size == uygulanan_)) Uygula();
+    }
+    void CanvasResized(engine::Vec2) override { Uygula(); }
+
+private:
+    void Uygula() {
+        if (!hazir_) return;
+        const engine::Vec2 alan = GetObject().size;
+        uygulanan_ = alan;
+        auto* layout = grid->GetComponent<engine::GridLayout>();
+        if (layout == nullptr) return;
+        const float ustKayma = (alan.y - engine::DESIGN_LONG_SIDE) * 0.5f;
+        if (alan.x <= alan.y) {
+            layout->columns = GRID_SUTUN;
+            grid->size = gridBoyu_;
+            grid->localScale = {1.0f, 1.0f, 1.0f};
+            grid->localPosition.y = gridY_;
+            geri->localPosition = geriKonum_;
+            ileri->localPosition = ileriKonum_;
+            geri->localPosition.y -= ustKayma;  // the page row keeps to the bottom edge
+            ileri->localPosition.y -= ustKayma;
+            return;
+        }
+        layout->columns = YATAY_SUTUN;
+        const engine::Vec2 hucre = layout->cellSize;
+        const engine::Vec2 aralik{layout->spacing.x, layout->spacing.y * 3.0f};
+        const int satir = (GRID_SUTUN * 4 + YATAY_SUTUN - 1) / YATAY_SUTUN;
+        const engine::Vec2 izgara{YATAY_SUTUN * hucre.x + (YATAY_SUTUN - 1) * aralik.x,
+                                  satir * hucre.y + (satir - 1) * aralik.y};
+        const float odaW = std::min(alan.x, 2.0f * engine::DESIGN_LONG_SIDE) - 2.0f * OK_PAYI;
+        const float odaH = UST - ALT;
+        const float olcek = std::clamp(std::min(odaW / izgara.x, odaH / izgara.y), 0.3f, 1.6f);
+        grid->size = izgara;
+        grid->localScale = {olcek, olcek, 1.0f};
+        grid->localPosition.y = (UST + ALT) * 0.5f;
+        const float yan = izgara.x * olcek * 0.5f + OK_PAYI * 0.5f;
+        geri->localPosition = {-yan, grid->localPosition.y, geriKonum_.z};
+        ileri->localPosition = {yan, grid->localPosition.y, ileriKonum_.z};
+    }
+
+    bool hazir_ = false;
+    engine::Vec2 uygulanan_;
+    engine::Vec2 gridBoyu_;
+    float gridY_ = 0.0f;
+    engine::Vec3 geriKonum_, ileriKonum_;
+};
+
 }  // namespace
 
 void BuildLevelSelectScene(engine::World& world, Zorluk zorluk) {
@@ -144,6 +221,11 @@ void BuildLevelSelectScene(engine::World& world, Zorluk zorluk) {
     Izgara(canvas, ekran);
     SayfaSirasi(canvas, ekran);
     Sekmeler(canvas, ekran);
+    auto* duzen = canvas->AddComponent<SeciciDuzeni>();
+    duzen->grid = ekran->gridLayout;
+    duzen->geri = &ekran->btnGeri->GetObject();
+    duzen->ileri = &ekran->btnIleri->GetObject();
+    duzen->Kur();
 }
 
 void RegisterLevelTemplates(engine::Resources& resources) {

@@ -80,18 +80,15 @@ tap btnMenu
 wait 2
 tap btnAnaMenu
 wait 2
+back
+wait 1
 tap btnSergi
 wait 2
 screenshot $dir/14-gallery.png
 tap btnManzara
-wait 1
-screenshot $dir/15-gallery-landscapes.png
-tap Cerceve
 wait 1.5
-screenshot $dir/16-viewer.png
-back
-wait 1
-back
+screenshot $dir/15-gallery-landscapes.png
+tap btnCikis
 wait 2
 tap btnAyarlar
 wait 1.5
@@ -105,6 +102,22 @@ tap btnHakkimizda
 wait 1
 screenshot $dir/19-about.png
 SCRIPT
+  # The full-size viewer, from a gallery that has a painting.
+  cat > "$dir/viewer.txt" <<SCRIPT
+store set "hangi dil" text $lang
+store set Koleksiyon-MANZARAKOLAY1 text buluntu
+wait 4.5
+tap btnAnladim
+wait 1
+tap btnSergi
+wait 2
+tap btnManzara
+wait 1.5
+tap Cerceveler/0
+wait 1.5
+screenshot $dir/16-viewer.png
+SCRIPT
   "$game" --headless --data-dir "$dir/data" --seed 3 --window "$size" --script "$dir/script.txt" > "$dir/log.txt" 2>&1 || true
+  "$game" --headless --data-dir "$dir/data2" --seed 3 --window "$size" --script "$dir/viewer.txt" >> "$dir/log.txt" 2>&1 || true
   grep -i "fail\|cannot\|error" "$dir/log.txt" | head -5 || true
 done
