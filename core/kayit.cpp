@@ -98,18 +98,19 @@ void KayitOyun::SetKacinciBolum(Zorluk zorluk, Kategori kategori, int hangiBolum
     }
 }
 
-int KayitOyun::GetRekorSure(Zorluk zorluk, Kategori kategori, int bolum) {
+int KayitOyun::GetRekorSure(Zorluk zorluk, Kategori kategori, int bolum, bool rahat) {
     // Only a positive whole number of seconds is a record; anything else reads as none.
-    const std::optional<int32_t> stored = StoredInt(Donustur::DoKey(REKOR_SURE, zorluk, kategori, bolum));
+    const std::optional<int32_t> stored =
+        StoredInt(Donustur::DoKey(rahat ? REKOR_SURE_RAHAT : REKOR_SURE, zorluk, kategori, bolum));
     return stored && *stored > 0 ? *stored : 0;
 }
 
-void KayitOyun::SetRekorSure(Zorluk zorluk, Kategori kategori, int bolum, int sure) {
+void KayitOyun::SetRekorSure(Zorluk zorluk, Kategori kategori, int bolum, int sure, bool rahat) {
     // A time that rounds to 0 (or less) is no record, and must not block the later ones.
     if (sure <= 0) return;
-    const int rekor = GetRekorSure(zorluk, kategori, bolum);
+    const int rekor = GetRekorSure(zorluk, kategori, bolum, rahat);
     if (rekor == 0 || sure < rekor) {
-        Depo().SetInt(Donustur::DoKey(REKOR_SURE, zorluk, kategori, bolum), sure,
+        Depo().SetInt(Donustur::DoKey(rahat ? REKOR_SURE_RAHAT : REKOR_SURE, zorluk, kategori, bolum), sure,
                       engine::Store::Merge::KeepLowerPositive);
     }
 }
@@ -148,23 +149,24 @@ int KayitOyun::GetSayiToplamKategoriResim(Kategori kategori) {
     return 0;
 }
 
-int KayitYildizSayisi::GetRekorYildiz(Zorluk zorluk, Kategori kategori, int bolum) {
-    const std::optional<int32_t> stored = StoredInt(Donustur::DoKey(REKOR_YILDIZ, zorluk, kategori, bolum));
+int KayitYildizSayisi::GetRekorYildiz(Zorluk zorluk, Kategori kategori, int bolum, bool rahat) {
+    const std::optional<int32_t> stored =
+        StoredInt(Donustur::DoKey(rahat ? REKOR_YILDIZ_RAHAT : REKOR_YILDIZ, zorluk, kategori, bolum));
     return stored ? std::clamp<int32_t>(*stored, 0, EN_COK_YILDIZ) : 0;
 }
 
-void KayitYildizSayisi::SetRekorYildiz(Zorluk zorluk, Kategori kategori, int bolum, int yildiz) {
-    const std::string key = Donustur::DoKey(REKOR_YILDIZ, zorluk, kategori, bolum);
-    if (!Depo().HasKey(key) || GetRekorYildiz(zorluk, kategori, bolum) < yildiz) {
+void KayitYildizSayisi::SetRekorYildiz(Zorluk zorluk, Kategori kategori, int bolum, int yildiz, bool rahat) {
+    const std::string key = Donustur::DoKey(rahat ? REKOR_YILDIZ_RAHAT : REKOR_YILDIZ, zorluk, kategori, bolum);
+    if (!Depo().HasKey(key) || GetRekorYildiz(zorluk, kategori, bolum, rahat) < yildiz) {
         Depo().SetInt(key, yildiz, engine::Store::Merge::KeepHigher);
     }
 }
 
-int KayitYildizSayisi::GetToplananYildizSayisi(Zorluk zorluk, Kategori kategori) {
+int KayitYildizSayisi::GetToplananYildizSayisi(Zorluk zorluk, Kategori kategori, bool rahat) {
     // Each count reads within 0..3, so the sum stays small; it stops at the first level without stars.
     int64_t toplam = 0;
     for (int bolum = 1; bolum < std::numeric_limits<int>::max(); ++bolum) {
-        const int yildiz = GetRekorYildiz(zorluk, kategori, bolum);
+        const int yildiz = GetRekorYildiz(zorluk, kategori, bolum, rahat);
         if (yildiz == 0) break;
         toplam += yildiz;
     }
@@ -182,6 +184,16 @@ float KayitAyarlar::GetMuzikDerecesi() { return LevelOrStoreDefault(MUZIK_DERECE
 void KayitAyarlar::SetMuziksDerecesi(float derece) {
     if (IsLevel(derece)) Depo().SetFloat(MUZIK_DERECESI, derece);
 }
+
+bool KayitAyarlar::GetRahatSure() { return Depo().GetInt(RAHAT_SURE) == 1; }
+
+void KayitAyarlar::SetRahatSure(bool acik) { Depo().SetInt(RAHAT_SURE, acik ? 1 : 0); }
+
+bool KayitAyarlar::RahatMi(Zorluk zorluk) { return zorluk != Zorluk::KOLAY && GetRahatSure(); }
+
+bool KayitAyarlar::GetSakinHareket() { return Depo().GetInt(SAKIN_HAREKET) == 1; }
+
+void KayitAyarlar::SetSakinHareket(bool acik) { Depo().SetInt(SAKIN_HAREKET, acik ? 1 : 0); }
 
 bool KayitUI::GetKategoriAcikMi() { return Depo().GetInt(KATEGORI) == 1; }
 

@@ -16,6 +16,8 @@ public:
     static constexpr const char* KACINCI_SAYFA = "KacinciSayfa-";
     static constexpr const char* KACINCI_BOLUM = "KacinciBolum-";
     static constexpr const char* REKOR_SURE = "RekorSure-";
+    // Best times made with relaxed time on a normal or hard level, kept apart from the others.
+    static constexpr const char* REKOR_SURE_RAHAT = "RekorSureRahat-";
     static constexpr const char* ILK_ACILIS = "ilk açılış";
     static constexpr const char* ILK_ACILIS2 = "ilk açılış2";
     static constexpr const char* HANGI_DIL = "hangi dil";
@@ -46,11 +48,12 @@ public:
     static void SetKacinciBolum(Zorluk zorluk, Kategori kategori, int hangiBolum);
 
     // Best (lowest) time of a level in whole seconds; 0 when there is none (a stored value that is
-    // not a positive integer is none).
-    static int GetRekorSure(Zorluk zorluk, Kategori kategori, int bolum);
+    // not a positive integer is none). rahat reads the relaxed-time records instead.
+    static int GetRekorSure(Zorluk zorluk, Kategori kategori, int bolum, bool rahat = false);
     // Stores a positive time when there is no record yet or it beats the record strictly; the
-    // better of this and a record another copy saved meanwhile stays.
-    static void SetRekorSure(Zorluk zorluk, Kategori kategori, int bolum, int sure);
+    // better of this and a record another copy saved meanwhile stays. rahat writes the
+    // relaxed-time records.
+    static void SetRekorSure(Zorluk zorluk, Kategori kategori, int bolum, int sure, bool rahat = false);
 
     // True exactly once per install (and once after each erase): reading marks it seen.
     static bool IsIlkAcilis();
@@ -70,15 +73,18 @@ public:
 class KayitYildizSayisi {
 public:
     static constexpr const char* REKOR_YILDIZ = "RekorYildiz-";
+    // Best stars made with relaxed time on a normal or hard level, kept apart from the others.
+    static constexpr const char* REKOR_YILDIZ_RAHAT = "RekorYildizRahat-";
 
     static constexpr int EN_COK_YILDIZ = 3;
 
     // Best star count of a level, 1..3; 0 when never finished; stored values read within 0..3.
-    static int GetRekorYildiz(Zorluk zorluk, Kategori kategori, int bolum);
+    // rahat reads the relaxed-time stars instead.
+    static int GetRekorYildiz(Zorluk zorluk, Kategori kategori, int bolum, bool rahat = false);
     // Stores the stars when there is no record yet or they beat the record strictly.
-    static void SetRekorYildiz(Zorluk zorluk, Kategori kategori, int bolum, int yildiz);
+    static void SetRekorYildiz(Zorluk zorluk, Kategori kategori, int bolum, int yildiz, bool rahat = false);
     // Sum of best stars of levels 1, 2, ... up to (not including) the first level without stars.
-    static int GetToplananYildizSayisi(Zorluk zorluk, Kategori kategori);
+    static int GetToplananYildizSayisi(Zorluk zorluk, Kategori kategori, bool rahat = false);
 };
 
 // Sound-effect and music levels.
@@ -96,6 +102,24 @@ public:
     static float GetMuzikDerecesi();
     // Stores a level in 0..1 (ends included); anything else is ignored, not clamped.
     static void SetMuziksDerecesi(float derece);
+
+    static constexpr const char* RAHAT_SURE = "RahatSure";
+    static constexpr const char* SAKIN_HAREKET = "SakinHareket";
+
+    // Relaxed time: normal and hard levels get half as much time again and a preview that grows
+    // with the board. True exactly when the stored flag is 1 (absent: off).
+    static bool GetRahatSure();
+    // Stores 1 or 0.
+    static void SetRahatSure(bool acik);
+    // Whether a level of this difficulty is played, and recorded, with relaxed time: the setting
+    // is on and the level is not easy (easy levels are the same either way).
+    static bool RahatMi(Zorluk zorluk);
+
+    // Calm motion chosen in the settings: true exactly when the stored flag is 1 (absent: off).
+    // The system's own reduced-motion request is read by the platform layer, not stored here.
+    static bool GetSakinHareket();
+    // Stores 1 or 0.
+    static void SetSakinHareket(bool acik);
 };
 
 // Screen state: whether the category chooser reopens, and the exhibition room last chosen.

@@ -76,7 +76,11 @@ void CanvasUI::SetZaman(float sureEkle) {
     sure += sureEkle;
     sureToplam += sureEkle;
     YaziyiYaz();
-    if (besSaniye != nullptr && nokta != nullptr) GetWorld().Instantiate(*besSaniye, nokta);
+    if (besSaniye == nullptr || nokta == nullptr) return;
+    engine::Object* rozet = GetWorld().Instantiate(*besSaniye, nokta);
+    // The badge says what was added (relaxed time adds more than the usual five seconds).
+    engine::Label* yazi = rozet != nullptr ? rozet->GetComponentInChildren<engine::Label>(true) : nullptr;
+    if (yazi != nullptr) yazi->text = "+" + SayiBicimi::Ondalik(sureEkle, dil);
 }
 
 void CanvasUI::SetZamanDuraklat(bool oyunDurakladi) { zamanCalisiyor = !oyunDurakladi; }

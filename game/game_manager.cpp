@@ -39,6 +39,8 @@ void GameManager::Created() {
     mevcutKategori = KayitOyun::GetOyunKategori();
     mevcutBolum = GetWorld().ActiveSceneIndex();
     toplamKartSayisi = static_cast<int>(GetAllCards().size());
+    rahat = KayitAyarlar::RahatMi(mevcutZorluk);
+    onizlemeSuresi = kurallar::OnizlemeSuresi(toplamKartSayisi, rahat);
     GetKartBoyutu();
 }
 
@@ -78,7 +80,7 @@ void GameManager::CheckKartCifti(Kart* kart) {
             StartRoutine(CorKazandin());
             return;
         }
-        if (kurallar::BonusVarMi(mevcutZorluk, false) && canvasUI != nullptr) canvasUI->SetZaman(kurallar::BONUS_SURE);
+        if (kurallar::BonusVarMi(mevcutZorluk, false) && canvasUI != nullptr) canvasUI->SetZaman(kurallar::BonusSuresi(rahat));
         return;
     }
     StartRoutine(CorCheckKartCifti(engine::Ref<Kart>(ilk), engine::Ref<Kart>(kart)));
@@ -147,7 +149,7 @@ engine::Routine GameManager::CorKazandin() {
     // else can happen (a kill leaves the level either not won or wholly won).
     const int tubeGore = canvasUI != nullptr ? canvasUI->GetTubeRengineGoreYildiz() : 1;
     const int yildiz = HesaplaYildiz(mevcutZorluk, g, toplamKartSayisi, tubeGore);
-    const KazanmaKaydi kayit = KazanmayiKaydet(mevcutZorluk, mevcutKategori, mevcutBolum, g, yildiz);
+    const KazanmaKaydi kayit = KazanmayiKaydet(mevcutZorluk, mevcutKategori, mevcutBolum, g, yildiz, rahat);
     const bool tabloBulundu = kayit.tabloBulundu;
     const bool rekorVarMi = kayit.rekorVarMi;
 
@@ -166,7 +168,7 @@ engine::Routine GameManager::CorKazandin() {
     if (bulundu != nullptr && kutu != nullptr) bulundu->SetKoleksiyonSprite(kutu->GetResim(mevcutBolum - 1));
 }
 
-KazanmaKaydi KazanmayiKaydet(Zorluk zorluk, Kategori kategori, int bolum, float gecenSure, int yildiz) {
+KazanmaKaydi KazanmayiKaydet(Zorluk zorluk, Kategori kategori, int bolum, float gecenSure, int yildiz, bool rahat) {
     engine::Store::Transaction islem(engine::GameStore());
     KazanmaKaydi kayit;
     KayitOyun::SetKacinciBolum(zorluk, kategori, bolum + 1);
@@ -175,10 +177,11 @@ KazanmaKaydi KazanmayiKaydet(Zorluk zorluk, Kategori kategori, int bolum, float 
         KoleksiyonVarMi::SetKoleksiyonSimdiBulundu(kategori, zorluk, bolum);
         kayit.tabloBulundu = true;
     }
-    const int rekor = KayitOyun::GetRekorSure(zorluk, kategori, bolum);
-    KayitOyun::SetRekorSure(zorluk, kategori, bolum, engine::RoundHalfEven(gecenSure));
+    // A relaxed-time win is measured against relaxed-time records only, so that both stay fair.
+    const int rekor = KayitOyun::GetRekorSure(zorluk, kategori, bolum, rahat);
+    KayitOyun::SetRekorSure(zorluk, kategori, bolum, engine::RoundHalfEven(gecenSure), rahat);
     kayit.rekorVarMi = kurallar::RekorMu(gecenSure, rekor);
-    KayitYildizSayisi::SetRekorYildiz(zorluk, kategori, bolum, yildiz);
+    KayitYildizSayisi::SetRekorYildiz(zorluk, kategori, bolum, yildiz, rahat);
     return kayit;
 }
 
@@ -232,15 +235,15 @@ void GameManager::EkleKartlar(int sayiKart) {
         kart->SetKart(resim);
     }
 
-    if (canvasUI != nullptr) canvasUI->SetZaman(true, "-", kurallar::ONIZLEME_SURESI);
+    if (canvasUI != nullptr) canvasUI->SetZaman(true, "-", onizlemeSuresi);
     ilk5SaniyeCalisiyor = true;
 }
 
 void GameManager::Baslangic5Saniye() {
     if (oyunBasladi || !ilk5SaniyeCalisiyor || canvasUI == nullptr) return;
     const float gecen = canvasUI->GetGecenSure();
-    canvasUI->TubeHareket(kurallar::OnizlemeYuzdesi(gecen));
-    if (!kurallar::OnizlemeBitti(gecen)) return;
+    canvasUI->TubeHareket(kurallar::OnizlemeYuzdesi(gecen, onizlemeSuresi));
+    if (!kurallar::OnizlemeBitti(gecen, onizlemeSuresi)) return;
     oyunBasladi = true;
     for (Kart* kart : GetAllCards()) kart->StartGame();
     SesCal(1);
@@ -261,7 +264,7 @@ bool GameManager::CheckOyunBitti() const {
 // ---------------------------------------------------------------- clock and outcome
 
 void GameManager::ZamanAyarlari() {
-    const kurallar::ZamanAyari ayar = kurallar::LevelZamani(mevcutZorluk);
+    const kurallar::ZamanAyari ayar = kurallar::LevelZamani(mevcutZorluk, rahat);
     if (!ayar.gecerli) {
         engine::Log("Error");
         return;

@@ -27,7 +27,9 @@ struct KazanmaKaydi {
 
 // Saves a won level in one transaction: the next level unlocked, the painting found (when the level
 // awards one not found yet), the best time (rounded) and the best stars.
-KazanmaKaydi KazanmayiKaydet(Zorluk zorluk, Kategori kategori, int bolum, float gecenSure, int yildiz);
+// rahat: the level was played with relaxed time, whose records are kept apart.
+KazanmaKaydi KazanmayiKaydet(Zorluk zorluk, Kategori kategori, int bolum, float gecenSure, int yildiz,
+                             bool rahat = false);
 
 class GameManager : public engine::Component {
 public:
@@ -63,6 +65,10 @@ public:
     Zorluk mevcutZorluk = Zorluk::KOLAY;
     Kategori mevcutKategori = Kategori::MANZARA;
     int mevcutBolum = 0;
+    // The level runs with relaxed time (the setting is on and the level is not easy).
+    bool rahat = false;
+    // Seconds of this board's preview.
+    float onizlemeSuresi = kurallar::ONIZLEME_SURESI;
 
     // Finds the effect player, reads the level, counts the authored cards and takes their scale.
     void Created() override;

@@ -28,18 +28,32 @@ std::vector<const engine::Picture*> Yerlestir(std::vector<const engine::Picture*
     return kartlar;
 }
 
-float OnizlemeYuzdesi(float gecenSure) { return static_cast<float>(engine::RoundHalfEven(gecenSure)) / 4.5f * 100.0f; }
+float OnizlemeSuresi(int sayiKart, bool rahat) {
+    if (!rahat || sayiKart <= RAHAT_ONIZLEME_KART) return ONIZLEME_SURESI;
+    const float sure = ONIZLEME_SURESI + static_cast<float>(sayiKart - RAHAT_ONIZLEME_KART) * RAHAT_ONIZLEME_KART_BASI;
+    return std::min(sure, RAHAT_ONIZLEME_EN_COK);
+}
 
-bool OnizlemeBitti(float gecenSure) { return engine::RoundHalfEven(gecenSure) >= 5; }
+float OnizlemeYuzdesi(float gecenSure, float onizleme) {
+    return static_cast<float>(engine::RoundHalfEven(gecenSure)) / (onizleme - 0.5f) * 100.0f;
+}
 
-ZamanAyari LevelZamani(Zorluk zorluk) {
+bool OnizlemeBitti(float gecenSure, float onizleme) {
+    // For whole-second previews this is the rounding rule: 4.5 rounds to 4, anything above to 5.
+    return gecenSure > onizleme - 0.5f;
+}
+
+ZamanAyari LevelZamani(Zorluk zorluk, bool rahat) {
+    const float carpan = rahat ? RAHAT_CARPAN : 1.0f;
     switch (zorluk) {
-        case Zorluk::ZOR: return {true, "-", 5.0f};
-        case Zorluk::NORMAL: return {true, "-", 30.0f};
+        case Zorluk::ZOR: return {true, "-", 5.0f * carpan};
+        case Zorluk::NORMAL: return {true, "-", 30.0f * carpan};
         case Zorluk::KOLAY: return {true, "+", 0.0f};
     }
     return {};
 }
+
+float BonusSuresi(bool rahat) { return rahat ? BONUS_SURE * RAHAT_CARPAN : BONUS_SURE; }
 
 bool BonusVarMi(Zorluk zorluk, bool sonCift) {
     return !sonCift && (zorluk == Zorluk::NORMAL || zorluk == Zorluk::ZOR);

@@ -37,10 +37,20 @@ std::vector<const engine::Picture*> Yerlestir(std::vector<const engine::Picture*
 
 // Seconds the preview lasts as the gauge counts it down.
 inline constexpr float ONIZLEME_SURESI = 5.0f;
-// The preview's bar: whole elapsed seconds (halves to even) over 4.5, in percent.
-float OnizlemeYuzdesi(float gecenSure);
-// True once the elapsed preview time rounds (halves to even) to 5 or more: past 4.5 s.
-bool OnizlemeBitti(float gecenSure);
+// With relaxed time the preview grows with the board: 5 s up to this many cards, then this much
+// per further card, up to the longest preview.
+inline constexpr int RAHAT_ONIZLEME_KART = 12;
+inline constexpr float RAHAT_ONIZLEME_KART_BASI = 0.25f;
+inline constexpr float RAHAT_ONIZLEME_EN_COK = 12.0f;
+// The preview of a board of sayiKart cards: 5 s, or with relaxed time 5 s plus 0.25 s per card
+// beyond 12, at most 12 s.
+float OnizlemeSuresi(int sayiKart, bool rahat);
+// The preview's bar: whole elapsed seconds (halves to even) over the preview less half a second
+// (4.5 for the usual 5 s), in percent.
+float OnizlemeYuzdesi(float gecenSure, float onizleme = ONIZLEME_SURESI);
+// True once the elapsed preview time is past the preview less half a second (the usual 5 s
+// preview ends when the elapsed time rounds, halves to even, to 5).
+bool OnizlemeBitti(float gecenSure, float onizleme = ONIZLEME_SURESI);
 
 // ---- the clock of the level ----
 
@@ -50,10 +60,15 @@ struct ZamanAyari {
     std::string yon = "-";     // "+" counts up, "-" down
     float sure = 0.0f;         // start value in seconds
 };
-// Hard: down from 5; normal: down from 30; easy: up from 0.
-ZamanAyari LevelZamani(Zorluk zorluk);
+// Relaxed time gives normal and hard levels this much of their time (start and bonuses).
+inline constexpr float RAHAT_CARPAN = 1.5f;
+// Hard: down from 5; normal: down from 30; easy: up from 0. With relaxed time normal and hard
+// start from half as much again (45 and 7.5); easy is unchanged.
+ZamanAyari LevelZamani(Zorluk zorluk, bool rahat = false);
 // Seconds a found pair adds on normal and hard levels.
 inline constexpr float BONUS_SURE = 5.0f;
+// The bonus of a found pair: 5 s, half as much again with relaxed time.
+float BonusSuresi(bool rahat);
 // True when a found pair that does not finish the level adds time (normal and hard only).
 bool BonusVarMi(Zorluk zorluk, bool sonCift);
 // True when a running countdown has run out: the remaining time rounds (halves to even) to 0 or less.

@@ -89,7 +89,8 @@ void CanvasBolumSecimYoneticisi::Started() {
     AtaButonlaraHandle();
     SayfaDegistir(_kacSayfa, _kacinciSayfa);
     SetYildizSayilari(YILDIZ_BASINA_BOLUM * resimSayisi - YILDIZ_BASINA_BOLUM,
-                      KayitYildizSayisi::GetToplananYildizSayisi(_mevcutZorluk, _mevcutKategori));
+                      KayitYildizSayisi::GetToplananYildizSayisi(_mevcutZorluk, _mevcutKategori,
+                                                                KayitAyarlar::RahatMi(_mevcutZorluk)));
     DilleriAta(_mevcutZorluk);
     SekmeyiIsaretle(_mevcutZorluk);
     SetTablolar(_kacinciSayfa, _mevcutKategori, _mevcutZorluk);
@@ -239,8 +240,11 @@ void CanvasBolumSecimYoneticisi::SetTablolar(int kacinciSayfa, Kategori hangiKat
                             !KoleksiyonVarMi::GetKoleksiyonBulunduMu(hangiKategori, hangiZorluk, n);
         const engine::Picture* resim = myResimKutusu->GetResim(c);
         if (n <= acikBolum) {
-            t->SetTablo(n, isaret, resim, kacinciSayfa, KayitYildizSayisi::GetRekorYildiz(hangiZorluk, hangiKategori, n),
-                        KayitOyun::GetRekorSure(hangiZorluk, hangiKategori, n), true);
+            // With relaxed time on, the tiles show the relaxed-time records (kept apart from the others).
+            const bool rahat = KayitAyarlar::RahatMi(hangiZorluk);
+            t->SetTablo(n, isaret, resim, kacinciSayfa,
+                        KayitYildizSayisi::GetRekorYildiz(hangiZorluk, hangiKategori, n, rahat),
+                        KayitOyun::GetRekorSure(hangiZorluk, hangiKategori, n, rahat), true);
         } else {
             t->SetTablo(n, isaret, resim, kacinciSayfa, 0, 0, false);
         }

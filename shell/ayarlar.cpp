@@ -119,6 +119,27 @@ engine::Label* DereceKur(engine::Object* panel, const char* ad, float y) {
     return derece;
 }
 
+// An ease-of-play switch: a plate with its caption and, at its end, a box that is lit while on.
+constexpr engine::Vec2 ANAHTAR_BUTONU{400.0f, 116.0f};
+constexpr float ANAHTAR_LAMBA = 52.0f;
+constexpr engine::Color LAMBA_ACIK = engine::Color::Hex(0xFFD76A);
+constexpr engine::Color LAMBA_KAPALI = engine::Color::Hex(0x3A1A14);
+
+engine::Button* AnahtarKur(engine::Object* panel, const char* ad, engine::Vec3 konum, engine::Label** yazi,
+                           engine::Image** lamba) {
+    engine::Button* buton = g::GenisButon(panel, ad, konum, ANAHTAR_BUTONU);
+    engine::Object* obj = &buton->GetObject();
+    const float lambaX = ANAHTAR_BUTONU.x * 0.5f - 30.0f - ANAHTAR_LAMBA * 0.5f;
+    *yazi = g::YaziKur(obj, "Yazi", {-ANAHTAR_LAMBA * 0.5f - 8.0f, 4.0f, 0.0f},
+                       {ANAHTAR_BUTONU.x - ANAHTAR_LAMBA - 80.0f, ANAHTAR_BUTONU.y - 30.0f}, 1.0f, g::KREM);
+    // A box in a gilt rim: dark while off, bright gold while on.
+    g::DolguKur(obj, "LambaKenar", g::MAT_ALTIN, {lambaX, 2.0f, 0.0f}, {ANAHTAR_LAMBA + 10.0f, ANAHTAR_LAMBA + 10.0f})
+        ->raycastTarget = false;
+    *lamba = g::DolguKur(obj, "Lamba", LAMBA_KAPALI, {lambaX, 2.0f, 0.0f}, {ANAHTAR_LAMBA, ANAHTAR_LAMBA});
+    (*lamba)->raycastTarget = false;
+    return buton;
+}
+
 }  // namespace
 
 void CanvasAyarlar::Created() {
@@ -151,6 +172,23 @@ void CanvasAyarlar::HandleArb() { DilSecildi(btnArb, Diller::arp); }
 void CanvasAyarlar::HandleUkr() { DilSecildi(btnUkr, Diller::ua); }
 
 void CanvasAyarlar::HandleRu() { DilSecildi(btnRu, Diller::ru); }
+
+void CanvasAyarlar::HandleRahatSure() {
+    SesCal(EFEKT_DIL);
+    KayitAyarlar::SetRahatSure(!KayitAyarlar::GetRahatSure());
+    AnahtarlariGoster();
+}
+
+void CanvasAyarlar::HandleSakinHareket() {
+    SesCal(EFEKT_DIL);
+    KayitAyarlar::SetSakinHareket(!KayitAyarlar::GetSakinHareket());
+    AnahtarlariGoster();
+}
+
+void CanvasAyarlar::AnahtarlariGoster() {
+    if (imgRahatSure != nullptr) imgRahatSure->color = KayitAyarlar::GetRahatSure() ? LAMBA_ACIK : LAMBA_KAPALI;
+    if (imgSakinHareket != nullptr) imgSakinHareket->color = KayitAyarlar::GetSakinHareket() ? LAMBA_ACIK : LAMBA_KAPALI;
+}
 
 void CanvasAyarlar::HandlerSil() {
     if (SecimKilidi::VarMi(GetWorld()) || GetWorld().FindObjectOfType<CanvasUyariKutusuSil>() != nullptr) return;
@@ -201,6 +239,7 @@ void CanvasAyarlar::SliderAyariCek() {
     const float muzik = KayitAyarlar::GetMuzikDerecesi();
     if (sldMuzik != nullptr) sldMuzik->SetValueWithoutNotify(muzik);
     if (txtMuzikDerece != nullptr) txtMuzikDerece->text = YuzdeTam(muzik);
+    AnahtarlariGoster();
 }
 
 void CanvasAyarlar::ButtonaraHadlerAta() {
@@ -222,6 +261,8 @@ void CanvasAyarlar::ButtonaraHadlerAta() {
             yazi->text = engine::ShapeArabic(yazi->text, secenekler);
         }
     }
+    bagla(btnRahatSure, &CanvasAyarlar::HandleRahatSure);
+    bagla(btnSakinHareket, &CanvasAyarlar::HandleSakinHareket);
     bagla(btnSil, &CanvasAyarlar::HandlerSil);
     bagla(btnHakkimizda, &CanvasAyarlar::HandleHakkimizda);
     bagla(btnAnaMenu, &CanvasAyarlar::HandleAnaMenu);
@@ -242,10 +283,13 @@ void CanvasAyarlar::DilleriAta() {
     yaz(txtButtonSil, YAZI::Sil());
     yaz(txtButtonHakkimizda, YAZI::HAKKIMIZDA());
     yaz(txtButtonAnaMenu, YAZI::ANAMENU());
+    const Diller dil = KayitOyun::GetHangiDil();
+    yaz(txtRahatSure, YAZI::Tablodan("RahatSure", dil));
+    yaz(txtSakinHareket, YAZI::Tablodan("SakinHareket", dil));
     DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), YAZI_BOYUTU,
                             {txtHeaderAyarlar, txtHeaderSes, txtHeaderMuzik, txtHeaderDil, txtHeaderButunAyarlariSil,
-                             txtButtonSil, txtButtonHakkimizda, txtButtonAnaMenu, txtSesDerece, txtMuzikDerece});
-    const Diller dil = KayitOyun::GetHangiDil();
+                             txtButtonSil, txtButtonHakkimizda, txtButtonAnaMenu, txtSesDerece, txtMuzikDerece,
+                             txtRahatSure, txtSakinHareket});
     for (engine::Label* yuzde : GetObject().GetComponentsInChildren<engine::Label>(true)) {
         if (yuzde->GetObject().Name() != "Yuzde") continue;
         yuzde->text = SayiBicimi::YuzdeIsareti(dil);
@@ -366,10 +410,17 @@ void BuildSettingsScene(engine::World& world) {
     ayarlar->btnInd = DilButonuKur(panel, "btnInd", "Bahasa Indonesia", Fontlar::eng, {0.0f, sira(3), 0.0f});
     g::DolguKur(panel, "Cizgi2", g::MAT_ALTIN, {0.0f, -392.0f, 0.0f}, {840.0f, 5.0f});
 
-    // Erase everything.
+    // The ease-of-play switches, side by side.
+    ayarlar->btnRahatSure = AnahtarKur(panel, "btnRahatSure", {-DIL_SUTUN_X, -478.0f, 0.0f}, &ayarlar->txtRahatSure,
+                                       &ayarlar->imgRahatSure);
+    ayarlar->btnSakinHareket = AnahtarKur(panel, "btnSakinHareket", {DIL_SUTUN_X, -478.0f, 0.0f},
+                                          &ayarlar->txtSakinHareket, &ayarlar->imgSakinHareket);
+
+    // Erase everything: the warning at the left, its button at the right.
     ayarlar->txtHeaderButunAyarlariSil =
-        g::YaziKur(panel, "txtHeaderButunAyarlariSil", {0.0f, -462.0f, 0.0f}, {880.0f, 90.0f}, 1.2f);
-    ayarlar->btnSil = YaziliButon(panel, "btnSil", {0.0f, -592.0f, 0.0f}, {440.0f, 116.0f}, &ayarlar->txtButtonSil);
+        g::YaziKur(panel, "txtHeaderButunAyarlariSil", {-175.0f, -622.0f, 0.0f}, {500.0f, 120.0f}, 1.0f);
+    ayarlar->btnSil = YaziliButon(panel, "btnSil", {DIL_SUTUN_X + 20.0f, -622.0f, 0.0f}, {360.0f, 116.0f},
+                                  &ayarlar->txtButtonSil);
     ayarlar->btnSil->normalTint = SIL_TONU;
 
     // About and back to the main menu, under the panel.

@@ -32,6 +32,13 @@ public:
     engine::Button* btnArb = nullptr;
     engine::Button* btnUkr = nullptr;
     engine::Button* btnRu = nullptr;
+    // The two ease-of-play switches: relaxed time and calm motion, each with its lamp and caption.
+    engine::Button* btnRahatSure = nullptr;
+    engine::Button* btnSakinHareket = nullptr;
+    engine::Image* imgRahatSure = nullptr;
+    engine::Image* imgSakinHareket = nullptr;
+    engine::Label* txtRahatSure = nullptr;
+    engine::Label* txtSakinHareket = nullptr;
     // Erase, about, main menu.
     engine::Button* btnSil = nullptr;
     engine::Button* btnHakkimizda = nullptr;
@@ -72,6 +79,9 @@ public:
     void HandleArb();
     void HandleUkr();
     void HandleRu();
+    // Switches: turn the stored setting over, light or darken the lamp (effect 2).
+    void HandleRahatSure();
+    void HandleSakinHareket();
     // Erase (opens the confirmation), about (opens the about screen), main menu.
     void HandlerSil();
     void HandleHakkimizda();
@@ -100,6 +110,7 @@ private:
     void SeviyeDegisti(engine::Slider* slider, engine::Label* derece, void (*kaydet)(float));
     engine::Button* DilButonu(Diller dil) const;
     void SesCal(int hangi);
+    void AnahtarlariGoster();
 };
 
 // Builds the settings scene: the wall, the panel with the sliders, language buttons and buttons,
