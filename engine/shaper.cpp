@@ -1,9 +1,10 @@
-// Arabic shaping on FriBidi: contextual presentation forms and lam-alef ligatures, in display
-// order, line by line, for labels that draw their characters left to right.
+// The Arabic options on texts in reading order, and the bidi runs of a line (FriBidi), which the
+// renderer shapes one by one.
 #include "engine/shaper.h"
 
 #include <fribidi.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -11,19 +12,21 @@ namespace engine {
 namespace {
 
 constexpr char32_t REPLACEMENT = 0xFFFD;
-constexpr char32_t ZERO_WIDTH_NO_BREAK = 0xFEFF;  // the filler FriBidi leaves where a ligature ate a letter
 
-// Bytes that are not UTF-8 become U+FFFD, one per bad byte.
-std::vector<FriBidiChar> Decode(const std::string& text)
+// Bytes that are not UTF-8 become U+FFFD, one per bad byte. starts (when given) gets the byte
+// offset each code point begins at.
+std::vector<FriBidiChar> Decode(const std::string& text, std::vector<size_t>* starts = nullptr)
 {
     std::vector<FriBidiChar> out;
     out.reserve(text.size());
+    if (starts != nullptr) starts->clear();
     size_t i = 0;
     while (i < text.size()) {
         const unsigned char lead = static_cast<unsigned char>(text[i]);
         int extra = 0;
         char32_t code = 0;
         char32_t minimum = 0;
+        if (starts != nullptr) starts->push_back(i);
         if (lead < 0x80) {
             code = lead;
         } else if ((lead & 0xE0) == 0xC0) {
@@ -76,11 +79,6 @@ void Encode(char32_t c, std::string& out)
     }
 }
 
-bool IsVowelMark(FriBidiChar c)
-{
-    return (c >= 0x064B && c <= 0x065F) || c == 0x0670;
-}
-
 bool HasRightToLeftLetter(const std::vector<FriBidiChar>& text)
 {
     for (const FriBidiChar c : text) {
@@ -92,51 +90,10 @@ bool HasRightToLeftLetter(const std::vector<FriBidiChar>& text)
     return false;
 }
 
-// Joins, shapes and reorders one line whose base direction is right to left.
-std::vector<FriBidiChar> ShapeLine(const std::vector<FriBidiChar>& logical, bool combineVowelMarks)
-{
-    const FriBidiStrIndex length = static_cast<FriBidiStrIndex>(logical.size());
-    std::vector<FriBidiChar> visual = logical;
-    std::vector<FriBidiCharType> types(logical.size(), 0);
-    std::vector<FriBidiBracketType> brackets(logical.size(), 0);
-    std::vector<FriBidiLevel> levels(logical.size(), 0);
-    std::vector<FriBidiArabicProp> joining(logical.size(), 0);
-    std::vector<FriBidiStrIndex> map(logical.size(), 0);
-    for (FriBidiStrIndex i = 0; i < length; ++i) {
-        map[i] = i;
-    }
-
-    fribidi_get_bidi_types(logical.data(), length, types.data());
-    fribidi_get_bracket_types(logical.data(), length, types.data(), brackets.data());
-    FriBidiParType base = FRIBIDI_PAR_RTL;
-    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &base, levels.data()) == 0) {
-        return logical;  // only on allocation failure inside FriBidi
-    }
-    fribidi_get_joining_types(logical.data(), length, joining.data());
-    fribidi_join_arabic(types.data(), length, levels.data(), joining.data());
-
-    const FriBidiFlags shapeFlags = FRIBIDI_FLAG_SHAPE_MIRRORING | FRIBIDI_FLAG_SHAPE_ARAB_PRES | FRIBIDI_FLAG_SHAPE_ARAB_LIGA;
-    fribidi_shape(shapeFlags, levels.data(), length, joining.data(), visual.data());
-    // Without REORDER_NSM a reversed run puts each mark before its letter, i.e. on the neighbour.
-    const FriBidiFlags reorderFlags = combineVowelMarks ? FRIBIDI_FLAG_REORDER_NSM : 0;
-    if (fribidi_reorder_line(reorderFlags, types.data(), length, 0, base, levels.data(), visual.data(), map.data()) == 0) {
-        return logical;
-    }
-
-    std::vector<FriBidiChar> out;
-    out.reserve(visual.size());
-    for (FriBidiStrIndex i = 0; i < length; ++i) {
-        const bool filler = visual[i] == ZERO_WIDTH_NO_BREAK && logical[map[i]] != ZERO_WIDTH_NO_BREAK;
-        if (!filler) {
-            out.push_back(visual[i]);
-        }
-    }
-    return out;
-}
-
-// A line without right-to-left letters keeps its bytes (and its order); only the options that
-// change characters apply to it, so "80" still becomes Arabic-Indic digits.
-std::string FilterPlainLine(const std::string& line, const ArabicShapeOptions& options)
+// The options on a line in reading order: marks dropped when asked, digits made Arabic-Indic.
+// A line without right-to-left letters keeps its bytes otherwise (bad UTF-8 included), so "80"
+// still becomes Arabic-Indic digits.
+std::string ShapeOneLine(const std::string& line, const ArabicShapeOptions& options)
 {
     std::string out;
     out.reserve(line.size() * 2);
@@ -154,27 +111,6 @@ std::string FilterPlainLine(const std::string& line, const ArabicShapeOptions& o
             }
         }
         out += static_cast<char>(c);
-    }
-    return out;
-}
-
-std::string ShapeOneLine(const std::string& line, const ArabicShapeOptions& options)
-{
-    std::vector<FriBidiChar> text = Decode(line);
-    if (!HasRightToLeftLetter(text)) {
-        return FilterPlainLine(line, options);
-    }
-    if (!options.keepVowelMarks) {
-        std::erase_if(text, IsVowelMark);
-    }
-    text = ShapeLine(text, options.combineVowelMarks);
-    std::string out;
-    out.reserve(line.size() * 2);
-    for (FriBidiChar c : text) {
-        if (options.arabicIndicDigits && c >= '0' && c <= '9') {
-            c = 0x0660 + (c - '0');
-        }
-        Encode(c, out);
     }
     return out;
 }
@@ -205,6 +141,72 @@ std::string ShapeArabic(const std::string& utf8, const ArabicShapeOptions& optio
         start = newline + 1;
     }
     return out;
+}
+
+bool HasRightToLeft(const std::string& utf8)
+{
+    for (const unsigned char c : utf8) {
+        // Every right-to-left letter is encoded from U+0590 on: lead bytes 0xD6 and up.
+        if (c >= 0xD6) return HasRightToLeftLetter(Decode(utf8));
+    }
+    return false;
+}
+
+std::vector<BidiRun> VisualRuns(const std::string& line)
+{
+    std::vector<size_t> starts;
+    const std::vector<FriBidiChar> text = Decode(line, &starts);
+    if (text.empty()) return {};
+    if (!HasRightToLeftLetter(text)) return {BidiRun{line, false}};
+
+    const FriBidiStrIndex length = static_cast<FriBidiStrIndex>(text.size());
+    std::vector<FriBidiCharType> types(text.size(), 0);
+    std::vector<FriBidiBracketType> brackets(text.size(), 0);
+    std::vector<FriBidiLevel> levels(text.size(), 0);
+    fribidi_get_bidi_types(text.data(), length, types.data());
+    fribidi_get_bracket_types(text.data(), length, types.data(), brackets.data());
+    FriBidiParType base = FRIBIDI_PAR_RTL;
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &base, levels.data()) == 0) {
+        return {BidiRun{line, true}};  // only on allocation failure inside FriBidi
+    }
+
+    // Runs of one level in reading order, then the bidi algorithm's rule L2: from the highest level
+    // down to the lowest odd one, every sequence of runs at that level or above is reversed.
+    struct Span {
+        size_t from, to;  // code points [from, to)
+        FriBidiLevel level;
+    };
+    std::vector<Span> spans;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (spans.empty() || spans.back().level != levels[i]) spans.push_back({i, i, levels[i]});
+        spans.back().to = i + 1;
+    }
+    FriBidiLevel highest = 0, lowestOdd = 255;
+    for (const Span& span : spans) {
+        highest = std::max(highest, span.level);
+        if (span.level % 2 == 1) lowestOdd = std::min(lowestOdd, span.level);
+    }
+    for (int level = highest; level >= lowestOdd && level > 0; --level) {
+        for (size_t k = 0; k < spans.size();) {
+            if (spans[k].level < level) {
+                ++k;
+                continue;
+            }
+            size_t end = k;
+            while (end < spans.size() && spans[end].level >= level) ++end;
+            std::reverse(spans.begin() + static_cast<std::ptrdiff_t>(k), spans.begin() + static_cast<std::ptrdiff_t>(end));
+            k = end;
+        }
+    }
+
+    std::vector<BidiRun> runs;
+    runs.reserve(spans.size());
+    for (const Span& span : spans) {
+        const size_t byteFrom = starts[span.from];
+        const size_t byteTo = span.to < starts.size() ? starts[span.to] : line.size();
+        runs.push_back({line.substr(byteFrom, byteTo - byteFrom), span.level % 2 == 1});
+    }
+    return runs;
 }
 
 }  // namespace engine

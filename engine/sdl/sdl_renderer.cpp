@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/shaper.h"
 #include "engine/text_layout.h"
 
 namespace {
@@ -701,52 +702,127 @@ TTF_Font* SdlRenderer::OpenFont(const engine::Font& font, int nominalSize) {
     return opened;
 }
 
+namespace {
+
+// Decodes the code point at byte i and moves i past it.
+uint32_t NextCodePoint(const std::string& utf8, size_t& i) {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    uint32_t cp = extra == 3 ? (c & 0x07u) : extra == 2 ? (c & 0x0Fu) : extra == 1 ? (c & 0x1Fu) : c;
+    ++i;
+    for (int k = 0; k < extra && i < utf8.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3Fu);
+    return cp;
+}
+
+// Letters of the Latin alphabet (with their accents) and the ASCII digits: drawn in the Latin font.
+bool IsLatinLetterOrDigit(uint32_t cp) {
+    return (cp >= '0' && cp <= '9') || (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') ||
+           (cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7) || (cp >= 0x1E00 && cp <= 0x1EFF);
+}
+
+// ASCII signs between words and numbers ("/", ":", "%", "-"): they stay in the run they are in.
+bool IsAsciiSign(uint32_t cp) { return cp > ' ' && cp < 0x7F && !IsLatinLetterOrDigit(cp); }
+
+// The script of a run for the shaper: that of its first letter, "Zyyy" (common) when it has none.
+const char* ScriptOf(const std::string& utf8) {
+    for (size_t i = 0; i < utf8.size();) {
+        const uint32_t cp = NextCodePoint(utf8, i);
+        if ((cp >= 0x600 && cp <= 0x6FF) || (cp >= 0x750 && cp <= 0x77F) || (cp >= 0x8A0 && cp <= 0x8FF) ||
+            (cp >= 0xFB50 && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF)) {
+            if (cp >= 0x660 && cp <= 0x669) continue;  // Arabic-Indic digits belong to no script of their own
+            return "Arab";
+        }
+        if (cp >= 0x590 && cp <= 0x5FF) return "Hebr";
+        if (cp >= 0x400 && cp <= 0x52F) return "Cyrl";
+        if ((cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || (cp >= 0xC0 && cp <= 0x24F)) return "Latn";
+        if (cp >= 0x3041 && cp <= 0x309F) return "Hira";
+        if ((cp >= 0x30A0 && cp <= 0x30FF) || (cp >= 0x31F0 && cp <= 0x31FF)) return "Kana";
+        if ((cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0x4E00 && cp <= 0x9FFF)) return "Hani";
+    }
+    return "Zyyy";
+}
+
+std::string RunKey(const engine::Font& font, int size, const std::string& text, bool rightToLeft, const char* script) {
+    std::string key = TextKey(font, size, text);
+    key += rightToLeft ? "\n<" : "\n>";
+    key += script;
+    return key;
+}
+
+}  // namespace
+
+void SdlRenderer::PrepareShaping(TTF_Font* f, const Run& run) {
+    TTF_SetFontDirection(f, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(f, run.script);
+}
+
 std::vector<SdlRenderer::Run> SdlRenderer::SplitRuns(const engine::Font& font, int pixelSize,
                                                     const std::string& utf8) {
-    std::vector<Run> runs;
-    TTF_Font* primary = fallback_ ? OpenFont(font, pixelSize) : nullptr;
-    if (!primary || fallback_->File() == font.File()) {
-        runs.push_back({&font, utf8});
-        return runs;
+    std::vector<engine::BidiRun> directions;
+    if (engine::HasRightToLeft(utf8)) {
+        directions = engine::VisualRuns(utf8);
+    } else {
+        directions.push_back({utf8, false});
     }
-    for (size_t i = 0; i < utf8.size();) {
-        const size_t start = i;
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-        uint32_t cp = extra == 3 ? (c & 0x07u) : extra == 2 ? (c & 0x0Fu) : extra == 1 ? (c & 0x1Fu) : c;
-        ++i;
-        for (int k = 0; k < extra && i < utf8.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3Fu);
-        // Spaces stay with the run they are in, so a fallback run never starts a new texture for one.
-        const bool own = cp == ' ' || TTF_GlyphIsProvided32(primary, cp);
-        const engine::Font* which = own ? &font : fallback_;
-        if (runs.empty() || (runs.back().font != which && !(cp == ' '))) runs.push_back({which, std::string()});
-        runs.back().text.append(utf8, start, i - start);
+    TTF_Font* primary = fallback_ ? OpenFont(font, pixelSize) : nullptr;
+    const bool oneFont = !primary || fallback_->File() == font.File();
+    TTF_Font* latin = oneFont ? nullptr : OpenFont(*fallback_, pixelSize);
+    std::vector<Run> runs;
+    for (const engine::BidiRun& direction : directions) {
+        std::vector<Run> pieces;
+        if (oneFont) {
+            pieces.push_back({&font, direction.text});
+        } else {
+            for (size_t i = 0; i < direction.text.size();) {
+                const size_t start = i;
+                const uint32_t cp = NextCodePoint(direction.text, i);
+                const engine::Font* which = nullptr;
+                if (cp == ' ' && !pieces.empty()) {
+                    which = pieces.back().font;  // a space never starts a texture of its own
+                } else if (IsAsciiSign(cp) && !pieces.empty() &&
+                           TTF_GlyphIsProvided32(pieces.back().font == fallback_ ? latin : primary, cp)) {
+                    which = pieces.back().font;
+                } else if (IsLatinLetterOrDigit(cp) && latin != nullptr && TTF_GlyphIsProvided32(latin, cp)) {
+                    which = fallback_;
+                } else {
+                    which = (cp == ' ' || TTF_GlyphIsProvided32(primary, cp)) ? &font : fallback_;
+                }
+                if (pieces.empty() || pieces.back().font != which) pieces.push_back({which, std::string()});
+                pieces.back().text.append(direction.text, start, i - start);
+            }
+        }
+        // A right-to-left stretch shows its pieces from the right: the first read is the rightmost.
+        if (direction.rightToLeft) std::reverse(pieces.begin(), pieces.end());
+        for (Run& piece : pieces) {
+            piece.rightToLeft = direction.rightToLeft;
+            piece.script = ScriptOf(piece.text);
+            runs.push_back(std::move(piece));
+        }
     }
     return runs;
 }
 
 float SdlRenderer::TextWidth(const engine::Font& font, int pixelSize, const std::string& utf8) {
-    if (!fallback_) return RunWidth(font, pixelSize, utf8);
+    if (utf8.empty() || pixelSize <= 0) return 0.0f;
     auto it = widthCache_.find(TextKey(font, pixelSize, utf8));
     if (it != widthCache_.end()) return it->second;
-    const std::vector<Run> runs = SplitRuns(font, pixelSize, utf8);
-    if (runs.size() == 1) return RunWidth(*runs[0].font, pixelSize, runs[0].text);
     float width = 0.0f;
-    for (const Run& run : runs) width += RunWidth(*run.font, pixelSize, run.text);
+    for (const Run& run : SplitRuns(font, pixelSize, utf8)) width += RunWidth(run, pixelSize);
     if (widthCache_.size() >= WIDTH_CACHE_LIMIT) widthCache_.clear();
     widthCache_.emplace(TextKey(font, pixelSize, utf8), width);
     return width;
 }
 
-float SdlRenderer::RunWidth(const engine::Font& font, int pixelSize, const std::string& utf8) {
-    if (utf8.empty() || pixelSize <= 0) return 0.0f;
-    std::string key = TextKey(font, pixelSize, utf8);
+float SdlRenderer::RunWidth(const Run& run, int pixelSize) {
+    if (run.text.empty() || pixelSize <= 0) return 0.0f;
+    std::string key = RunKey(*run.font, pixelSize, run.text, run.rightToLeft, run.script);
     auto it = widthCache_.find(key);
     if (it != widthCache_.end()) return it->second;
-    TTF_Font* f = OpenFont(font, pixelSize);
+    TTF_Font* f = OpenFont(*run.font, pixelSize);
     int w = 0;
     int h = 0;
-    if (f == nullptr || TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) w = 0;
+    if (f != nullptr) PrepareShaping(f, run);
+    if (f == nullptr || TTF_SizeUTF8(f, run.text.c_str(), &w, &h) != 0) w = 0;
     if (widthCache_.size() >= WIDTH_CACHE_LIMIT) widthCache_.clear();
     widthCache_.emplace(std::move(key), static_cast<float>(w));
     return static_cast<float>(w);
@@ -774,9 +850,10 @@ float SdlRenderer::LineHeight(const engine::Font& font, int pixelSize) {
     return std::round(LineOf(f, pixelSize));
 }
 
-const SdlRenderer::TextEntry* SdlRenderer::TextTexture(const engine::Font& font, int outputSize,
-                                                       const std::string& utf8) {
-    std::string key = TextKey(font, outputSize, utf8);
+const SdlRenderer::TextEntry* SdlRenderer::TextTexture(const Run& run, int outputSize) {
+    const engine::Font& font = *run.font;
+    const std::string& utf8 = run.text;
+    std::string key = RunKey(font, outputSize, utf8, run.rightToLeft, run.script);
     auto it = textCache_.find(key);
     if (it != textCache_.end()) {
         textLru_.splice(textLru_.begin(), textLru_, it->second);
@@ -788,6 +865,7 @@ const SdlRenderer::TextEntry* SdlRenderer::TextTexture(const engine::Font& font,
         // Rendered white once; the colour and fade come from colour and alpha mod, so a fading
         // label reuses one texture.
         const Uint64 rendering = SDL_GetPerformanceCounter();
+        PrepareShaping(f, run);
         SDL_Surface* surface = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
         costs_.text += SecondsSince(rendering);
         if (surface == nullptr) {
@@ -842,7 +920,7 @@ void SdlRenderer::DrawText(const engine::Font& font, int pixelSize, const std::s
     const std::vector<Run> runs = SplitRuns(font, outputSize, utf8);
     int drawnWidth = 0;
     for (const Run& run : runs) {
-        const TextEntry* entry = TextTexture(*run.font, outputSize, run.text);
+        const TextEntry* entry = TextTexture(run, outputSize);
         if (entry == nullptr || entry->texture == nullptr) continue;
         pieces.emplace_back(&run, entry);
         drawnWidth += entry->width;

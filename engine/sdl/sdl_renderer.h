@@ -191,15 +191,22 @@ private:
     // The font at a nominal size: opened FontScale times larger, so that its small letters come out
     // as large as the Latin interface font's (the fallback font) at the same nominal size.
     TTF_Font* OpenFont(const engine::Font& font, int nominalSize);
-    // The text cut into runs of one font each: the label's font, or the fallback where it lacks a glyph.
+    // The text cut into runs in display order, each of one direction and one font, shaped as a whole
+    // (HarfBuzz through SDL_ttf) with its direction and script. Latin letters and digits go to the
+    // Latin font (the fallback) whatever the label's font, and so does any character the label's
+    // font lacks; right-to-left stretches come from the bidi order (VisualRuns).
     struct Run {
         const engine::Font* font;
         std::string text;
+        bool rightToLeft = false;
+        const char* script = "Zyyy";  // ISO 15924 code for the shaper
     };
     std::vector<Run> SplitRuns(const engine::Font& font, int pixelSize, const std::string& utf8);
-    float RunWidth(const engine::Font& font, int pixelSize, const std::string& utf8);
+    float RunWidth(const Run& run, int pixelSize);
+    // Sets the direction and script the next measuring or drawing with f shapes by.
+    static void PrepareShaping(TTF_Font* f, const Run& run);
     const engine::Font* fallback_ = nullptr;
-    const TextEntry* TextTexture(const engine::Font& font, int outputSize, const std::string& utf8);
+    const TextEntry* TextTexture(const Run& run, int outputSize);
     void ApplyClip();
     // Points the drawing at the kept frame's texture (made, or made again at the output's size).
     void StartKeptFrame();

@@ -1,16 +1,19 @@
-// Tests of the Arabic shaper: contextual forms in display order, lam-alef ligatures, digits,
-// vowel marks, line breaks and text that has nothing to shape.
+// Tests of the Arabic text options (digits, vowel marks, line breaks, text with nothing to do) and
+// of the bidi runs a line is drawn in.
 #include "engine/shaper.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
 using engine::ArabicShapeOptions;
+using engine::BidiRun;
 using engine::ShapeArabic;
+using engine::VisualRuns;
 
 std::string Utf8(std::initializer_list<char32_t> codes)
 {
@@ -39,53 +42,18 @@ ArabicShapeOptions Options(bool keepMarks, bool combineMarks, bool indicDigits)
     return options;
 }
 
-struct FormCase {
-    const char* what;
-    std::string logical;
-    std::string display;
-};
-
-class ShaperForms : public testing::TestWithParam<FormCase> {};
-
-TEST_P(ShaperForms, GivesPresentationFormsInDisplayOrder)
+TEST(Shaper, LettersStayInReadingOrderForTheShaperToJoin)
 {
-    EXPECT_EQ(ShapeArabic(GetParam().logical), GetParam().display) << GetParam().what;
-}
-
-INSTANTIATE_TEST_SUITE_P(Words, ShaperForms, testing::Values(
-    // beh initial, yeh medial, teh final; the last letter comes first from the left
-    FormCase{"initial medial final", "بيت", Utf8({0xFE96, 0xFEF4, 0xFE91})},
-    // dal, alef and reh never join forwards: three isolated forms
-    FormCase{"isolated", "دار", Utf8({0xFEAD, 0xFE8D, 0xFEA9})},
-    FormCase{"single letter", "و", Utf8({0xFEED})},
-    // ain initial, first dal final, second dal isolated (dal does not join to the next letter)
-    FormCase{"join stops after dal", "عدد", Utf8({0xFEA9, 0xFEAA, 0xFECB})},
-    FormCase{"lam-alef alone", "لا", Utf8({0xFEFB})},
-    // seen initial, lam-alef final ligature, meem isolated
-    FormCase{"lam-alef inside a word", "سلام", Utf8({0xFEE1, 0xFEFC, 0xFEB3})},
-    // two words: the first word ends up on the right, the space stays between them
-    FormCase{"two words", "بيت دار", Utf8({0xFEAD, 0xFE8D, 0xFEA9, ' ', 0xFE96, 0xFEF4, 0xFE91})}),
-    [](const testing::TestParamInfo<FormCase>& info) {
-        std::string name = info.param.what;
-        for (char& c : name) if (c == ' ' || c == '-') c = '_';
-        return name;
-    });
-
-TEST(Shaper, LamAlefLeavesNoFiller)
-{
-    for (const char* word : {"لا", "سلام", "الله", "لأن", "إسلامي"}) {
-        const std::string shaped = ShapeArabic(word);
-        EXPECT_EQ(shaped.find(Utf8({0xFEFF})), std::string::npos) << word;
-        EXPECT_FALSE(shaped.empty()) << word;
+    // No presentation forms and no reversal: the font's shaping joins the letters when drawn.
+    for (const char* word : {"بيت", "سلام", "دورفان هالفيك", "الله"}) {
+        EXPECT_EQ(ShapeArabic(word, Options(true, true, false)), word);
     }
 }
 
-TEST(Shaper, DigitsKeepTheirOrderAndMapOnlyWhenAsked)
+TEST(Shaper, DigitsMapOnlyWhenAsked)
 {
-    // "عدد 100": the number stays 1-0-0 from the left, the word follows it reversed.
-    const std::string letters = Utf8({' ', 0xFEA9, 0xFEAA, 0xFECB});
-    EXPECT_EQ(ShapeArabic("عدد 100", Options(true, true, true)), Utf8({0x0661, 0x0660, 0x0660}) + letters);
-    EXPECT_EQ(ShapeArabic("عدد 100", Options(true, true, false)), "100" + letters);
+    EXPECT_EQ(ShapeArabic("عدد 100", Options(true, true, true)), "عدد " + Utf8({0x0661, 0x0660, 0x0660}));
+    EXPECT_EQ(ShapeArabic("عدد 100", Options(true, true, false)), "عدد 100");
     // A label holding only a number (a percentage) gets Arabic-Indic digits too.
     EXPECT_EQ(ShapeArabic("80", Options(true, true, true)), Utf8({0x0668, 0x0660}));
     EXPECT_EQ(ShapeArabic("80", Options(true, true, false)), "80");
@@ -93,28 +61,21 @@ TEST(Shaper, DigitsKeepTheirOrderAndMapOnlyWhenAsked)
               Utf8({0x0662, 0x0660, 0x0662, 0x0664, ' ', '-', ' ', 0x0661, 0x0669}));
 }
 
-TEST(Shaper, VowelMarks)
+TEST(Shaper, VowelMarksAreKeptOrDropped)
 {
-    // kaf fatha teh fatha beh fatha: kaf initial, teh medial, beh final; marks do not break joining.
-    const std::string word = "كَتَبَ";
-    const char32_t fatha = 0x064E;
-    EXPECT_EQ(ShapeArabic(word, Options(true, true, true)), Utf8({0xFE90, fatha, 0xFE98, fatha, 0xFEDB, fatha}))
-        << "each mark right after its letter";
-    EXPECT_EQ(ShapeArabic(word, Options(true, false, true)), Utf8({fatha, 0xFE90, fatha, 0xFE98, fatha, 0xFEDB}))
-        << "plain reversal puts each mark before its letter";
-    EXPECT_EQ(ShapeArabic(word, Options(false, true, true)), Utf8({0xFE90, 0xFE98, 0xFEDB}));
-    EXPECT_EQ(ShapeArabic(word, Options(false, false, true)), Utf8({0xFE90, 0xFE98, 0xFEDB}));
+    const std::string word = "كَتَبَ";  // kaf fatha teh fatha beh fatha
+    EXPECT_EQ(ShapeArabic(word, Options(true, true, true)), word);
+    EXPECT_EQ(ShapeArabic(word, Options(true, false, true)), word);
+    EXPECT_EQ(ShapeArabic(word, Options(false, true, true)), "كتب");
     // Superscript alef (U+0670) and shadda (U+0651) are dropped as well.
     EXPECT_EQ(ShapeArabic(Utf8({0x0628, 0x0651, 0x0670, 0x064A, 0x062A}), Options(false, true, true)),
-              Utf8({0xFE96, 0xFEF4, 0xFE91}));
+              Utf8({0x0628, 0x064A, 0x062A}));
 }
 
-TEST(Shaper, LinesAreShapedOneByOneInTheirOrder)
+TEST(Shaper, LineBreaksAndLineEndingsSurvive)
 {
-    const std::string shaped = ShapeArabic("بيت\nدار\n\nلا");
-    EXPECT_EQ(shaped, Utf8({0xFE96, 0xFEF4, 0xFE91}) + "\n" + Utf8({0xFEAD, 0xFE8D, 0xFEA9}) + "\n\n" + Utf8({0xFEFB}));
-    // A trailing break and CR LF endings survive.
-    EXPECT_EQ(ShapeArabic("و\r\nو\n"), Utf8({0xFEED}) + "\r\n" + Utf8({0xFEED}) + "\n");
+    EXPECT_EQ(ShapeArabic("بيت 1\nدار\n\nلا", Options(true, true, true)), "بيت " + Utf8({0x0661}) + "\nدار\n\nلا");
+    EXPECT_EQ(ShapeArabic("و\r\nو\n"), "و\r\nو\n");
 }
 
 TEST(Shaper, TextWithoutArabicLettersIsLeftAsItIs)
@@ -128,12 +89,68 @@ TEST(Shaper, TextWithoutArabicLettersIsLeftAsItIs)
     EXPECT_EQ(ShapeArabic(broken), broken);
 }
 
-TEST(Shaper, MixedLineRunsRightToLeftWithLatinReadable)
+struct RunCase {
+    const char* what;
+    std::string line;
+    std::vector<BidiRun> runs;  // display order, left to right
+};
+
+std::string Show(const std::vector<BidiRun>& runs)
 {
-    // Right-to-left base: the word that comes first in logical order ends up on the right, and
-    // the Latin word keeps its letter order.
-    EXPECT_EQ(ShapeArabic("بيت Lato"), "Lato " + Utf8({0xFE96, 0xFEF4, 0xFE91}));
-    EXPECT_EQ(ShapeArabic("Lato بيت"), Utf8({0xFE96, 0xFEF4, 0xFE91}) + " Lato");
+    std::string out;
+    for (const BidiRun& run : runs) out += std::string(run.rightToLeft ? "<" : ">") + "[" + run.text + "] ";
+    return out;
+}
+
+TEST(BidiRuns, LinesComeInDisplayOrderRunByRun)
+{
+    const std::string indic100 = Utf8({0x0661, 0x0660, 0x0660});
+    const RunCase cases[] = {
+        {"Latin only", "Marvessa Memory 100%", {{"Marvessa Memory 100%", false}}},
+        {"Arabic only, one run in reading order", "دورفان هالفيك", {{"دورفان هالفيك", true}}},
+        // The number keeps its own left-to-right order and sits left of the word it follows.
+        {"ASCII number after a word", "عدد 100", {{"100", false}, {"عدد ", true}}},
+        {"Arabic-Indic number after a word", "عدد " + indic100, {{indic100, false}, {"عدد ", true}}},
+        // A right-to-left paragraph: the Latin word read second stands left of the Arabic one.
+        {"Arabic then Latin", "بيت Lato", {{"Lato", false}, {"بيت ", true}}},
+        {"Latin then Arabic", "Lato بيت", {{" بيت", true}, {"Lato", false}}},
+        {"Latin in the middle", "لعبة Marvessa Memory جميلة",
+         {{" جميلة", true}, {"Marvessa Memory", false}, {"لعبة ", true}}},
+        {"empty", "", {}},
+    };
+    for (const RunCase& c : cases) {
+        std::vector<BidiRun> got = VisualRuns(c.line);
+        // Neighbouring runs of one direction may come split or joined: compare them joined.
+        std::vector<BidiRun> joined;
+        for (BidiRun& run : got) {
+            if (!joined.empty() && joined.back().rightToLeft == run.rightToLeft) {
+                joined.back().text += run.text;  // only same-level neighbours are ever split
+            } else {
+                joined.push_back(run);
+            }
+        }
+        std::vector<BidiRun> expected;
+        for (const BidiRun& run : c.runs) {
+            if (!expected.empty() && expected.back().rightToLeft == run.rightToLeft) {
+                expected.back().text += run.text;
+            } else {
+                expected.push_back(run);
+            }
+        }
+        EXPECT_EQ(joined, expected) << c.what << ": got " << Show(got);
+    }
+}
+
+TEST(BidiRuns, EveryByteOfTheLineIsInExactlyOneRun)
+{
+    for (const std::string line : {"لعبة Marvessa Memory (١٠٠٪) جميلة!", "«مارفيسا ميموري» 2024", "ab\xFF بيت"}) {
+        size_t bytes = 0;
+        for (const BidiRun& run : VisualRuns(line)) {
+            EXPECT_FALSE(run.text.empty()) << line;
+            bytes += run.text.size();
+        }
+        EXPECT_EQ(bytes, line.size()) << line;
+    }
 }
 
 }  // namespace

@@ -56,15 +56,6 @@ std::map<std::string, std::array<std::string, 7>> ManifestTitles() {
     return titles;
 }
 
-// True when no Arabic letter is left in its plain (unjoined) form: the text went through the shaper.
-bool Shaped(const std::string& text) {
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        const auto a = static_cast<unsigned char>(text[i]), b = static_cast<unsigned char>(text[i + 1]);
-        const unsigned cp = ((a & 0x1Fu) << 6) | (b & 0x3Fu);
-        if ((a & 0xE0u) == 0xC0u && (b & 0xC0u) == 0x80u && cp >= 0x0621 && cp <= 0x064A) return false;
-    }
-    return true;
-}
 
 class PaintingTitleTest : public GameScreensTest {
 protected:
@@ -105,10 +96,6 @@ TEST_F(PaintingTitleTest, TheFoundDialogShowsTheTitleInTheLanguageOfTheMomentAnd
         EXPECT_EQ(found->txtTabloAdi->text, Shown(dil, raw));
         EXPECT_EQ(found->txtTabloAdi->font, GetFont::Hangi(Donustur::GetDildenFonta(dil)));
         EXPECT_NE(found->txtTabloAdi->text, previous) << "the title did not change with the language";
-        if (dil == Diller::arp) {
-            EXPECT_NE(found->txtTabloAdi->text, raw);
-            EXPECT_TRUE(Shaped(found->txtTabloAdi->text)) << found->txtTabloAdi->text;
-        }
         previous = found->txtTabloAdi->text;
         dialog->Remove();
         Settle(0.1);
@@ -137,9 +124,6 @@ TEST_F(PaintingTitleTest, TheViewerShowsEachPaintingItOpensWithTheTitleOfTheLang
         EXPECT_EQ(viewer->txtTabloAdi->font, GetFont::Hangi(Donustur::GetDildenFonta(dil)));
         EXPECT_TRUE(viewer->txtTabloAdi->GetObject().ActiveInHierarchy());
         EXPECT_NE(viewer->txtTabloAdi->text, previous);
-        if (dil == Diller::arp) {
-            EXPECT_TRUE(Shaped(viewer->txtTabloAdi->text)) << viewer->txtTabloAdi->text;
-        }
         previous = viewer->txtTabloAdi->text;
         viewer->SetActive(false);
     }

@@ -236,9 +236,6 @@ TEST_F(CanvasGecisTest, TheLabelFollowsTheLanguageStoredAtEachCall) {
         EXPECT_EQ(label->fontSize, d.boyut);
         const std::string beklenen = d.dil == Diller::arp ? engine::ShapeArabic(YAZI::Loading()) : YAZI::Loading();
         EXPECT_EQ(label->text, beklenen);
-        if (d.dil == Diller::arp) {
-            EXPECT_NE(label->text, YAZI::Loading());  // shaped, not as stored
-        }
         EXPECT_FALSE(label->text.empty());
         EXPECT_NE(label->text, onceki);
         onceki = label->text;
