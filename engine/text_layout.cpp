@@ -33,6 +33,8 @@ bool IsCjk(char32_t cp) {
     return (cp >= 0x3000 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
 }
 
+bool IsDigit(char32_t cp) { return (cp >= U'0' && cp <= U'9') || (cp >= 0xFF10 && cp <= 0xFF19); }
+
 bool OneOf(char32_t cp, std::u32string_view list) { return list.find(cp) != std::u32string_view::npos; }
 
 // Closing brackets and the marks that end a clause or a sentence.
@@ -54,6 +56,8 @@ bool NoLineEnd(char32_t cp) { return IsOpening(cp); }
 // hiragana (the particles and endings) meets the next word.
 float BreakCost(char32_t a, char32_t b) {
     if (!IsCjk(a) && !IsCjk(b)) return -1.0f;
+    // A number keeps its counter or unit ("5秒", "3枚", "２０％").
+    if (IsDigit(a)) return -1.0f;
     if (NoLineStart(b) || NoLineEnd(a)) return -1.0f;
     if (IsStop(a) || IsClosing(a)) return 0.0f;
     if (IsOpening(b)) return 0.2f;

@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "game/layout.h"
 #include "game/rules.h"
+#include "shell/ses_kutusu.h"
 #include "shell/yazi.h"
 
 namespace {
@@ -52,6 +53,7 @@ engine::Object* RozetKur(engine::World& world) {
 
 void CanvasUI::Created() {
     dil = KayitOyun::GetHangiDil();
+    sesKutusu = GetWorld().FindObjectOfType<SesKutusu>();
     if (tubeRenk != nullptr) tubeKonumY = tubeRenk->localPosition.y;
     if (txtSure != nullptr) DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), 25, {txtSure});
 }
@@ -104,7 +106,9 @@ void CanvasUI::Zaman() {
     if (artiEksi == "+") {
         sure += dt;
     } else {
+        const float once = sure;
         sure -= dt;
+        if (tikliGeriSayim && kurallar::GeriSayimTiki(once, sure, TIK_SANIYE) && sesKutusu != nullptr) sesKutusu->PlayTik();
     }
     YaziyiYaz();
     SonrakiDegisimeUyan();

@@ -10,6 +10,8 @@
 #include "engine/resources.h"
 #include "engine/ui.h"
 
+class SesKutusu;
+
 class CanvasUI : public engine::Component {
 public:
     // The clock text; set in the scene.
@@ -41,6 +43,13 @@ public:
     // The band the bar shows (index into sptRenkCizgileri); the stars are read from it.
     int renkBandi = 0;
     Diller dil = Diller::en;  // the language the clock writes its digits in, read when created
+
+    // A countdown ticks softly through its last TIK_SANIYE seconds (the level's countdown only, not
+    // the preview): one tick as the clock passes each whole second from TIK_SANIYE down to 1.
+    bool tikliGeriSayim = false;
+    static constexpr int TIK_SANIYE = 5;
+    // The scene's effect player, looked up when it is created.
+    SesKutusu* sesKutusu = nullptr;
 
     // Keeps the bar's height and formats the clock text.
     void Created() override;

@@ -21,6 +21,8 @@ constexpr int TABLO_SIRASI = 400;
 // The board under a dialog stays a touch brighter than the menus under theirs.
 constexpr Color ENGEL_RENGI = Color::Hex(0x120A06, 0.62f);
 constexpr Color REKOR_RENGI = Color::Hex(0xC77800);
+// The time gauge's red, for the line that says the time ran out.
+constexpr Color SURE_BITTI_RENGI = Color::Hex(0xB3261E);
 // The panel grows in from this scale and fades in; the backdrop dims in from this opacity.
 constexpr float PANEL_ILK_OLCEK = 0.85f;
 constexpr float ENGEL_ILK_OPAKLIK = 0.4f;
@@ -143,6 +145,8 @@ Object* SonucKur(engine::World& world) {
     sonuc->txtRekorSure = gorunum::YaziKur(panel, "txtRekorSure", {175.0f, -75.0f, 0.0f}, {330.0f, 90.0f}, 2.0f);
     sonuc->txtRekor = gorunum::YaziKur(panel, "txtRekor", {0.0f, -185.0f, 0.0f}, {600.0f, 80.0f}, 2.0f, REKOR_RENGI);
     sonuc->txtRekor->GetObject().SetActive(false);  // only a win that beats the record shows it
+    sonuc->txtSureBitti = gorunum::YaziKur(panel, "txtSureBitti", {0.0f, -185.0f, 0.0f}, {820.0f, 80.0f}, 2.0f, SURE_BITTI_RENGI);
+    sonuc->txtSureBitti->GetObject().SetActive(false);  // only a lost level shows it
 
     sonuc->btnMenu = YuvarlakButon(panel, "btnMenu", "menu", {-270.0f, -445.0f, 0.0f}, 180.0f);
     sonuc->btnTekrar = YuvarlakButon(panel, "btnTekrar", "tekrar", {0.0f, -445.0f, 0.0f}, 180.0f);
@@ -161,7 +165,7 @@ Object* SonucKur(engine::World& world) {
             [k](const engine::Animator& a) {
                 return std::min(a.GetInteger(CanvasSonucEkrani::YILDIZ), a.GetInteger(CanvasSonucEkrani::GOSTERILEN)) >= k;
             },
-            std::move(tweens), 0.35f, engine::Ease::OutBack);
+            std::move(tweens), CanvasSonucEkrani::YILDIZ_BELIRME, engine::Ease::OutBack);
     }
     return kok;
 }

@@ -140,6 +140,11 @@ void CanvasSonucEkrani::SetSonucEkrani(bool basariliMi, float sure, int yildiz, 
         if (btnSonraki != nullptr) btnSonraki->SetInteractable(false);
         if (myAnim != nullptr) myAnim->SetInteger(YILDIZ, 0);
         if (txtHeader != nullptr) txtHeader->text = YAZI::TEKRARDENE();
+        if (txtRekor != nullptr) txtRekor->GetObject().SetActive(false);
+        if (txtSureBitti != nullptr) {
+            txtSureBitti->text = YAZI::SureBitti();
+            txtSureBitti->GetObject().SetActive(true);
+        }
     }
     YazilariAta(sure);
 }
@@ -153,7 +158,7 @@ void CanvasSonucEkrani::YazilariAta(float sure) {
     if (txtRekor != nullptr) txtRekor->text = YAZI::Rekor();
     if (txtBolum != nullptr) txtBolum->text = SayiBicimi::Tam(buildIndex, dil);
     std::vector<engine::Label*> yazilar;
-    for (engine::Label* label : {txtHeader, txtRekorSure, txtSure, txtBolum, txtRekor}) {
+    for (engine::Label* label : {txtHeader, txtRekorSure, txtSure, txtBolum, txtRekor, txtSureBitti}) {
         if (label != nullptr) yazilar.push_back(label);
     }
     DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), 25, yazilar);
@@ -183,6 +188,12 @@ void CanvasSonucEkrani::HandleSonraki() {
     Secildi();
     SesCal(sesKutusu, 5);
     StartRoutine(CorSonraki());
+}
+
+double CanvasSonucEkrani::YildizlarBitti(int yildiz) {
+    if (yildiz <= 0) return 1.0;
+    const double sonYildiz = ILK_YILDIZ + (std::min(yildiz, 3) - 1) * static_cast<double>(YILDIZ_ARASI);
+    return std::max(1.0, sonYildiz + YILDIZ_BELIRME);
 }
 
 engine::Routine CanvasSonucEkrani::CorYildizSesleri(int yildiz) {

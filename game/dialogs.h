@@ -59,6 +59,11 @@ public:
     // Seconds before the first star sounds, and between two stars.
     static constexpr float ILK_YILDIZ = 0.9f;
     static constexpr float YILDIZ_ARASI = 0.5f;
+    // How long a star takes to pop in once it is shown.
+    static constexpr float YILDIZ_BELIRME = 0.35f;
+    // Seconds from the dialog's opening until the last of `yildiz` stars has finished popping in
+    // (never less than one second): what opens over the result waits that long.
+    static double YildizlarBitti(int yildiz);
 
     // Next level, leave for the level select, retry.
     engine::Button* btnSonraki = nullptr;
@@ -70,6 +75,8 @@ public:
     engine::Label* txtSure = nullptr;
     engine::Label* txtRekorSure = nullptr;
     engine::Label* txtRekor = nullptr;
+    // The line under the time on a lost level: the time ran out.
+    engine::Label* txtSureBitti = nullptr;
     // The dialog's own animation controller; "yildiz" shows 0 to 3 stars.
     engine::Animator* myAnim = nullptr;
     // The transition curtain and the effect player, looked up when it is created.
@@ -108,6 +115,8 @@ public:
     engine::Button* btnKapat = nullptr;
     // The painting's title under it.
     engine::Label* txtTabloAdi = nullptr;
+    // Seconds the result stands with all its stars before this dialog opens over it.
+    static constexpr double SONUCTAN_SONRA = 0.4;
     // The font size the painting's title is formatted with.
     static constexpr int TABLO_ADI_BOYUTU = 25;
 

@@ -158,8 +158,9 @@ engine::Routine GameManager::CorKazandin() {
     OyunSonu(true, g, yildiz, rekorVarMi);
 
     if (!tabloBulundu) co_return;
-    co_await engine::Wait(1.0);
-    // Left from the result dialog within the second: the painting shows in the exhibition.
+    // The painting opens over the result once its stars have all come in, so both are seen.
+    co_await engine::Wait(CanvasSonucEkrani::YildizlarBitti(yildiz) + CanvasKoleksiyonBulundu::SONUCTAN_SONRA);
+    // Left from the result dialog meanwhile: the painting shows in the exhibition.
     if (SecimKilidi::Ayriliyor(GetWorld())) co_return;
 
     engine::Object* diyalog = DiyalogAc(PrefabsUyariKutulari::CanvasKoleksiyonBulundu);
@@ -175,6 +176,8 @@ KazanmaKaydi KazanmayiKaydet(Zorluk zorluk, Kategori kategori, int bolum, float 
     if (KoleksiyonVarMi::GetKoleksiyonVarMi(zorluk, kategori, bolum) &&
         !KoleksiyonVarMi::GetKoleksiyonBulunduMu(kategori, zorluk, bolum)) {
         KoleksiyonVarMi::SetKoleksiyonSimdiBulundu(kategori, zorluk, bolum);
+        // The gallery opens next on the room of the newest painting.
+        KayitUI::SetSergiHangiKategoride(kategori);
         kayit.tabloBulundu = true;
     }
     // A relaxed-time win is measured against relaxed-time records only, so that both stay fair.
@@ -269,7 +272,9 @@ void GameManager::ZamanAyarlari() {
         engine::Log("Error");
         return;
     }
-    if (canvasUI != nullptr) canvasUI->SetZaman(true, ayar.yon, ayar.sure);
+    if (canvasUI == nullptr) return;
+    canvasUI->SetZaman(true, ayar.yon, ayar.sure);
+    canvasUI->tikliGeriSayim = ayar.yon != "+";
 }
 
 void GameManager::SureKontrol() {

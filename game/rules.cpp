@@ -61,6 +61,11 @@ bool BonusVarMi(Zorluk zorluk, bool sonCift) {
 
 bool SureBitti(float kalanSure) { return engine::RoundHalfEven(kalanSure) <= 0; }
 
+bool GeriSayimTiki(float once, float simdi, int sonSaniye) {
+    const int gosterilen = engine::RoundHalfEven(simdi);
+    return gosterilen < engine::RoundHalfEven(once) && gosterilen >= 1 && gosterilen <= sonSaniye;
+}
+
 float TubeYuzdesi(float gecenSure, float toplamSure) {
     return static_cast<float>(engine::RoundHalfEven(gecenSure)) / (toplamSure - 0.5f) * 100.0f;
 }

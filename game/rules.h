@@ -73,6 +73,9 @@ float BonusSuresi(bool rahat);
 bool BonusVarMi(Zorluk zorluk, bool sonCift);
 // True when a running countdown has run out: the remaining time rounds (halves to even) to 0 or less.
 bool SureBitti(float kalanSure);
+// True when a countdown step from `once` to `simdi` seconds turns the clock's whole seconds (as
+// shown, halves to even) to a value from 1 to `sonSaniye`: the steps that tick in the last seconds.
+bool GeriSayimTiki(float once, float simdi, int sonSaniye);
 // The bar on normal and hard levels: whole elapsed seconds over the granted time less half a second.
 float TubeYuzdesi(float gecenSure, float toplamSure);
 

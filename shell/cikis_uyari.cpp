@@ -68,7 +68,10 @@ void CanvasUyariKutusuCikis::YazilariAta() {
     }
     txtHeader->text = YAZI::UYARI();
     txtMetin->text = YAZI::Oyundancikmakistedixxx();
-    DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), YAZI_BOYUTU, {txtHeader, txtMetin});
+    if (txtOnay != nullptr) txtOnay->text = YAZI::Cik();
+    if (txtIptal != nullptr) txtIptal->text = YAZI::Vazgec();
+    DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), YAZI_BOYUTU, {txtHeader, txtMetin, txtOnay, txtIptal});
+    engine::ShareOneSize({txtOnay, txtIptal});  // the two answers in one size
 }
 
 engine::Object* BuildUyariKutusuCikis(engine::World& world) {
@@ -88,11 +91,10 @@ engine::Object* BuildUyariKutusuCikis(engine::World& world) {
     uyari->txtHeader = gorunum::YaziKur(panel, "txtHeader", {0.0f, 185.0f, 0.0f}, {760.0f, 110.0f}, 2.6f);
     uyari->txtMetin = gorunum::YaziKur(panel, "txtMetin", {0.0f, -10.0f, 0.0f}, {740.0f, 250.0f}, 2.0f);
 
-    uyari->btnIptal = gorunum::GenisButon(panel, "btnIptal", {-200.0f, -265.0f, 0.0f}, {330.0f, 140.0f});
+    // The same pair of answers as the erase question: an icon and a word on each.
+    uyari->btnIptal = gorunum::CevapButonu(panel, "btnIptal", {-210.0f, -265.0f, 0.0f}, "kapat", &uyari->txtIptal);
     uyari->btnIptal->focusFirst = true;  // the keyboard focus starts on the harmless choice
-    gorunum::IkonKur(&uyari->btnIptal->GetObject(), "geri", {0.0f, 0.0f, 0.0f}, 80.0f);
-    uyari->btnOnay = gorunum::GenisButon(panel, "btnOnay", {200.0f, -265.0f, 0.0f}, {330.0f, 140.0f});
-    gorunum::IkonKur(&uyari->btnOnay->GetObject(), "cikis", {0.0f, 0.0f, 0.0f}, 80.0f);
+    uyari->btnOnay = gorunum::CevapButonu(panel, "btnOnay", {210.0f, -265.0f, 0.0f}, "cikis", &uyari->txtOnay);
 
     // Opens by itself when created (snapFirstState off), closes on "cikis".
     auto* anim = kok->AddComponent<engine::Animator>();

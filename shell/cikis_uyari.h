@@ -30,6 +30,9 @@ public:
     // The title and the question; set in the template.
     engine::Label* txtHeader = nullptr;
     engine::Label* txtMetin = nullptr;
+    // The buttons' words beside their icons: "Quit" and "Cancel" of the current language.
+    engine::Label* txtOnay = nullptr;
+    engine::Label* txtIptal = nullptr;
 
     // Finds the effect player, fetches the animator and fills the texts.
     void Created() override;

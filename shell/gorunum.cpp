@@ -115,6 +115,23 @@ engine::Button* GenisButon(engine::Object* parent, const std::string& ad, engine
     return PlakaKur(parent, ad, konum, boyut, BUTON, BUTON_BASILI, BUTON_PASIF);
 }
 
+engine::Button* CevapButonu(engine::Object* parent, const std::string& ad, engine::Vec3 konum, const std::string& ikon,
+                            engine::Label** yazi) {
+    constexpr float KENAR = 26.0f;      // the plate's rim and a little air
+    constexpr float IKON = 68.0f;
+    constexpr float ARA = 14.0f;        // between the icon and the word
+    const engine::Vec2 boyut = CEVAP_BUTONU;
+    engine::Button* buton = GenisButon(parent, ad, konum, boyut);
+    const float ikonX = -boyut.x * 0.5f + KENAR + IKON * 0.5f;
+    IkonKur(&buton->GetObject(), ikon, {ikonX, 3.0f, 0.0f}, IKON);
+    const float yaziSol = ikonX + IKON * 0.5f + ARA;
+    const float yaziSag = boyut.x * 0.5f - KENAR;
+    engine::Label* label = TekSatirYazi(&buton->GetObject(), "Yazi", {(yaziSol + yaziSag) * 0.5f, 4.0f, 0.0f},
+                                        {yaziSag - yaziSol, boyut.y - 40.0f}, 1.3f, KREM);
+    if (yazi != nullptr) *yazi = label;
+    return buton;
+}
+
 engine::Button* YuvarlakButon(engine::Object* parent, const std::string& ad, const std::string& ikon,
                               engine::Vec3 konum, float boyut, float ikonPayi) {
     engine::Button* buton = PlakaKur(parent, ad, konum, {boyut, boyut}, YUVARLAK, YUVARLAK_BASILI, YUVARLAK_PASIF);

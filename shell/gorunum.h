@@ -82,6 +82,13 @@ engine::Image* IkonKur(engine::Object* parent, const std::string& ikon, engine::
 // A wide nine-sliced red plate button with pressed and disabled looks; the caller puts its caption or icon on it.
 engine::Button* GenisButon(engine::Object* parent, const std::string& ad, engine::Vec3 konum, engine::Vec2 boyut);
 
+// The answer buttons of a question dialog (quit, erase): a wide plate with an icon at its start and
+// a word filling the rest, one size for every such dialog. Returns the button; *yazi gets the word's
+// label (its text and font are the dialog's to set).
+inline constexpr engine::Vec2 CEVAP_BUTONU{360.0f, 130.0f};
+engine::Button* CevapButonu(engine::Object* parent, const std::string& ad, engine::Vec3 konum, const std::string& ikon,
+                            engine::Label** yazi);
+
 // A round button with an icon of img/UI/Ikon covering ikonPayi of it.
 engine::Button* YuvarlakButon(engine::Object* parent, const std::string& ad, const std::string& ikon,
                               engine::Vec3 konum, float boyut, float ikonPayi = IKON_PAYI);

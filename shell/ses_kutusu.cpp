@@ -16,6 +16,7 @@ engine::Object* DonatSesKutusu(engine::Object* object) {
     for (int i = 0; i < SesKutusu::EFEKT_SAYISI; ++i) {
         sesKutusu->sesler.push_back(resources.LoadClip(SesKutusu::GetLinkEfekt(i)));
     }
+    sesKutusu->tik = resources.LoadClip(std::string(LinklerResources::sesler) + SesKutusu::EFEKT_KLASORU + SesKutusu::TIK);
     return object;
 }
 
@@ -32,6 +33,13 @@ void SesKutusu::PlaySesOver(int hangi) {
     CikisiHazirla();
     if (audioSource == nullptr) return;
     audioSource->PlayOneShot(sesler[static_cast<size_t>(hangi)]);
+}
+
+void SesKutusu::PlayTik() {
+    if (tik == nullptr) return;
+    CikisiHazirla();
+    if (audioSource == nullptr) return;
+    audioSource->PlayOneShot(tik);
 }
 
 engine::AudioSource* SesKutusu::GetAudioSource() {

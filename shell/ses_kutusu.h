@@ -22,11 +22,18 @@ public:
     // How many effect clips the game asks for (numbers 0 to 8).
     static constexpr int EFEKT_SAYISI = 9;
 
+    // The countdown's tick (not a numbered effect), at "Sesler/Efekt/tik"; set when it is built.
+    const engine::AudioClip* tik = nullptr;
+    static constexpr const char* TIK = "tik";
+
     // Fetches the output and sets its volume to the stored sound level.
     void Started() override;
 
     // Plays effect hangi once on top of anything sounding; numbers outside sesler play nothing.
     void PlaySesOver(int hangi);
+    // The countdown's tick over anything sounding, through the same output (silent when the sound
+    // level is 0); the clip itself is generated quieter than the effects.
+    void PlayTik();
     // The player's output (the settings screen sets its volume while a slider moves); null when
     // the player's object has none.
     engine::AudioSource* GetAudioSource();

@@ -19,7 +19,6 @@ namespace g = gorunum;
 // The dialog draws over the settings screen and the about screen, under the curtain.
 constexpr int SIRA = 500;
 constexpr engine::Vec2 PANEL_BOYUTU{900.0f, 1000.0f};
-constexpr engine::Vec2 BUTON_BOYUTU{360.0f, 124.0f};
 constexpr float BUTON_Y = -350.0f;
 constexpr float BUTON_X = 210.0f;
 // The panel grows in from this scale; the backdrop fades in with it.
@@ -78,7 +77,9 @@ void CanvasUyariKutusuSil::AtaYazilar() {
     if (txtHeader != nullptr) txtHeader->text = YAZI::UYARI();
     if (txtMetin != nullptr) txtMetin->text = YAZI::Butunayarlarveilerlxxx();
     if (txtOnay != nullptr) txtOnay->text = YAZI::Sil();
-    DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), YAZI_BOYUTU, {txtHeader, txtMetin, txtOnay});
+    if (txtIptal != nullptr) txtIptal->text = YAZI::Vazgec();
+    DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), YAZI_BOYUTU, {txtHeader, txtMetin, txtOnay, txtIptal});
+    engine::ShareOneSize({txtOnay, txtIptal});  // the two answers in one size
 }
 
 void CanvasUyariKutusuSil::SesCal(int hangi) {
@@ -99,13 +100,11 @@ engine::Object* BuildUyariKutusuSil(engine::World& world) {
     g::DolguKur(panel, "Cizgi", g::MAT_ALTIN, {0.0f, 290.0f, 0.0f}, {600.0f, 6.0f});
     dialog->txtMetin = g::YaziKur(panel, "txtMetin", {0.0f, 20.0f, 0.0f}, {780.0f, 480.0f}, 1.8f);
 
-    dialog->btnIptal = g::GenisButon(panel, "btnIptal", {-BUTON_X, BUTON_Y, 0.0f}, BUTON_BOYUTU);
+    // The same pair of answers as the quit question: an icon and a word on each.
+    dialog->btnIptal = g::CevapButonu(panel, "btnIptal", {-BUTON_X, BUTON_Y, 0.0f}, "kapat", &dialog->txtIptal);
     dialog->btnIptal->focusFirst = true;  // the keyboard focus starts on the harmless choice
-    g::IkonKur(&dialog->btnIptal->GetObject(), "kapat", {0.0f, 4.0f, 0.0f}, 76.0f);
-    dialog->btnOnay = g::GenisButon(panel, "btnOnay", {BUTON_X, BUTON_Y, 0.0f}, BUTON_BOYUTU);
+    dialog->btnOnay = g::CevapButonu(panel, "btnOnay", {BUTON_X, BUTON_Y, 0.0f}, "sil", &dialog->txtOnay);
     dialog->btnOnay->normalTint = ONAY_TONU;
-    dialog->txtOnay = g::YaziKur(&dialog->btnOnay->GetObject(), "txtOnay", {0.0f, 4.0f, 0.0f}, {300.0f, 90.0f}, 1.3f,
-                                 g::KREM);
     dialog->gecikmeSuresiIptal = 0.3f;
 
     // Opening: the panel grows in and the backdrop dims; "cikis" plays it backwards.

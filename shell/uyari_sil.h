@@ -35,6 +35,8 @@ public:
     // The confirm button's caption: the word "Delete" of the current language, so the destructive
     // choice reads as a word and not only as a colour.
     engine::Label* txtOnay = nullptr;
+    // The cancel button's caption ("Cancel" of the current language), beside its icon.
+    engine::Label* txtIptal = nullptr;
     // The dialog's own animation controller, fetched when it is created.
     engine::Animator* animator = nullptr;
     // The scene's effect player, found when the dialog is created.

@@ -132,6 +132,10 @@ std::string YAZI::Tablodan(const std::string& key, Diller dil) {
     return row == Tablo().end() ? std::string() : row->second[static_cast<std::size_t>(sutun)];
 }
 
+std::string YAZI::SureBitti() { return Tablodan("SureBitti", KayitOyun::GetHangiDil()); }
+std::string YAZI::Vazgec() { return Tablodan("Vazgec", KayitOyun::GetHangiDil()); }
+std::string YAZI::Cik() { return Tablodan("Cik", KayitOyun::GetHangiDil()); }
+
 bool YAZI::EksikseYenidenYaz() {
     engine::Store& store = engine::GameStore();
     const Diller dil = KayitOyun::GetHangiDil();

@@ -28,6 +28,13 @@ public:
     // A text of the embedded table that is never stored (the save warning): the cell of the key in
     // the language's column, "" when the key or the language is unknown.
     static std::string Tablodan(const std::string& key, Diller dil);
+    // The line of a lost level's result (the countdown ran out), in the current language; from the
+    // table, not stored.
+    static std::string SureBitti();
+    // The answers of the quit and erase questions beside their icons: "Cancel" and "Quit" in the
+    // current language (from the table, not stored; the erase answer is Sil).
+    static std::string Vazgec();
+    static std::string Cik();
     // The (key, text) pairs SetYazilar writes for the language, in writing order; empty outside Diller.
     static std::vector<std::pair<std::string, std::string>> Yazilar(Diller dil);
 

@@ -259,6 +259,24 @@ TEST(EffectLevels, AllNineWithinSixDecibels) {
                               << (lo - levels.begin()) << " at " << *lo << " dB";
 }
 
+TEST(CountdownTick, IsAShortCleanClickQuieterThanEveryEffect) {
+    const fs::path path = RES / "Sesler" / "Efekt" / "tik.wav";
+    const Wav tick = load_wav(path);
+    ASSERT_TRUE(tick.error.empty()) << path << ": " << tick.error;
+    EXPECT_LE(tick.seconds(), 0.2) << "a tick a second must be over well before the next";
+    EXPECT_EQ(tick.full_scale, 0u) << "clipped samples";
+    EXPECT_LT(std::fabs(tick.samples.front()), 0.002);
+    EXPECT_LT(std::fabs(tick.samples.back()), 0.002);
+    const double tickDb = to_db(loudest_window_rms(tick.samples, size_t(tick.rate) / 20));
+    EXPECT_GT(tickDb, -40.0) << "the tick is inaudible";
+    for (int n = 0; n < 9; ++n) {
+        const Wav w = load_wav(effect_path(n));
+        ASSERT_TRUE(w.error.empty()) << effect_path(n) << ": " << w.error;
+        const double db = to_db(loudest_window_rms(w.samples, size_t(w.rate) / 20));
+        EXPECT_LE(tickDb, db - 6.0) << "the tick at " << tickDb << " dB is not well under effect " << n << " at " << db;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Music
 

@@ -169,7 +169,7 @@ std::vector<Expected> expected_pictures() {
         e.push_back({std::string("UI/yuvarlak") + s + ".png", 140, 140});
     }
     for (const char* n : {"play", "sergi", "ayarlar", "cikis", "nasil", "pause", "devam", "tekrar", "sonraki", "menu",
-                          "geri", "sol", "sag", "zoom05", "zoom10", "zoom15", "zoom20", "kapat", "ses", "muzik", "dil"})
+                          "geri", "sol", "sag", "zoom05", "zoom10", "zoom15", "zoom20", "kapat", "sil", "ses", "muzik", "dil"})
         e.push_back({std::string("UI/Ikon/") + n + ".png", 96, 96});
     e.push_back({"UI/duvar.png", 1080, 1920});
     e.push_back({"UI/perde.png", 1080, 1920});

@@ -141,4 +141,28 @@ TEST(TextLayout, JapaneseFollowsItsLineRulesAndBreaksBetweenPhrases) {
     EXPECT_EQ(quit[0], "ゲームを終了しても") << quit[1];
 }
 
+TEST(TextLayout, JapaneseNeverBreaksBetweenANumberAndItsUnit) {
+    Font font("_Fonts/jp1", "x.ttf");
+    FixedMeasurer m;
+    // At 10 px a character, every width below would put the number at a line's end and its
+    // counter at the next line's start if the break were allowed there.
+    struct Case {
+        std::string text;
+        float width;
+        std::string together;
+    };
+    const Case cases[] = {
+        {"ペアを見つけると5秒増えます。", 90, "5秒"},
+        {"カードは全部で48枚あります。", 80, "48枚"},
+        {"進行は１００％です。", 60, "１００％"},
+    };
+    for (const Case& c : cases) {
+        const auto lines = BreakLines(c.text, font, 20, c.width, true, m);
+        ASSERT_GE(lines.size(), 2u) << c.text;
+        bool found = false;
+        for (const std::string& line : lines) found = found || line.find(c.together) != std::string::npos;
+        EXPECT_TRUE(found) << c.text << ": \"" << c.together << "\" split across lines";
+    }
+}
+
 }  // namespace

@@ -96,7 +96,7 @@ protected:
         KayitOyun::SetKacinciBolum(Zorluk::KOLAY, Kategori::MANZARA, bolum);
         Seviye(bolum);
         HepsiniBul();
-        Kareler(2.0);
+        Kareler(3.0);  // the painting opens once the result's stars are in
         ASSERT_NE(Buton("btnKapat"), nullptr);
     }
     // A won level without a painting: the result dialog alone.

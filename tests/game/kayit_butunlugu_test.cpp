@@ -73,4 +73,21 @@ TEST(WinSave, TheWinsWritesGoTogetherInOneCommit) {
     engine::SetGameStore(nullptr);
 }
 
+TEST(WinSave, TheGalleryOpensNextOnTheRoomOfTheNewestPainting) {
+    std::unique_ptr<engine::Store> store = engine::Store::OpenInMemory();
+    engine::SetGameStore(store.get());
+    // The last room visited was the animals; a landscape is found: the landscapes open next.
+    KayitUI::SetSergiHangiKategoride(Kategori::HAYVAN);
+    ASSERT_TRUE(KoleksiyonVarMi::GetKoleksiyonVarMi(Zorluk::KOLAY, Kategori::MANZARA, 1));
+    EXPECT_TRUE(KazanmayiKaydet(Zorluk::KOLAY, Kategori::MANZARA, 1, 20.0f, 3).tabloBulundu);
+    EXPECT_EQ(KayitUI::GetSergiHangiKategoride(), Kategori::MANZARA);
+    // A room visited later wins over it; a win without a new painting leaves the room alone.
+    KayitUI::SetSergiHangiKategoride(Kategori::PORTRE);
+    EXPECT_FALSE(KazanmayiKaydet(Zorluk::KOLAY, Kategori::MANZARA, 1, 18.0f, 3).tabloBulundu);
+    ASSERT_FALSE(KoleksiyonVarMi::GetKoleksiyonVarMi(Zorluk::KOLAY, Kategori::MANZARA, 2));
+    KazanmayiKaydet(Zorluk::KOLAY, Kategori::MANZARA, 2, 18.0f, 3);
+    EXPECT_EQ(KayitUI::GetSergiHangiKategoride(), Kategori::PORTRE);
+    engine::SetGameStore(nullptr);
+}
+
 }  // namespace

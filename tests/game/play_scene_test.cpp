@@ -415,15 +415,21 @@ TEST_F(PlaySceneTest, WinningUnlocksTheNextLevelAndNeverLocksOne) {
     EXPECT_EQ(KayitOyun::GetKacinciBolum(Zorluk::KOLAY, Kategori::MANZARA), 1);
 }
 
-TEST_F(PlaySceneTest, APaintingIsAwardedOnceOneSecondAfterTheResult) {
+TEST_F(PlaySceneTest, APaintingIsAwardedOnceAfterTheResultsStarsHaveComeIn) {
     ASSERT_TRUE(KoleksiyonVarMi::GetKoleksiyonVarMi(Zorluk::KOLAY, Kategori::HAYVAN, 4));
     StartLevel(Zorluk::KOLAY, Kategori::HAYVAN, 4, Board(4, 2));
     WinAfter(1.0);
     EXPECT_TRUE(KoleksiyonVarMi::GetKoleksiyonBulunduMu(Kategori::HAYVAN, Zorluk::KOLAY, 4));
+    const int stars = KayitYildizSayisi::GetRekorYildiz(Zorluk::KOLAY, Kategori::HAYVAN, 4);
+    ASSERT_EQ(stars, 3) << "a quick easy win";
+    // The third star sounds at 1.9 s and pops in for 0.35 s; the painting stands off until then.
+    const double opens = CanvasSonucEkrani::YildizlarBitti(stars) + CanvasKoleksiyonBulundu::SONUCTAN_SONRA;
+    EXPECT_NEAR(opens, 2.65, 1e-6);
     EXPECT_EQ(Painting(), nullptr);
-    Run(0.95);
+    Run(opens - 0.1);
     EXPECT_EQ(Painting(), nullptr);
-    Run(0.1);
+    EXPECT_EQ(EffectCount(7), stars) << "every star has sounded while the result stands alone";
+    Run(0.15);
     ASSERT_NE(Painting(), nullptr);
     Frame();
     EXPECT_EQ(EffectCount(6), 1);
@@ -438,7 +444,7 @@ TEST_F(PlaySceneTest, APaintingIsAwardedOnceOneSecondAfterTheResult) {
 
     Retry();
     WinAfter(1.0);
-    Run(2.0);
+    Run(4.0);
     EXPECT_EQ(Painting(), nullptr);
     EXPECT_EQ(EffectCount(6), 1);
 }

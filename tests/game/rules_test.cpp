@@ -5,7 +5,9 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "engine/format.h"
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "game/rules.h"
@@ -135,6 +137,23 @@ TEST(ClockTest, TimeRunsOutWhenHalfASecondOrLessRemains) {
     EXPECT_TRUE(kurallar::SureBitti(0.0f));
     EXPECT_TRUE(kurallar::SureBitti(-0.1f));
     EXPECT_FALSE(kurallar::SureBitti(1.5f));  // rounds to 2
+}
+
+TEST(ClockTest, ACountdownTicksOnceForEachOfItsLastFiveShownSeconds) {
+    // A 12-second countdown stepped at 60 frames a second ticks as the clock shows 5, 4, 3, 2, 1
+    // and not at 0 (the level is lost then), nor before.
+    std::vector<int> shownAtTicks;
+    float t = 12.0f;
+    while (t > -0.05f) {
+        const float next = t - 1.0f / 60.0f;
+        if (kurallar::GeriSayimTiki(t, next, 5)) shownAtTicks.push_back(engine::RoundHalfEven(next));
+        t = next;
+    }
+    EXPECT_EQ(shownAtTicks, (std::vector<int>{5, 4, 3, 2, 1}));
+    // A long stall crossing several seconds ticks once; time added (the clock going up) never does.
+    EXPECT_TRUE(kurallar::GeriSayimTiki(4.6f, 2.2f, 5));
+    EXPECT_FALSE(kurallar::GeriSayimTiki(3.2f, 8.2f, 5));
+    EXPECT_FALSE(kurallar::GeriSayimTiki(6.6f, 6.4f, 5)) << "7 -> 6 is not in the last five";
 }
 
 TEST(ClockTest, NormalBarBandsOverThirtySecondsWithoutBonus) {

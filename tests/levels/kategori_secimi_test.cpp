@@ -32,10 +32,10 @@ TEST_F(KategoriSecimiTest, OpeningStoresTheFlagAndFillsTheLabels) {
     EXPECT_EQ(store->GetInt("kategori"), 1) << "set even if the player leaves without choosing";
     EXPECT_EQ(secici->txtKategoriler->text, "CATEGORIES");
     EXPECT_EQ(Yazisi(secici->btnCicek), "Flowers");
-    EXPECT_EQ(Yazisi(secici->btnManzara), "Landscape");
-    EXPECT_EQ(Yazisi(secici->btnNaturmort), "Still life");
+    EXPECT_EQ(Yazisi(secici->btnManzara), "Landscapes");
+    EXPECT_EQ(Yazisi(secici->btnNaturmort), "Still lifes");
     EXPECT_EQ(Yazisi(secici->btnHayvan), "Animals");
-    EXPECT_EQ(Yazisi(secici->btnPortre), "Portrait");
+    EXPECT_EQ(Yazisi(secici->btnPortre), "Portraits");
     EXPECT_EQ(Yazisi(secici->btnKarisik), "Mixed");
     EXPECT_FLOAT_EQ(secici->sureGecis, 1.5f);
     EXPECT_EQ(secici->canvasGecis.size(), 1u);

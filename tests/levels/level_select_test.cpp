@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "core/koleksiyon.h"
+#include "engine/shaper.h"
 #include "levels/sayfa_noktalari.h"
 #include "levels_fixture.h"
 
@@ -56,7 +57,7 @@ TEST_F(LevelSelectTest, FirstVisitShowsEasyLandscapesWithOnlyLevelOneOpen) {
     EXPECT_FALSE(e->btnGeri->IsInteractable());
     EXPECT_EQ(e->btnIleri->IsInteractable(), e->_kacSayfa > 1);
     EXPECT_EQ(e->txtHeaderZorluk->text, "EASY");
-    EXPECT_EQ(e->txtKategori->text, "Landscape");
+    EXPECT_EQ(e->txtKategori->text, "Landscapes");
     EXPECT_EQ(e->txtMevcutYildiz->text, "0");
     EXPECT_EQ(e->txtToplamYildiz->text, std::to_string(3 * LevelCount(NamesOfResimKutusu::RKManzaraOyun)));
     EXPECT_FALSE(PerdeKapali()) << "the screen opens the curtain";
@@ -415,7 +416,7 @@ TEST_F(LevelSelectTest, ArabicLabelsAreShapedAtTheScreensSize) {
     SecimVeAc(Zorluk::KOLAY, Kategori::HAYVAN);
     CanvasBolumSecimYoneticisi* e = Ekran();
     EXPECT_EQ(e->txtHeaderZorluk->fontSize, 25) << "the renderer, not the size, enlarges the Arabic font";
-    EXPECT_NE(e->txtHeaderZorluk->text, YAZI::KOLAY()) << "the header is shaped";
+    EXPECT_EQ(e->txtHeaderZorluk->text, engine::ShapeArabic(YAZI::KOLAY())) << "the header went through the Arabic step";
     Tablo* t = TabloNo(13);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->txtSiraNumarasi->fontSize, 25);

@@ -173,11 +173,11 @@ TEST_P(HakkimizdaDilTest, TextsAndFontsFollowTheLanguage) {
 INSTANTIATE_TEST_SUITE_P(Diller, HakkimizdaDilTest, ::testing::ValuesIn(FONT_BEKLENTILERI),
                          [](const ::testing::TestParamInfo<FontBeklentisi>& info) { return std::string(info.param.ad); });
 
-TEST_F(HakkimizdaTest, TheArabicBiographyFillsLinesTwoToTen) {
+TEST_F(HakkimizdaTest, TheArabicBiographyFillsLinesTwoToEleven) {
     CanvasHakkimizda* h = Ac(Diller::arp);
     ASSERT_NE(h, nullptr);
     for (int i = 0; i < CanvasHakkimizda::BIYOGRAFI_SATIRI; ++i) {
-        const bool bos = i == 0 || i == 10 || i == 11;
+        const bool bos = i == 0 || i == 11;
         EXPECT_EQ(h->txt[i]->text.empty(), bos) << "txt" << i + 1;
     }
 }

@@ -20,6 +20,7 @@
 #include "shell/nasil_oynanir.h"
 #include "shell/scene_list.h"
 #include "shell/ses_kutusu.h"
+#include "engine/shaper.h"
 #include "shell/yazi.h"
 #include "support/scene_fixture.h"
 
@@ -416,12 +417,14 @@ TEST_F(NasilOynanirTest, TextsComeInTheCurrentLanguageAndArabicIsShapedAtTheSame
         ASSERT_EQ(d->txtSayfalar.size(), static_cast<size_t>(CanvasNasilOynanir::SAYFA_SAYISI));
         const std::string baslik = YAZI::NASILOYNANIR();
         ASSERT_FALSE(baslik.empty());
-        EXPECT_EQ(d->txtHeader->text == baslik, !dil.sekillenir);
-        EXPECT_EQ(d->txtAnladim->text == YAZI::ANLADIM(), !dil.sekillenir);
+        // Arabic goes through the Arabic step (digits, marks); the letters stay in reading order.
+        const auto sekilli = [&dil](const std::string& s) { return dil.sekillenir ? engine::ShapeArabic(s) : s; };
+        EXPECT_EQ(d->txtHeader->text, sekilli(baslik));
+        EXPECT_EQ(d->txtAnladim->text, sekilli(YAZI::ANLADIM()));
         for (int k = 0; k < CanvasNasilOynanir::SAYFA_SAYISI; ++k) {
             const std::string yazi = CanvasNasilOynanir::SayfaYazisi(dil.dil, k);
             ASSERT_FALSE(yazi.empty());
-            EXPECT_EQ(d->txtSayfalar[static_cast<size_t>(k)]->text == yazi, !dil.sekillenir) << k;
+            EXPECT_EQ(d->txtSayfalar[static_cast<size_t>(k)]->text, sekilli(yazi)) << k;
             EXPECT_FALSE(d->txtSayfalar[static_cast<size_t>(k)]->text.empty());
             EXPECT_EQ(d->txtSayfalar[static_cast<size_t>(k)]->fontSize, dil.boyut);
         }
@@ -507,7 +510,7 @@ TEST_F(CikisTest, ArabicQuestionIsShapedAndShownAtTheDialogsSize) {
     CanvasUyariKutusuCikis* d = Ac();
     ASSERT_NE(d, nullptr);
     EXPECT_FALSE(d->txtMetin->text.empty());
-    EXPECT_NE(d->txtMetin->text, YAZI::Oyundancikmakistedixxx());
+    EXPECT_EQ(d->txtMetin->text, engine::ShapeArabic(YAZI::Oyundancikmakistedixxx()));
     EXPECT_EQ(d->txtMetin->fontSize, 25);
     EXPECT_EQ(d->txtHeader->fontSize, 25);
 }

@@ -87,15 +87,16 @@ struct TurkishEnglish {
     const char* en;
 };
 
-// The Turkish and English texts fixed by the game's design (all rows but the biography and the
-// publisher note), quirks included.
+// The Turkish and English texts of every row but the biography and the publisher note, as mended:
+// no stray asterisk, no Cyrillic letter inside an English word, the erase question asks only about
+// erasing, categories in the plural, sibling headings in one case.
 const std::vector<TurkishEnglish> TR_EN{
     {"KATEGORILER", "KATEGORİLER", "CATEGORIES"},
     {"cicek", "Çiçek", "Flowers"},
-    {"Manzara", "Manzara", "Landscape"},
-    {"Naturmort", "Natürmort", "Still life"},
+    {"Manzara", "Manzara", "Landscapes"},
+    {"Naturmort", "Natürmort", "Still lifes"},
     {"Hayvan", "Hayvan", "Animals"},
-    {"Portre", "Portre", "Portrait"},
+    {"Portre", "Portre", "Portraits"},
     {"Karisik", "Karışık", "Mixed"},
     {"UYARI", "UYARI!", "WARNING!"},
     {"Oyundan cikmak istediginize", "Oyundan çıkmak istediğinize emin misiniz?",
@@ -103,37 +104,95 @@ const std::vector<TurkishEnglish> TR_EN{
     {"Butun ayarlar ve ilerleme",
      "Bütün ayarlar ve ilerleme kalıcı olarak silinecek. Silmek "
      "istediğinize emin misiniz?",
-     "Are you sure you want to quit the game? All settings and records will be permanently deleted. Are you "
-     "sure you want to delete it?"},
-    {"BOLUM TAMAMLANDI", "BÖLÜM TAMAMLANDI!", "PART COMPLETED!"},
+     "All settings and records will be permanently deleted. Are you sure you want to delete them?"},
+    {"BOLUM TAMAMLANDI", "BÖLÜM TAMAMLANDI!", "LEVEL COMPLETE!"},
     {"TEKRAR DENE", "TEKRAR DENE!", "TRY AGAIN!"},
     {"SURE:", "SÜRE:", "Time:"},
     {"SERGI ICIN TABLO BULUNDU", "SERGİ İÇİN TABLO BULUNDU!",
-     "THE PICTURE FOR THE EXIBITION IS FOUND"},
-    {"SERGI", "SERGİ", "EXIBITION"},
+     "NEW PAINTING FOR YOUR EXHIBITION!"},
+    {"SERGI", "SERGİ", "EXHIBITION"},
     {"KOLAY", "KOLAY", "EASY"},
     {"NORMAL", "NORMAL", "NORMAL"},
     {"ZOR", "ZOR", "HARD"},
     {"AYARLAR", "AYARLAR", "SETTINGS"},
     {"Ses", "Ses", "Sound"},
-    {"Müzik", "Müzik", "Musi\xD1\x81"},  // the English text ends in Cyrillic es (U+0441)
+    {"Müzik", "Müzik", "Music"},  // Latin letters only: it once ended in a Cyrillic es
     {"Dil", "Dil", "Language"},
-    {"Butun ayarlar ve rekorlari sil", "Bütün Ayarları ve Rekorları Sil",
-     "Erase All Settings and Records!"},
+    {"Butun ayarlar ve rekorlari sil", "Bütün ayarları ve rekorları sil", "Erase all settings and records"},
     {"Sil", "Sil", "Delete"},
     {"HAKKIMIZDA", "HAKKIMIZDA", "ABOUT US"},
-    {"ANA MENU", "ANA MENU", "MAIN MENU"},
-    {"NASIL OYNANIR", "NASIL OYNANIR?", "HOW TO PLAY?"},
+    {"ANA MENU", "ANA MENÜ", "MAIN MENU"},
+    {"NASIL OYNANIR", "NASIL OYNANIR?", "HOW TO PLAY"},
     {"AANLADIM", "ANLADIM", "I UNDERSTAND"},
-    {"rekor", "*Rekor!", "*Record!"},
+    {"rekor", "Yeni rekor!", "New record!"},
     {"gizlilik politikası", "Gizlilik Politikası", "Privacy Policy"},
-    {"DORVAN HALVIK", "Dorvan HALVIK", "DORVAN HALVIK"},
-    {"DEVELOPER", "DEVELOPER", "DEVELOPER"},
-    {"Sanatci", "Sanatçı", "Artist"},
+    {"DORVAN HALVIK", "DORVAN HALVIK", "DORVAN HALVIK"},
+    {"DEVELOPER", "GELİŞTİRİCİ", "DEVELOPER"},
+    {"Sanatci", "SANATÇI", "ARTIST"},
     {"Marvessa", "Marvessa", "Marvessa"},
     {"Tolbrenko", "Tolbrenko", "Tolbrenko"},
     {"Loading", "Yükleniyor...", "Loading..."},
 };
+
+// The mended cells of the other languages (and the biography lines), each as its reader expects
+// it: a regression to the old wording shows here by key and language.
+struct Mended {
+    const char* key;
+    Diller dil;
+    const char* text;
+};
+const std::vector<Mended> MENDED{
+    {"SERGI ICIN TABLO BULUNDU", Diller::jp, "展覧会に飾る絵が見つかりました！"},
+    {"SURE:", Diller::jp, "時間："},
+    {"rekor", Diller::jp, "新記録！"},
+    {"Butun ayarlar ve rekorlari sil", Diller::jp, "すべての設定と記録を消去"},
+    {"ARTISTTEXT12", Diller::jp, "ペアを見つけて、自分だけの展覧会を作りましょう！"},
+    {"Portre", Diller::arp, "الصور الشخصية"},
+    {"ARTISTTEXT4", Diller::arp, "والصور الشخصية الهادئة، والمناظر الواسعة في ضوء متغير."},
+    {"ARTISTTEXT11", Diller::arp, "اعثر على الأزواج وأنشئ معرضك الخاص!"},
+    {"Oyundan cikmak istediginize", Diller::arp, "هل أنت متأكد من أنك تريد الخروج من اللعبة؟"},
+    {"Butun ayarlar ve ilerleme", Diller::arp,
+     "سيتم حذف جميع الإعدادات والتقدم في اللعبة بشكل نهائي.\nهل أنت متأكد من أنك تريد الحذف؟"},
+    {"rekor", Diller::arp, "رقم قياسي جديد!"},
+    {"Butun ayarlar ve rekorlari sil", Diller::arp, "احذف جميع الإعدادات والأرقام القياسية"},
+    {"Karisik", Diller::ua, "Різне"},
+    {"Karisik", Diller::ru, "Разное"},
+    {"Butun ayarlar ve rekorlari sil", Diller::ua, "Видалити всі налаштування та рекорди"},
+    {"Butun ayarlar ve rekorlari sil", Diller::ru, "Удалить все настройки и рекорды"},
+    {"rekor", Diller::ua, "Новий рекорд!"},
+    {"rekor", Diller::ru, "Новый рекорд!"},
+    {"Sanatci", Diller::ua, "ХУДОЖНИЦЯ"},
+    {"Sanatci", Diller::ru, "ХУДОЖНИЦА"},
+    {"ARTISTTEXT4", Diller::ua, "портрети, сповнені стриманої виразності,"},
+    {"ARTISTTEXT7", Diller::ua, "перетворюються на маленькі оповідання в барвах,"},
+    {"ARTISTTEXT10", Diller::ua, "а перш ніж завершити картину, дає їй відлежатися."},
+    {"ARTISTTEXT4", Diller::ru, "портреты, полные сдержанной выразительности,"},
+    {"ARTISTTEXT7", Diller::ru, "превращаются в маленькие рассказы в красках,"},
+    {"ARTISTTEXT10", Diller::ru, "а прежде чем закончить картину, даёт ей отлежаться."},
+    {"HAKKIMIZDA", Diller::ind, "TENTANG PERMAINAN INI"},
+    {"AANLADIM", Diller::ind, "MENGERTI"},
+    {"ARTISTTEXT12", Diller::ind, "Temukan pasangannya dan susun pameran Anda sendiri!"},
+    {"Butun ayarlar ve rekorlari sil", Diller::ind, "Hapus semua pengaturan dan rekor"},
+    {"rekor", Diller::ind, "Rekor baru!"},
+    {"Sanatci", Diller::ind, "SENIMAN"},
+};
+
+// Code points of a UTF-8 text.
+std::u32string CodePoints(const std::string& s) {
+    std::u32string out;
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        char32_t cp = extra == 3 ? (c & 0x07u) : extra == 2 ? (c & 0x0Fu) : extra == 1 ? (c & 0x1Fu) : c;
+        ++i;
+        for (int k = 0; k < extra && i < s.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3Fu);
+        out.push_back(cp);
+    }
+    return out;
+}
+
+bool IsLatinLetter(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0xC0 && c <= 0x24F); }
+bool IsCyrillicLetter(char32_t c) { return c >= 0x400 && c <= 0x4FF; }
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines(1);
@@ -194,7 +253,7 @@ TEST_P(YaziLanguageTest, SetYazilarWritesTheFortyNineTextsInTableOrder) {
     }
 
     // Every cell holds text, except the three biography lines Arabic leaves out.
-    const std::set<std::string> arabicEmpty{"ARTISTTEXT1", "ARTISTTEXT11", "ARTISTTEXT12"};
+    const std::set<std::string> arabicEmpty{"ARTISTTEXT1", "ARTISTTEXT12"};
     for (const auto& [key, text] : yazilar) {
         const bool empty = dil == Diller::arp && arabicEmpty.count(key) > 0;
         EXPECT_EQ(text.empty(), empty) << Identifier(dil) << " " << key;
@@ -206,8 +265,7 @@ TEST_P(YaziLanguageTest, LineBreaksOnlyWhereTheLayoutAsksForThem) {
     for (const auto& [key, text] : YAZI::Yazilar(dil)) {
         const size_t lines = Lines(text).size();
         size_t expected = 1;
-        if (dil == Diller::arp && key == "Oyundan cikmak istediginize") expected = 3;
-        if (dil == Diller::arp && key == "Butun ayarlar ve ilerleme") expected = 5;
+        if (dil == Diller::arp && key == "Butun ayarlar ve ilerleme") expected = 2;
         if (dil == Diller::arp && key == "_MarvessaArtG ameZento xx") expected = 3;
         if (dil == Diller::jp && key == "Butun ayarlar ve ilerleme") expected = 5;
         EXPECT_EQ(lines, expected) << Identifier(dil) << " " << key;
@@ -252,6 +310,61 @@ TEST_P(YaziLanguageTest, PublisherNoteNamesTheBrandAndQuotesTheTitle) {
 INSTANTIATE_TEST_SUITE_P(AllLanguages, YaziLanguageTest, ::testing::ValuesIn(DILLER.begin(), DILLER.end()),
                          [](const auto& info) { return Identifier(info.param); });
 
+TEST_F(YaziTest, MendedCellsOfTheOtherLanguagesStayMended) {
+    for (const Mended& m : MENDED) {
+        EXPECT_EQ(YAZI::Tablodan(m.key, m.dil), m.text) << Identifier(m.dil) << " " << m.key;
+    }
+}
+
+// Faults a reader notices at once, looked for in every cell of every language.
+TEST_P(YaziLanguageTest, NoCellCarriesAPlainFault) {
+    const Diller dil = GetParam();
+    for (const auto& [key, text] : YAZI::Yazilar(dil)) {
+        const std::string where = Identifier(dil) + " " + key + ": \"" + text + "\"";
+        // A word mixing Latin and Cyrillic letters looks right and breaks search, sorting and speech.
+        const std::u32string cps = CodePoints(text);
+        for (size_t i = 0; i + 1 < cps.size(); ++i) {
+            const bool mixed = (IsLatinLetter(cps[i]) && IsCyrillicLetter(cps[i + 1])) ||
+                               (IsCyrillicLetter(cps[i]) && IsLatinLetter(cps[i + 1]));
+            EXPECT_FALSE(mixed) << "mixed scripts in one word, " << where;
+        }
+        // Stray marks before a word (the old "*Record!"), hand padding with runs of spaces.
+        EXPECT_EQ(text.find('*'), std::string::npos) << where;
+        EXPECT_EQ(text.find("\u066D"), std::string::npos) << "Arabic five-pointed star, " << where;
+        EXPECT_EQ(text.find("  "), std::string::npos) << "run of spaces, " << where;
+        for (const std::string& line : Lines(text)) {
+            if (line.empty()) continue;
+            EXPECT_NE(line.front(), ' ') << where;
+            EXPECT_NE(line.back(), ' ') << where;
+        }
+        EXPECT_EQ(text.find("EXIBITION"), std::string::npos) << where;
+    }
+    // Labels of buttons and the erase question's heading end without an exclamation mark.
+    const std::string erase = YAZI::Tablodan("Butun ayarlar ve rekorlari sil", dil);
+    EXPECT_EQ(erase.find('!'), std::string::npos) << Identifier(dil) << ": " << erase;
+    EXPECT_EQ(erase.find("！"), std::string::npos) << Identifier(dil) << ": " << erase;
+    // The lost level's line is there in every language, and says something else than the title.
+    const std::string lost = YAZI::Tablodan("SureBitti", dil);
+    EXPECT_FALSE(lost.empty()) << Identifier(dil);
+    EXPECT_NE(lost, YAZI::Tablodan("TEKRAR DENE", dil)) << Identifier(dil);
+}
+
+TEST_F(YaziTest, AboutHeadingsShareOneCaseInEveryLanguage) {
+    for (const Diller dil : DILLER) {
+        const std::string artist = YAZI::Tablodan("Sanatci", dil);
+        const std::string developer = YAZI::Tablodan("DEVELOPER", dil);
+        const std::string name = YAZI::Tablodan("DORVAN HALVIK", dil);
+        for (const std::string& heading : {artist, developer, name}) {
+            // Scripts with letter case: no small letter in a capitalised heading.
+            for (const char32_t c : CodePoints(heading)) {
+                const bool small = (c >= U'a' && c <= U'z') || (c >= 0x430 && c <= 0x45F) || c == U'ç' || c == U'ş' ||
+                                   c == U'ı' || c == U'i';
+                EXPECT_FALSE(small) << Identifier(dil) << ": " << heading;
+            }
+        }
+    }
+}
+
 TEST_F(YaziTest, TurkishAndEnglishCellsAreTheFixedOnes) {
     for (const Diller dil : {Diller::tr, Diller::en}) {
         YAZI::SetYazilar(dil);
@@ -275,10 +388,12 @@ TEST_F(YaziTest, IndonesianTextsIncludeItsLoadingText) {
     for (const auto& a : ACCESSORS) EXPECT_EQ(a.accessor(), store->GetString(a.key)) << a.key;
 }
 
-TEST_F(YaziTest, ArabicLeavesThreeBiographyLinesStoredButEmpty) {
+TEST_F(YaziTest, ArabicLeavesTwoBiographyLinesStoredButEmptyAndPadsNothing) {
     YAZI::SetYazilar(Diller::en);
     YAZI::SetYazilar(Diller::arp);
-    for (const char* key : {"ARTISTTEXT1", "ARTISTTEXT11", "ARTISTTEXT12"}) {
+    // The closing sentence fills line 11; lines 1 and 12 stay empty.
+    EXPECT_EQ(YAZI::Text11Artist(), "اعثر على الأزواج وأنشئ معرضك الخاص!");
+    for (const char* key : {"ARTISTTEXT1", "ARTISTTEXT12"}) {
         ASSERT_TRUE(store->HasKey(key)) << key;
         EXPECT_EQ(store->GetString(key), "") << "the English text must be overwritten: " << key;
     }
@@ -286,17 +401,14 @@ TEST_F(YaziTest, ArabicLeavesThreeBiographyLinesStoredButEmpty) {
     EXPECT_FALSE(YAZI::Text2Artist().empty());
     EXPECT_FALSE(YAZI::Text10Artist().empty());
 
-    const auto arabicLines = Lines(YAZI::Oyundancikmakistedixxx());
-    ASSERT_EQ(arabicLines.size(), 3u);
-    EXPECT_FALSE(arabicLines[2].empty());
-    EXPECT_EQ(arabicLines[2].find_first_not_of(' '), std::string::npos) << "third line is spaces only";
-    std::vector<std::string> padded{arabicLines[0], arabicLines[1]};
-    for (const auto& line : Lines(YAZI::Butunayarlarveilerlxxx())) padded.push_back(line);
-    for (const auto& line : padded) {
-        ASSERT_GE(line.size(), 3u);
-        EXPECT_EQ(line.front(), ' ') << "[" << line << "]";
-        EXPECT_EQ(line.back(), ' ') << "[" << line << "]";
-        EXPECT_NE(line.find_first_not_of(' '), std::string::npos) << "a padded line holds text";
+    // The quit and erase questions are centred by the layout: no line of spaces, no padding.
+    std::vector<std::string> lines = Lines(YAZI::Oyundancikmakistedixxx());
+    EXPECT_EQ(lines.size(), 1u);
+    for (const auto& line : Lines(YAZI::Butunayarlarveilerlxxx())) lines.push_back(line);
+    for (const auto& line : lines) {
+        ASSERT_FALSE(line.empty());
+        EXPECT_NE(line.front(), ' ') << "[" << line << "]";
+        EXPECT_NE(line.back(), ' ') << "[" << line << "]";
     }
 }
 

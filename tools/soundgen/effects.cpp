@@ -150,7 +150,24 @@ Clip match() {
     return c;
 }
 
+Clip tick() {
+    Clip c = Clip::mono(0.08);
+    Rng rng(909);
+    // A muted wood block: a low glide with a touch of band-passed noise, shorter than the tap.
+    add_glide(c.left, T0, 1250.0, 980.0, 0.003, 0.001, 0.006, 0.55);
+    add_glide(c.left, T0, 520.0, 470.0, 0.008, 0.0015, 0.01, 0.3);
+    add_noise_burst(c.left, rng, T0, 1900.0, 1.1, 0.0008, 0.003, 0.25);
+    fade(c, 0.002, 0.03);
+    return c;
+}
+
 }  // namespace
+
+Clip make_tick() {
+    Clip c = tick();
+    normalise(c, EFFECT_RMS * std::pow(10.0, -TICK_BELOW_EFFECTS_DB / 20.0), EFFECT_CEILING, EFFECT_WINDOW);
+    return c;
+}
 
 Clip make_effect(int n) {
     Clip c;

@@ -18,6 +18,11 @@ constexpr double EFFECT_WINDOW = 0.05;
 // empty clip.
 Clip make_effect(int n);
 
+// The soft tick of a countdown's last seconds: a short wooden click, well under the effects' level
+// (TICK_BELOW_EFFECTS_DB quieter, measured the same way).
+constexpr double TICK_BELOW_EFFECTS_DB = 9.0;
+Clip make_tick();
+
 // Short name of effect `n` for the generator's log.
 std::string effect_name(int n);
 

@@ -64,6 +64,12 @@ int main(int argc, char** argv) {
         std::printf("soundgen: effect %d %-8s %.3f s  rms %.1f dB  peak %.1f dB\n", n, snd::effect_name(n).c_str(),
                     c.seconds(), to_db(snd::window_rms(c, snd::EFFECT_WINDOW)), to_db(snd::peak(c)));
     }
+    {
+        const snd::Clip c = snd::make_tick();
+        ok = snd::write_wav(c, out / "Sesler" / "Efekt" / "tik.wav") && ok;
+        std::printf("soundgen: countdown tick %.3f s  rms %.1f dB  peak %.1f dB\n", c.seconds(),
+                    to_db(snd::window_rms(c, snd::EFFECT_WINDOW)), to_db(snd::peak(c)));
+    }
     const snd::Clip track1 = snd::make_track(1);
     ok = write_track(track1, out, 1) && ok;
     worker.join();

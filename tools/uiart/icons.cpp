@@ -163,6 +163,24 @@ const std::vector<std::pair<std::string, Glyph>>& glyphs() {
              cairo_line_to(cr, 24, 72);
              rounded_stroke(cr, 13);
          }},
+        {"sil", [](cairo_t* cr) {
+             // A waste bin: lid with its handle, a tapered body with three ribs.
+             cairo_move_to(cr, 18, 26);
+             cairo_line_to(cr, 78, 26);
+             rounded_stroke(cr, 8);
+             round_rect(cr, 38, 13, 20, 11, 4);
+             cairo_set_line_width(cr, 6);
+             cairo_stroke(cr);
+             polygon(cr, {{24, 34}, {72, 34}, {67, 84}, {29, 84}});
+             cairo_set_line_width(cr, 7);
+             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+             cairo_stroke(cr);
+             for (const double x : {38.0, 48.0, 58.0}) {
+                 cairo_move_to(cr, x, 44);
+                 cairo_line_to(cr, x + (x - 48.0) * 0.08, 74);
+                 rounded_stroke(cr, 5);
+             }
+         }},
         {"ses", [](cairo_t* cr) {
              polygon(cr, {{12, 38}, {28, 38}, {48, 20}, {48, 76}, {28, 58}, {12, 58}});
              cairo_fill_preserve(cr);
