@@ -127,7 +127,7 @@ engine::Button* CevapButonu(engine::Object* parent, const std::string& ad, engin
     const float yaziSol = ikonX + IKON * 0.5f + ARA;
     const float yaziSag = boyut.x * 0.5f - KENAR;
     engine::Label* label = TekSatirYazi(&buton->GetObject(), "Yazi", {(yaziSol + yaziSag) * 0.5f, 4.0f, 0.0f},
-                                        {yaziSag - yaziSol, boyut.y - 40.0f}, 1.3f, KREM);
+                                        {yaziSag - yaziSol, boyut.y - 40.0f}, 1.7f, KREM);
     if (yazi != nullptr) *yazi = label;
     return buton;
 }

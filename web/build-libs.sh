@@ -11,7 +11,7 @@ HERE="$(cd "$(dirname "$0")" && pwd)"
 JOBS="${JOBS:-$(nproc)}"
 CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/marvessa-web"
 
-SOURCES=(zlib libpng1.6 libjpeg-turbo libwebp freetype fribidi sqlite3 libsdl2 libsdl2-image
+SOURCES=(zlib libpng1.6 libjpeg-turbo libwebp freetype harfbuzz fribidi sqlite3 libsdl2 libsdl2-image
          libsdl2-ttf libsdl2-mixer)
 
 SUDO=""
@@ -40,7 +40,7 @@ done
 emver="$(emcc --version 2>/dev/null | sed -n 1p)"
 gtestver="$(dpkg-query -W -f='${Version}' googletest 2>/dev/null || echo none)"
 # Raise RECIPE whenever a build recipe below changes (comments do not count).
-RECIPE=1
+RECIPE=2
 stamp="$( { echo "$versions"; echo "$emver"; echo "gtest=$gtestver"; echo "recipe=$RECIPE"; } | sha256sum | cut -c1-16)"
 PREFIX="${MARVESSA_WEB_PREFIX:-$CACHE/prefix-$stamp}"
 if [ -f "$PREFIX/.complete" ] && [ "$(cat "$PREFIX/.complete")" = "$stamp" ]; then
@@ -101,6 +101,15 @@ cmake_build freetype "$(srcdir freetype)" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP
   -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DZLIB_ROOT="$PREFIX"
 }
 
+# HarfBuzz shapes every run of text (SDL2_ttf is built with it, as Debian's is): the library
+# alone, on FreeType, without GLib, ICU or the subsetter.
+b_harfbuzz() {
+cmake_build harfbuzz "$(srcdir harfbuzz)" -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF \
+  -DHB_HAVE_GOBJECT=OFF -DHB_HAVE_INTROSPECTION=OFF -DHB_HAVE_GRAPHITE2=OFF -DHB_BUILD_SUBSET=OFF \
+  -DHB_BUILD_UTILS=OFF -DHB_BUILD_TESTS=OFF -DFREETYPE_INCLUDE_DIRS="$PREFIX/include/freetype2" \
+  -DFREETYPE_LIBRARY="$PREFIX/lib/libfreetype.a" -DCMAKE_CXX_FLAGS="-O2 -fno-exceptions -fno-rtti"
+}
+
 # FriBidi: its config.sub does not know emscripten; only the library is needed.
 b_fribidi() {
 echo "== fribidi" >&2
@@ -132,8 +141,8 @@ cmake_build sdl2_image "$(srcdir libsdl2-image)" -DSDL2IMAGE_BACKEND_STB=OFF -DS
   -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
 }
 b_sdl2_ttf() {
-cmake_build sdl2_ttf "$(srcdir libsdl2-ttf)" -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_VENDORED=OFF \
-  -DSDL2TTF_SAMPLES=OFF
+cmake_build sdl2_ttf "$(srcdir libsdl2-ttf)" -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_VENDORED=OFF \
+  -DSDL2TTF_SAMPLES=OFF -Dharfbuzz_ROOT="$PREFIX"
 }
 b_sdl2_mixer() {
 cmake_build sdl2_mixer "$(srcdir libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
@@ -149,7 +158,7 @@ cmake_build gtest /usr/src/googletest -Dgtest_disable_pthreads=ON -DBUILD_GMOCK=
 # Most of the time goes into the configure checks, one compiler run at a time: independent
 # libraries build side by side (zlib before those that use it, SDL2 and its image, font and sound
 # libraries before the satellites).
-b_zlib_users() { b_zlib && b_png && b_freetype; }
+b_zlib_users() { b_zlib && b_png && b_freetype && b_harfbuzz; }
 side_by_side() {
   local pids=() failed=0
   for step in "$@"; do ( "$step" ) & pids+=($!); done
