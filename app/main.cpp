@@ -36,6 +36,17 @@ namespace {
 
 // The Latin font covers the punctuation the Arabic fonts lack ("-", "/").
 constexpr const char* FALLBACK_FONT = "_Fonts/eng";
+// Shipped fonts that also draw Latin and Cyrillic letters: they stand in, in this order, for a font
+// whose file is missing or broken (the Latin font above most of all).
+constexpr const char* SUBSTITUTE_FONTS[] = {"_Fonts/jp1", "_Fonts/jp2"};
+
+std::vector<const engine::Font*> SubstituteFonts(engine::Resources& resources) {
+    std::vector<const engine::Font*> fonts;
+    for (const char* path : SUBSTITUTE_FONTS) {
+        if (const engine::Font* font = resources.LoadFont(path)) fonts.push_back(font);
+    }
+    return fonts;
+}
 
 std::filesystem::path ResourceRoot(const Options& options) {
     std::error_code ec;
@@ -218,6 +229,7 @@ int main(int argc, char** argv) {
         window.fullscreen = options.fullscreen;
         window.iconPng = (resources.Root() / "img/UI/ikon_uygulama.png").string();
         window.fallbackFont = resources.LoadFont(FALLBACK_FONT);
+        window.substituteFonts = SubstituteFonts(resources);
         window.onFirstFrame = [&] {
             if (options.timing) reportFirstFrame();
             lateAudio->Open();
@@ -243,6 +255,7 @@ int main(int argc, char** argv) {
     HeadlessBackend backend(world, options.windowSize ? options.width : static_cast<int>(engine::DEFAULT_CANVAS_SIZE.x),
                             options.windowSize ? options.height : static_cast<int>(engine::DEFAULT_CANVAS_SIZE.y));
     backend.SetFallbackFont(resources.LoadFont(FALLBACK_FONT));
+    backend.SetSubstituteFonts(SubstituteFonts(resources));
     // SIGTERM, SIGINT and SIGHUP end the run between two frames, the save closed as on a normal end.
     InstallStopSignals();
     if (int rc = StartScene(world, options.scene)) return rc;

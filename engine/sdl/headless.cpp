@@ -183,6 +183,10 @@ bool HeadlessBackend::Screenshot(const std::filesystem::path& png) {
     return true;
 }
 
+void HeadlessBackend::SetSubstituteFonts(std::vector<const engine::Font*> fonts) {
+    if (renderer_) renderer_->SetSubstituteFonts(std::move(fonts));
+}
+
 void HeadlessBackend::SetFallbackFont(const engine::Font* font) {
     if (renderer_) renderer_->SetFallbackFont(font);
 }

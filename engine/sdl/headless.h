@@ -33,6 +33,8 @@ public:
     bool Screenshot(const std::filesystem::path& png);
     // The font drawn for characters a label's font lacks (see SdlRenderer::SetFallbackFont).
     void SetFallbackFont(const engine::Font* font);
+    // Fonts that stand in for one whose file cannot be opened (see SdlRenderer::SetSubstituteFonts).
+    void SetSubstituteFonts(std::vector<const engine::Font*> fonts);
     // A canvas point in output pixels of the offscreen image.
     engine::Vec2 CanvasToOutput(engine::Vec2 canvas) const;
     // The offscreen image (XRGB8888, SDL_PIXELFORMAT_RGB888), as last drawn; null when it could not be made.

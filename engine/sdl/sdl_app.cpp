@@ -440,6 +440,7 @@ WindowSession::WindowSession(engine::World& world, engine::Resources& resources,
     // A frame then redraws only what changed (the menu's breathing halo, a ticking clock).
     renderer_->SetKeepFrame(true);
     renderer_->SetFallbackFont(options.fallbackFont);
+    renderer_->SetSubstituteFonts(options.substituteFonts);
     renderer_->SetPrepareAhead(true);
     world_.SetTextMeasurer(renderer_.get());
     input_ = std::make_unique<WindowInput>(world_, *renderer_, window_);

@@ -18,6 +18,7 @@ struct WindowOptions {
     bool fullscreen = false;
     std::string iconPng;  // window icon file; none when empty
     const engine::Font* fallbackFont = nullptr;  // drawn for characters a label's font lacks
+    std::vector<const engine::Font*> substituteFonts;  // stand in for a font whose file cannot be opened
     std::function<void()> onFirstFrame;          // called once, right after the first frame is presented
 };
 

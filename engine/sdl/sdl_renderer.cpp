@@ -664,6 +664,12 @@ void SdlRenderer::SetFallbackFont(const engine::Font* font) {
     fallback_ = font;
 }
 
+void SdlRenderer::SetSubstituteFonts(std::vector<const engine::Font*> fonts) {
+    ReleaseText();
+    std::erase(fonts, nullptr);
+    substitutes_ = std::move(fonts);
+}
+
 float SdlRenderer::FontScale(const engine::Font& font) {
     const std::string file = font.File().string();
     auto it = fontScales_.find(file);
@@ -689,13 +695,24 @@ TTF_Font* SdlRenderer::OpenFont(const engine::Font& font, int nominalSize) {
     const int pixelSize = std::max(1, static_cast<int>(std::lround(nominalSize * FontScale(font))));
     TTF_Font* opened = ttfReady_ && !file.empty() ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
     if (opened == nullptr) {
+        const std::string why = file.empty() ? std::string("no file") : std::string(TTF_GetError());
+        // The first substitute that opens draws the font's texts, at its own scale.
+        const engine::Font* instead = nullptr;
+        for (const engine::Font* other : substitutes_) {
+            if (!ttfReady_ || other->File().empty() || other->File() == font.File()) continue;
+            const int otherSize = std::max(1, static_cast<int>(std::lround(nominalSize * FontScale(*other))));
+            opened = TTF_OpenFont(other->File().string().c_str(), otherSize);
+            if (opened != nullptr) {
+                instead = other;
+                break;
+            }
+        }
         // One line per font, however many sizes are asked for.
         bool reported = false;
-        for (const auto& [k, f] : fonts_) reported = reported || (k.first == file && f == nullptr);
+        for (const auto& [k, f] : fonts_) reported = reported || k.first == file;
         if (!reported) {
-            engine::Log("Font " + font.Path() + ": cannot open '" + file + "' (" +
-                        (file.empty() ? std::string("no file") : std::string(TTF_GetError())) +
-                        "); its text is not drawn");
+            engine::Log("Font " + font.Path() + ": cannot open '" + file + "' (" + why + "); " +
+                        (instead ? "its text is drawn in " + instead->Path() + " instead" : std::string("its text is not drawn")));
         }
     }
     fonts_.emplace(key, opened);

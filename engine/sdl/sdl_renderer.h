@@ -92,6 +92,9 @@ public:
     // Runs of such characters are measured and drawn in it, on the same baseline.
     // It is also the Latin reference every other font is scaled to (FontScale).
     void SetFallbackFont(const engine::Font* font);
+    // Fonts the game ships that stand in, in this order, for a font whose file cannot be opened (a
+    // missing Latin font would otherwise blank every Latin text); each must still be openable.
+    void SetSubstituteFonts(std::vector<const engine::Font*> fonts);
     // The factor a font is opened larger by at a nominal size (1 for the fallback font itself).
     float FontScale(const engine::Font& font);
 
@@ -206,6 +209,7 @@ private:
     // Sets the direction and script the next measuring or drawing with f shapes by.
     static void PrepareShaping(TTF_Font* f, const Run& run);
     const engine::Font* fallback_ = nullptr;
+    std::vector<const engine::Font*> substitutes_;
     const TextEntry* TextTexture(const Run& run, int outputSize);
     void ApplyClip();
     // Points the drawing at the kept frame's texture (made, or made again at the output's size).

@@ -523,6 +523,30 @@ int InkHeight(SurfaceRenderer& out, const engine::Font& font, const std::string&
 // One nominal size means the same in every script: the Arabic font's letter bodies (an initial
 // meem, which neither rises nor descends) and the Japanese font's small letters come out as high
 // as the Latin x-height, while the Latin font itself is left alone.
+// The Latin interface font gone (a broken install): Latin texts are drawn in a shipped font that
+// has Latin letters, both in labels of the Latin font and in the Latin runs of other labels.
+TEST_F(SdlTextTest, AMissingLatinFontIsReplacedByAShippedFontThatHasLatinLetters) {
+    if (!std::filesystem::exists(IPAGOTHIC)) GTEST_SKIP() << "IPAGothic is not installed";
+    const engine::Font gone{"_Fonts/eng", "/nonexistent/folder/latin.ttf"};
+    const engine::Font gothic{"_Fonts/jp1", IPAGOTHIC};
+    const engine::Font naskhOrGothic{"_Fonts/arab1", std::filesystem::exists(NASKH) ? NASKH : IPAGOTHIC};
+    SurfaceRenderer out(540, 960);
+    ASSERT_TRUE(out.Ok());
+    SdlRenderer& r = *out.renderer;
+    engine::LogCapture log;
+    r.SetFallbackFont(&gone);
+    // Without substitutes nothing of it is drawn.
+    EXPECT_EQ(r.TextWidth(gone, 40, "Settings"), 0.0f);
+    r.SetSubstituteFonts({&gothic});
+    EXPECT_GT(r.TextWidth(gone, 40, "Settings"), 0.0f);
+    EXPECT_GT(r.TextWidth(naskhOrGothic, 40, "Marvessa 100%"), 0.0f) << "the Latin run of another label";
+    r.BeginFrame(Color::Black());
+    r.DrawText(gone, 60, "Settings", {100, 100}, Color::White());
+    r.EndFrame();
+    EXPECT_GT(sdltest::CountDifferent(out.surface, 0, 0, 540, 960, BLACK), 50) << "Latin text left blank";
+    EXPECT_TRUE(log.Contains("drawn in _Fonts/jp1 instead")) << "the substitute is named once";
+}
+
 TEST_F(SdlTextTest, EveryFontsSmallLettersMatchTheLatinFontsAtOneNominalSize) {
     if (!std::filesystem::exists(NASKH) || !std::filesystem::exists(IPAGOTHIC)) GTEST_SKIP() << "fonts missing";
     const engine::Font naskh{"fonts/naskh", NASKH};
