@@ -53,12 +53,13 @@ engine::Object* RozetKur(engine::World& world) {
 
 void CanvasUI::Created() {
     dil = KayitOyun::GetHangiDil();
-    sesKutusu = GetWorld().FindObjectOfType<SesKutusu>();
     if (tubeRenk != nullptr) tubeKonumY = tubeRenk->localPosition.y;
     if (txtSure != nullptr) DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), 25, {txtSure});
 }
 
 void CanvasUI::Started() {
+    // Every component of the scene exists by now, the effect player too.
+    sesKutusu = GetWorld().FindObjectOfType<SesKutusu>();
     renkBandi = 0;
     BandiGoster();
 }

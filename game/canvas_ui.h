@@ -48,7 +48,7 @@ public:
     // the preview): one tick as the clock passes each whole second from TIK_SANIYE down to 1.
     bool tikliGeriSayim = false;
     static constexpr int TIK_SANIYE = 5;
-    // The scene's effect player, looked up when it is created.
+    // The scene's effect player, looked up when the scene starts.
     SesKutusu* sesKutusu = nullptr;
 
     // Keeps the bar's height and formats the clock text.

@@ -125,6 +125,39 @@ TEST_F(PlaySceneTest, PreviewEndsInTheFirstFramePastFourAndAHalfSeconds) {
     }
 }
 
+// The countdown's soft tick: through the effect player's output (so at the sound setting's level),
+// once for each of the last five seconds shown, never in the preview nor on a counting clock.
+TEST_F(PlaySceneTest, ACountdownTicksThroughItsLastFiveSecondsAtTheSoundLevel) {
+    const std::string tick = std::string(LinklerResources::sesler) + SesKutusu::EFEKT_KLASORU + SesKutusu::TIK;
+    const auto ticks = [&] {
+        std::vector<double> volumes;
+        for (const auto& played : device.History()) {
+            if (played.clip == tick) volumes.push_back(played.volume);
+        }
+        return volumes;
+    };
+    for (const float level : {0.8f, 0.0f}) {
+        SCOPED_TRACE(level);
+        KayitAyarlar::SetSesDerecesi(level);
+        const size_t before = ticks().size();
+        StartLevel(Zorluk::NORMAL, Kategori::PORTRE, 5, Board(5, 12, 3));
+        SkipPreview();
+        EXPECT_EQ(ticks().size(), before) << "the preview's countdown is silent";
+        Run(24.0);  // 30 s granted: about 6 left
+        EXPECT_EQ(ticks().size(), before) << "no tick before the last five seconds";
+        Run(8.0);   // the level is lost meanwhile
+        ASSERT_NE(Result(), nullptr);
+        const std::vector<double> now = ticks();
+        ASSERT_EQ(now.size(), before + 5);
+        for (size_t k = before; k < now.size(); ++k) EXPECT_FLOAT_EQ(now[k], level) << "tick " << k - before;
+    }
+    const size_t sofar = ticks().size();
+    StartLevel(Zorluk::KOLAY, Kategori::PORTRE, 5, Board(5, 12, 3));
+    SkipPreview();
+    Run(20.0);
+    EXPECT_EQ(ticks().size(), sofar) << "a counting clock never ticks";
+}
+
 TEST_F(PlaySceneTest, TheLevelSceneCarriesItsPartners) {
     StartLevel(Zorluk::ZOR, Kategori::MANZARA, 12);
     EXPECT_NE(Gm().sesKutusu, nullptr);

@@ -105,6 +105,7 @@ public:
     // The effect player's clips, all of one length.
     void EffectClips(double seconds) const {
         for (int i = 0; i < SesKutusu::EFEKT_SAYISI; ++i) Clip(SesKutusu::GetLinkEfekt(i), seconds);
+        Clip(std::string(LinklerResources::sesler) + SesKutusu::EFEKT_KLASORU + SesKutusu::TIK, seconds);
     }
     // The build's real fonts, linked in from its resource root.
     void LinkBuildFonts() const {
