@@ -1359,44 +1359,101 @@ void hat_back(cairo_t* cr, const Sitter& s, const Geo& g) {
     }
 }
 
-// A hand seen from the back: palm, thumb and the knuckle lines of the fingers, pointing along `ang`.
+// A round-capped stroke drawn twice, dark then lit, so a finger or a thumb shows its edge.
+void digit(cairo_t* cr, double x0, double y0, double x1, double y1, double bend, double w, Col skin) {
+    const double mx = (x0 + x1) / 2 - (y1 - y0) * bend, my = (y0 + y1) / 2 + (x1 - x0) * bend;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+        cairo_move_to(cr, x0, y0);
+        cairo_curve_to(cr, mx, my, mx, my, x1, y1);
+        src(cr, pass == 0 ? skin_shadow(skin) : skin);
+        cairo_set_line_width(cr, pass == 0 ? w * 1.25 : w);
+        cairo_stroke(cr);
+    }
+}
+
+// An open hand seen from the back, the fingers pointing along `ang`: the back of the hand, four
+// fingers of their own lengths, a little curled, and the thumb along the side.
 void hand(cairo_t* cr, double x, double y, double ang, double size, Col skin) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, ang);
-    smooth_closed(cr, {{-size * 0.55, -size * 0.45}, {size * 0.35, -size * 0.5}, {size * 0.95, -size * 0.3},
-                       {size * 1.05, size * 0.1}, {size * 0.8, size * 0.45}, {-size * 0.1, size * 0.5},
-                       {-size * 0.6, size * 0.35}});
-    fill_shaded(cr, skin, -size * 0.1, -size * 0.3, size * 1.3, 0.2, 0.45);
-    ellipse(cr, size * 0.1, -size * 0.62, size * 0.42, size * 0.17, -0.3);   // thumb
-    fill_shaded(cr, skin, 0, -size * 0.7, size * 0.5, 0.2, 0.4);
-    src(cr, skin_shadow(skin), 0.7);
-    cairo_set_line_width(cr, size * 0.07);
-    for (int i = 0; i < 3; ++i) {
-        const double fy = -size * 0.22 + i * size * 0.24;
-        cairo_move_to(cr, size * 0.45, fy);
-        cairo_line_to(cr, size * 0.98, fy + size * 0.04);
-        cairo_stroke(cr);
+    const double s = size;
+    digit(cr, -0.2 * s, -0.38 * s, 0.35 * s, -0.66 * s, 0.12, 0.24 * s, skin);   // thumb
+    const double lens[] = {0.58, 0.66, 0.62, 0.48}, ys[] = {-0.3, -0.1, 0.1, 0.29};
+    for (int i = 3; i >= 0; --i)
+        digit(cr, 0.3 * s, ys[i] * s, (0.3 + lens[i]) * s, (ys[i] * 1.15 + 0.05) * s, 0.1, 0.2 * s, skin);
+    smooth_closed(cr, {{-0.55 * s, -0.42 * s}, {0.3 * s, -0.44 * s}, {0.46 * s, -0.12 * s}, {0.44 * s, 0.34 * s},
+                       {-0.1 * s, 0.44 * s}, {-0.6 * s, 0.3 * s}});
+    fill_shaded(cr, skin, -0.1 * s, -0.3 * s, 1.2 * s, 0.2, 0.45);
+    for (int i = 0; i < 4; ++i) {   // knuckles
+        cairo_arc(cr, 0.32 * s, ys[i] * s, 0.05 * s, 0, 2 * PI);
+        src(cr, skin_shadow(skin), 0.6);
+        cairo_fill(cr);
     }
     cairo_restore(cr);
 }
 
-// A sleeve from the shoulder over the elbow to the wrist, in the sitter's cloth (bare for skin).
-void arm(cairo_t* cr, double sx, double sy, double ex, double ey, double wx, double wy, double width, Col c) {
+// A hand closed round a handle running along `rod` through (x, y): the back of the hand on the
+// arm's side (`side` +1 or -1 across the handle), four curled fingers wrapped over the handle in
+// front, the thumb crossing them.
+void fist(cairo_t* cr, double x, double y, double rod, double size, Col skin, double side = 1) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, rod);
+    cairo_scale(cr, 1, side);
+    const double s = size;
+    ellipse(cr, 0, -0.42 * s, 0.52 * s, 0.36 * s);   // the back of the hand
+    fill_shaded(cr, skin, -0.15 * s, -0.55 * s, 0.7 * s, 0.2, 0.45);
+    for (int i = 0; i < 4; ++i) {   // the fingers round the handle
+        const double fx = (-0.36 + i * 0.24) * s;
+        digit(cr, fx, -0.22 * s, fx + 0.02 * s, 0.3 * s, -0.12, 0.22 * s, skin);
+    }
+    digit(cr, -0.5 * s, -0.36 * s, 0.12 * s, -0.02 * s, 0.1, 0.22 * s, skin);   // the thumb over them
+    cairo_restore(cr);
+}
+
+// A sleeve from the shoulder over the elbow to the wrist, in the sitter's cloth (bare for skin):
+// full at the shoulder and tapering to the wrist, lit along its top, a fold in the crook of the
+// elbow and, for cloth, a cuff.
+void arm(cairo_t* cr, double sx, double sy, double ex, double ey, double wx, double wy, double width, Col c, bool cuff = true) {
+    auto at = [&](double t) {
+        const double u = 1 - t;
+        return std::pair{u * u * u * sx + 3 * u * t * (u * ex + t * ex) + t * t * t * wx,
+                         u * u * u * sy + 3 * u * t * (u * ey + t * ey) + t * t * t * wy};
+    };
+    Pts left, right;
+    const int n = 10;
+    for (int i = 0; i <= n; ++i) {
+        const double t = double(i) / n;
+        const auto p = at(t), q = at(std::min(1.0, t + 0.02)), o = at(std::max(0.0, t - 0.02));
+        const double dx = q.first - o.first, dy = q.second - o.second, l = std::hypot(dx, dy) + 1e-9;
+        const double wdt = width * (1.15 - 0.45 * t) / 2;
+        left.push_back({p.first - dy / l * wdt, p.second + dx / l * wdt});
+        right.push_back({p.first + dy / l * wdt, p.second - dx / l * wdt});
+    }
+    Pts outline = left;
+    for (auto it = right.rbegin(); it != right.rend(); ++it) outline.push_back(*it);
+    smooth_closed(cr, outline);
+    fill_shaded(cr, c, (sx + ex) / 2 - width * 0.3, (sy + ey) / 2 - width * 0.3, std::hypot(wx - sx, wy - sy) * 0.8, 0.25, 0.5, true);
+    src(cr, darker(c, 0.55), 0.8);   // its edge against the body behind it
+    cairo_set_line_width(cr, std::max(1.5, width * 0.07));
+    cairo_stroke(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    for (int pass = 0; pass < 2; ++pass) {
-        cairo_move_to(cr, sx, sy);
-        cairo_curve_to(cr, ex, ey, ex, ey, wx, wy);
-        src(cr, pass == 0 ? darker(c, 0.45) : c);
-        cairo_set_line_width(cr, pass == 0 ? width + 4 : width);
+    const auto elbow = at(0.5), e2 = at(0.58);
+    src(cr, darker(c, 0.45), 0.6);   // the fold at the elbow
+    cairo_set_line_width(cr, width * 0.08);
+    cairo_move_to(cr, elbow.first, elbow.second);
+    cairo_line_to(cr, e2.first + (e2.second - elbow.second) * 0.6, e2.second - (e2.first - elbow.first) * 0.6);
+    cairo_stroke(cr);
+    if (cuff) {
+        const auto c0 = at(0.9), c1 = at(1.0);
+        cairo_move_to(cr, c0.first, c0.second);
+        cairo_line_to(cr, c1.first, c1.second);
+        src(cr, darker(c, 0.3));
+        cairo_set_line_width(cr, width * 0.62);
         cairo_stroke(cr);
     }
-    cairo_move_to(cr, sx - width * 0.15, sy);
-    cairo_curve_to(cr, ex - width * 0.2, ey, ex - width * 0.2, ey, wx - width * 0.15, wy);
-    src(cr, lighter(c, 0.25), 0.45);
-    cairo_set_line_width(cr, width * 0.3);
-    cairo_stroke(cr);
 }
 
 void sheep(cairo_t* cr, Rng& rng, double x, double y, double sz, bool faceRight) {
@@ -1507,7 +1564,7 @@ void trade(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
     const double sw = (s.age == 0 ? 96 : (s.female ? 112 : 136)) * hw / 46;
     const double aw = hw * 0.9;                       // sleeve width
     const double lsx = x - sw * 0.8, rsx = x + sw * 0.8, ssy = y + 34;   // shoulder joints
-    const double hs = hw * 0.42;                      // hand size
+    const double hs = hw * 0.62;                      // hand size: a hand is about three quarters of the face
     auto sleeve = [&](double sx, double ex, double ey, double wx, double wy) { arm(cr, sx, ssy, ex, ey, wx, wy, aw, cloth); };
     switch (s.prop) {
         case Prop::Lute: {
@@ -1540,7 +1597,7 @@ void trade(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
             cairo_stroke(cr);
             cairo_restore(cr);
             sleeve(lsx, lsx - 10, y + 110, x - 88, y + 68);
-            hand(cr, x - 92, y + 72, -1.2, hs, skin);
+            fist(cr, x - 90, y + 72, 0.55, hs, skin, -1);   // fingering the strings on the neck
             hand(cr, x + 40, y + 150, -2.2, hs, skin);
             break;
         }
@@ -1597,8 +1654,9 @@ void trade(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
             cairo_line_to(cr, cx + 40, g.hy - g.hh * 1.05);
             cairo_stroke(cr);
             sleeve(lsx, lsx - 6, y + 90, cx + 2, y + 70);
-            hand(cr, cx + 2, y + 70, -1.57, hs, skin);
+            fist(cr, cx + 2, y + 70, -1.57 + 0.02, hs * 1.1, skin, -1);
             sleeve(rsx, rsx + 4, y + 150, x + 40, y + 190);
+            hand(cr, x + 40, y + 192, 2.2, hs, skin);   // resting on his belt
             break;
         }
         case Prop::Clock: {
@@ -1644,7 +1702,7 @@ void trade(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
             const double top = g.hy - g.hh * 1.75;
             for (int sd : {-1, 1}) {
                 const double sx = x + sd * sw * 0.72;
-                arm(cr, sx, y + 20, x + sd * sw * 1.05, g.hy - g.hh * 0.6, x + sd * 14, top, hw * 0.36, skin);
+                arm(cr, sx, y + 20, x + sd * sw * 1.05, g.hy - g.hh * 0.6, x + sd * 14, top, hw * 0.36, skin, false);
             }
             hand(cr, x - 12, top, -0.4, hs * 0.8, skin);
             hand(cr, x + 12, top, PI + 0.4, hs * 0.8, skin);
@@ -1657,8 +1715,8 @@ void trade(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
             break;
         }
         case Prop::Tankard: {
-            sleeve(rsx, rsx + 30, y + 120, x + 80, y + 80);
-            const double tx = x + 86, ty = y + 58;
+            sleeve(rsx, rsx + 40, y + 130, x + 108, y + 78);
+            const double tx = x + 80, ty = y + 58;
             round_rect(cr, tx - 20, ty - 26, 40, 56, 5);
             fill_shaded(cr, rgb(0x9a9a98), tx - 10, ty - 16, 40, 0.45, 0.5);
             src(cr, rgb(0x5a5a5a));
@@ -1673,7 +1731,7 @@ void trade(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
             cairo_stroke(cr);
             smooth_closed(cr, {{tx - 23, ty - 24}, {tx - 14, ty - 36}, {tx, ty - 32}, {tx + 14, ty - 38}, {tx + 23, ty - 24}});
             fill_shaded(cr, rgb(0xf6f2e8), tx - 6, ty - 34, 24, 0.1, 0.25);
-            hand(cr, tx - 14, ty + 6, 0, hs, skin);
+            fist(cr, tx + 30, ty + 4, PI / 2, hs, skin, -1);   // round the handle
             sleeve(lsx, lsx - 8, y + 130, x - 60, y + 150);
             hand(cr, x - 60, y + 150, 0.4, hs, skin);
             break;
@@ -1712,8 +1770,9 @@ void trade(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
             cairo_rectangle(cr, -30, -14, 60, 28);
             fill_shaded(cr, rgb(0x4a4a50), -10, -8, 40, 0.4, 0.5);
             cairo_restore(cr);
-            hand(cr, x + 70, y + 110, -1.3, hs, skin);
+            fist(cr, x + 70, y + 112, std::atan2(-160.0, 46.0), hs * 1.15, skin, 1);
             sleeve(lsx, lsx - 6, y + 140, x - 50, y + 175);
+            hand(cr, x - 50, y + 178, 1.9, hs, skin);
             glow(cr, x - 80, H - 20, 90, rgb(0xe86a1a), 0.5);   // the forge's glow
             break;
         }
@@ -1764,8 +1823,8 @@ void trade(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
             break;
         }
         case Prop::Telescope: {
-            sleeve(rsx, rsx + 10, y + 140, x + 50, y + 130);
-            sleeve(lsx, lsx - 4, y + 130, x - 50, y + 120);
+            sleeve(rsx, rsx + 10, y + 140, x + 50, y + 88);
+            sleeve(lsx, lsx - 4, y + 140, x - 50, y + 134);
             cairo_save(cr);
             cairo_translate(cr, x - 70, y + 140);
             cairo_rotate(cr, -0.42);
@@ -1774,8 +1833,8 @@ void trade(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
                 fill_shaded(cr, i == 0 ? rgb(0x3a2a1e) : rgb(0xc8a040), i * 62 + 20, -8, 50, 0.45, 0.5);
             }
             cairo_restore(cr);
-            hand(cr, x - 50, y + 120, -0.4, hs, skin);
-            hand(cr, x + 48, y + 128, PI - 0.4, hs, skin);
+            fist(cr, x - 48, y + 131, -0.42, hs, skin, -1);
+            fist(cr, x + 48, y + 82, -0.42, hs, skin, 1);
             break;
         }
         case Prop::Plant: {
@@ -1818,8 +1877,9 @@ void trade(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
                 cairo_line_to(cr, fx + std::cos(a) * 70, fy + std::sin(a) * 70);
             }
             cairo_stroke(cr);
-            hand(cr, fx, fy + 4, -1.9, hs, skin);
+            fist(cr, fx, fy + 4, -1.9 + PI / 2, hs, skin, 1);
             sleeve(lsx, lsx - 6, y + 140, x - 40, y + 175);
+            hand(cr, x - 40, y + 178, 1.7, hs, skin);
             break;
         }
         case Prop::Palette: {
@@ -1846,7 +1906,7 @@ void trade(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
             ellipse(cr, x + 112, y + 16, 4, 9, 0.5);
             src(cr, pig::VERMILION);
             cairo_fill(cr);
-            hand(cr, x + 60, y + 104, -1.0, hs, skin);
+            fist(cr, x + 62, y + 106, std::atan2(-90.0, 50.0), hs, skin, 1);
             break;
         }
         case Prop::None:
