@@ -1428,7 +1428,7 @@ void arm(cairo_t* cr, double sx, double sy, double ex, double ey, double wx, dou
         const double t = double(i) / n;
         const auto p = at(t), q = at(std::min(1.0, t + 0.02)), o = at(std::max(0.0, t - 0.02));
         const double dx = q.first - o.first, dy = q.second - o.second, l = std::hypot(dx, dy) + 1e-9;
-        const double wdt = width * (1.15 - 0.45 * t) / 2;
+        const double wdt = width * (1.2 - 0.55 * t) / 2;
         left.push_back({p.first - dy / l * wdt, p.second + dx / l * wdt});
         right.push_back({p.first + dy / l * wdt, p.second - dx / l * wdt});
     }
@@ -1563,7 +1563,7 @@ void trade(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
     const double x = g.hx, y = g.shoulderY, hw = g.hw;
     const double sw = (s.age == 0 ? 96 : (s.female ? 112 : 136)) * hw / 46;
     const double aw = hw * 0.9;                       // sleeve width
-    const double lsx = x - sw * 0.8, rsx = x + sw * 0.8, ssy = y + 34;   // shoulder joints
+    const double lsx = x - sw * 0.78, rsx = x + sw * 0.78, ssy = y + 24;   // shoulder joints
     const double hs = hw * 0.62;                      // hand size: a hand is about three quarters of the face
     auto sleeve = [&](double sx, double ex, double ey, double wx, double wy) { arm(cr, sx, ssy, ex, ey, wx, wy, aw, cloth); };
     switch (s.prop) {
