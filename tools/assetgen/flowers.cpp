@@ -982,7 +982,7 @@ void water_lilies(cairo_t* cr, Rng& rng) {
     }
     // Close before us: two great pads and their open blossoms, pink and white, cut by the frame.
     for (int i = 0; i < 2; ++i) {
-        const double px = i ? 225 : 80, py = i ? 360 : 318, pr = i ? 95 : 80;
+        const double px = i ? 215 : 70, py = i ? 362 : 300, pr = i ? 130 : 105;
         cairo_save(cr);
         cairo_translate(cr, px, py);
         cairo_scale(cr, 1, 0.42);
@@ -992,9 +992,9 @@ void water_lilies(cairo_t* cr, Rng& rng) {
         cairo_restore(cr);
         fill_shaded(cr, rgb(0x4a7a3a), px - pr * 0.3, py - pr * 0.12, pr, 0.25, 0.45);
         const Col c = i ? rgb(0xf4f0e6) : rgb(0xf0a8bc);
-        head(cr, rng, F::Lily, px + 6, py - 18, 40, c, 0.5);
-        head(cr, rng, F::Lily, px + 4, py - 26, 26, lighter(c, 0.25), 0.65);
-        dot(cr, px + 4, py - 26, 7, rgb(0xf0c838));
+        head(cr, rng, F::Lily, px + 6, py - 22, 58, c, 0.5);
+        head(cr, rng, F::Lily, px + 4, py - 34, 38, lighter(c, 0.25), 0.65);
+        dot(cr, px + 4, py - 34, 9, rgb(0xf0c838));
     }
 }
 
