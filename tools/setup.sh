@@ -8,7 +8,7 @@ PACKAGES=(
   libfribidi-dev libsqlite3-dev libcairo2-dev libpng-dev libjpeg-dev
   libvorbis-dev libwebp-dev python3-fonttools
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils x11-apps xdotool
   fonts-lato fonts-noto-core fonts-ipafont-gothic fonts-ipafont-mincho
   fontconfig
   desktop-file-utils appstream dpkg-dev

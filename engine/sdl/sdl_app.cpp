@@ -4,6 +4,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(MARVESSA_HAVE_X11)
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -32,6 +37,29 @@ double ThreadCpuSeconds() {
     timespec t{};
     if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return 0.0;
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// True on an X server that no window manager runs on (none announces itself on the root window).
+bool WithoutWindowManager(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(MARVESSA_HAVE_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    Display* display = info.info.x11.display;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const int rc = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format,
+                                      &count, &after, &data);
+    const bool announced = rc == Success && data != nullptr && count == 1;
+    if (data != nullptr) XFree(data);
+    return !announced;
+#else
+    (void)window;
+    return false;
+#endif
 }
 
 }  // namespace
@@ -148,6 +176,37 @@ public:
 
 private:
     static constexpr int MOUSE_TOUCH_ID = 0;
+
+    // Full screen goes through the window manager; with none (a bare X server) nothing would act
+    // on the request while SDL took the window for full screen, and the drawing no longer fitted
+    // the window. There the window itself covers its display, without borders, and comes back.
+    void ToggleFullscreen() {
+        if (coveringDisplay_) {
+            SDL_SetWindowBordered(window_, SDL_TRUE);
+            SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+            SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+            coveringDisplay_ = false;
+        } else {
+            const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_Rect display{};
+            if (!full && WithoutWindowManager(window_) &&
+                SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0) {
+                SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+                SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+                SDL_SetWindowBordered(window_, SDL_FALSE);
+                SDL_SetWindowPosition(window_, display.x, display.y);
+                SDL_SetWindowSize(window_, display.w, display.h);
+                coveringDisplay_ = true;
+            } else if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+                engine::Log(std::string("Window: cannot switch full screen (") + SDL_GetError() + ")");
+            }
+        }
+        FollowOutput();
+        world_.SetNeedsRedraw();
+    }
+
+    bool coveringDisplay_ = false;
+    SDL_Rect windowed_{};
     // The left stick counts as pushed past half way and as let go below a quarter, so a stick
     // resting near a threshold does not chatter.
     static constexpr int STICK_PUSHED = 16384;
@@ -287,11 +346,7 @@ private:
         } else if (sym == SDLK_MINUS || sym == SDLK_KP_MINUS) {
             input.PushKey(engine::Key::Minus);
         } else if (code == SDL_SCANCODE_F11) {
-            const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
-            if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-                engine::Log(std::string("Window: cannot switch full screen (") + SDL_GetError() + ")");
-            }
-            FollowOutput();
+            ToggleFullscreen();
         }
     }
 

@@ -2,7 +2,8 @@
 # The window backend for real, on a virtual X server without a window manager: the intro into the
 # main menu, then the run's end. The run must end with status 0 (in the sanitized build a leak,
 # a memory error or undefined behaviour makes it 1), draw its first frame, advertise its smallest
-# size to window managers, and end cleanly on SIGHUP with the save's log folded in.
+# size to window managers, end cleanly on SIGHUP with the save's log folded in, and toggle full
+# screen with F11 (xprop, xwininfo: x11-utils; xdotool; xwd: x11-apps).
 # Usage: window_smoke.sh GAME OUTPUT-FOLDER   (run under xvfb-run)
 set -uo pipefail
 game="$1"
@@ -47,5 +48,29 @@ if [ ! -s "$dir/hup/progress.sqlite3" ] || [ -s "$dir/hup/progress.sqlite3-wal" 
   echo "FAIL: the save's log was left behind after SIGHUP"
   fail=1
 fi
+# F11 on a bare X server (no window manager to act on a full-screen request): the window covers
+# the display and shows the game, and a second F11 gives the window back.
+"$game" --data-dir "$dir/full" --scene Ana --seconds 60 > "$dir/full.out" 2> "$dir/full.err" &
+pid=$!
+geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width/{w=$NF} /Height/{h=$NF} END{print x","y" "w"x"h}'; }
+window=$(xdotool search --sync --name "Marvessa Memory" | head -1)
+sleep 2
+before=$(geometry "$window")
+screen=$(xwininfo -root | awk '/Width/{w=$NF} /Height/{h=$NF} END{print w"x"h}')
+xdotool key --window "$window" F11
+sleep 1.5
+full=$(geometry "$window")
+xwd -silent -id "$window" > "$dir/full.xwd"
+colours=$(python3 "$(dirname "$0")/xwd_colours.py" "$dir/full.xwd")
+xdotool key --window "$window" F11
+sleep 1.5
+after=$(geometry "$window")
+kill -TERM "$pid"
+wait "$pid"
+if [ "$full" != "0,0 $screen" ] || [ "${colours:-0}" -lt 50 ] || [ "$after" != "$before" ]; then
+  echo "FAIL F11: window $before, full screen $full on a $screen screen with $colours colours, back $after"
+  fail=1
+fi
+
 [ $fail = 0 ] && echo "window smoke passed"
 exit $fail
