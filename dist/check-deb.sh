@@ -15,7 +15,7 @@ echo "package: $deb ($(du -h "$deb" | cut -f1))"
 
 fail() { echo "FAIL: $*"; exit 1; }
 files="$(dpkg-deb -c "$deb" | awk '{print $6}')"
-for f in ./usr/bin/marvessa ./usr/share/marvessa-memory/levels.tsv ./usr/share/man/man6/marvessa.6.gz \
+for f in ./usr/games/marvessa ./usr/share/doc/marvessa-memory/changelog.gz ./usr/share/marvessa-memory/levels.tsv ./usr/share/man/man6/marvessa.6.gz \
          ./usr/share/doc/marvessa-memory/copyright \
          ./usr/share/icons/hicolor/512x512/apps/ ./usr/share/applications/ ./usr/share/metainfo/; do
   grep -q "^${f}" <<< "$files" || fail "the package lacks $f"
@@ -30,9 +30,9 @@ if [ "$install_it" = 1 ]; then
   apt-get install -y "./$deb"
   work="$(mktemp -d)"
   trap 'rm -rf "$work"' EXIT
-  (cd "$work" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy /usr/bin/marvessa --headless --data-dir "$work/data" \
+  (cd "$work" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy /usr/games/marvessa --headless --data-dir "$work/data" \
      --script "$OLDPWD/tests/install/intro_resources.txt") || fail "the installed game"
-  /usr/bin/marvessa --version
+  /usr/games/marvessa --version
   echo "installed; remove with: apt-get remove marvessa-memory"
 fi
 echo "package checked"

@@ -11,7 +11,7 @@ PACKAGES=(
   xvfb xauth x11-utils x11-apps xdotool
   fonts-lato fonts-noto-core fonts-ipafont-gothic fonts-ipafont-mincho
   fontconfig
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev lintian
 )
 
 missing=()
