@@ -226,6 +226,7 @@ int main(int argc, char** argv) {
         WindowOptions window;
         window.width = options.width;
         window.height = options.height;
+        window.sizeGiven = options.windowSize;
         window.fullscreen = options.fullscreen;
         window.iconPng = (resources.Root() / "img/UI/ikon_uygulama.png").string();
         window.fallbackFont = resources.LoadFont(FALLBACK_FONT);
@@ -270,6 +271,7 @@ int main(int argc, char** argv) {
                 if (options.draw && world.NeedsRedraw()) world.Draw(backend.GetRenderer());
             },
             [&](const std::string& f) { return ScreenshotFolderOk(f) && backend.Screenshot(f); }, std::cout);
+        runner.SetResize([&](int w, int h) { return backend.Resize(w, h); });
         std::ifstream file;
         if (options.script != "-") file.open(options.script);
         if (options.script != "-" && !file) {

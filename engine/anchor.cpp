@@ -10,6 +10,8 @@ namespace engine {
 
 namespace {
 
+float ScaleOr1(float s) { return s != 0.0f ? std::fabs(s) : 1.0f; }
+
 // Whether an object draws a picture itself (a wall) or nothing / a plain colour (a backdrop).
 bool DrawsPicture(const Object& o) {
     const Image* image = o.GetComponent<Image>();
@@ -61,10 +63,17 @@ void CanvasFit::AnchorNewChildren() {
 
 void CanvasFit::Fit(Vec2 canvas) {
     if (!(canvas.x > 0.0f) || !(canvas.y > 0.0f)) return;
-    scale_ = columnHeight > 0.0f ? std::min(1.0f, canvas.y / columnHeight) : 1.0f;
+    const Insets in = GetWorld().SafeInsets();
+    const Vec2 safe{std::max(1.0f, canvas.x - in.left - in.right), std::max(1.0f, canvas.y - in.top - in.bottom)};
+    scale_ = columnHeight > 0.0f ? std::min(1.0f, safe.y / columnHeight) : 1.0f;
     Object& root = GetObject();
     root.localScale = {scale_ / PIXELS_PER_UNIT, scale_ / PIXELS_PER_UNIT, 1.0f};
-    root.size = {canvas.x / scale_, canvas.y / scale_};
+    root.size = {safe.x / scale_, safe.y / scale_};
+    // The safe area's centre, from the canvas's (world units, y up).
+    const Vec2 offset{(in.left - in.right) * 0.5f, (in.bottom - in.top) * 0.5f};
+    root.localPosition = {offset.x / PIXELS_PER_UNIT, offset.y / PIXELS_PER_UNIT, root.localPosition.z};
+    whole_ = {canvas.x / scale_, canvas.y / scale_};
+    wholeCentre_ = {-offset.x / scale_, -offset.y / scale_};
 }
 
 void Anchor::Reference() {
@@ -85,6 +94,37 @@ void Anchor::Follow() {
     if (parent == nullptr) return;
     if (!referenced_) Reference();
     const Vec2 now = parent->size;
+    const CanvasFit* fit = (cover || stretch.x > 0.0f || stretch.y > 0.0f) ? parent->GetComponent<CanvasFit>() : nullptr;
+    if (fit != nullptr) {
+        // Under a screen's root, what is stretched along an axis reaches the whole canvas there,
+        // under the safe insets too (a wall, a backdrop, a band across the screen).
+        const Vec2 whole = fit->WholeSize();
+        const Vec2 centre = fit->WholeCentre();
+        const Vec2 design = fit->DesignSize();
+        if (cover) {
+            if (designSize_.x <= 0.0f || designSize_.y <= 0.0f) return;
+            const float k = std::max({1.0f, whole.x / designSize_.x, whole.y / designSize_.y});
+            o.size = {designSize_.x * k, designSize_.y * k};
+            o.localPosition.x = designPos_.x + centre.x;
+            o.localPosition.y = designPos_.y + centre.y;
+            parentSize_ = now;
+            return;
+        }
+        if (stretch.x > 0.0f) {
+            o.size.x = std::max(0.0f, designSize_.x + stretch.x * (whole.x - design.x) / ScaleOr1(o.localScale.x));
+            o.localPosition.x = designPos_.x + centre.x;
+        } else {
+            o.localPosition.x = designPos_.x + anchor.x * (now.x - design.x);
+        }
+        if (stretch.y > 0.0f) {
+            o.size.y = std::max(0.0f, designSize_.y + stretch.y * (whole.y - design.y) / ScaleOr1(o.localScale.y));
+            o.localPosition.y = designPos_.y + centre.y;
+        } else {
+            o.localPosition.y = designPos_.y + anchor.y * (now.y - design.y);
+        }
+        parentSize_ = now;
+        return;
+    }
     if (now == parentSize_ && !cover) return;
     if (cover) {
         if (designSize_.x <= 0.0f || designSize_.y <= 0.0f) return;

@@ -1,8 +1,8 @@
 // Layout on a canvas of any shape: a screen is laid out once for the 1080x1920 design canvas, and
 // these components keep it right when the canvas has another size (engine/math.h: CanvasSizeFor).
 //
-// CanvasFit, on a screen's root, keeps the root over the whole canvas. Its local units stay design
-// pixels: when the canvas is shorter than the design height (a tablet upright, any landscape
+// CanvasFit, on a screen's root, keeps the root over the canvas (inside the safe insets the
+// backend reports: a notch, rounded corners). Its local units stay design pixels: when the canvas is shorter than the design height (a tablet upright, any landscape
 // window) the root is scaled down until the design column fits from top to bottom, and it reaches
 // sideways as far as the canvas goes.
 //
@@ -36,6 +36,10 @@ public:
     float Scale() const { return scale_; }
     // The size the root's children are written for.
     Vec2 DesignSize() const { return {DESIGN_SHORT_SIDE, columnHeight}; }
+    // The whole canvas in the root's units, and where its centre lies from the root's (the root
+    // covers the canvas inside its safe insets; walls and backdrops reach the whole canvas).
+    Vec2 WholeSize() const { return whole_; }
+    Vec2 WholeCentre() const { return wholeCentre_; }
     // Children of the root that have no Anchor of their own get one by where they sit on the
     // design canvas: those in its top quarter keep to the top edge, those in its bottom quarter to
     // the bottom edge, the rest to the centre (horizontally everything stays in the column);
@@ -52,6 +56,8 @@ public:
 private:
     void AnchorNewChildren();
     float scale_ = 1.0f;
+    Vec2 whole_ = DEFAULT_CANVAS_SIZE;
+    Vec2 wholeCentre_;
 };
 
 class Anchor : public Component {

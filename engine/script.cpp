@@ -506,6 +506,26 @@ bool ScriptRunner::RunLine(const std::string& line) {
     }
     if (c == "expect") return Expect(t);
     if (c == "store") return StoreCommand(t);
+    if (c == "window" && t.size() >= 2) {
+        // The output takes a new shape between two frames, as a window resized or a phone turned.
+        int w = 0;
+        int h = 0;
+        char x = 0;
+        char rest = 0;
+        if (std::sscanf(t[1].c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 1 ||
+            h < 1 || w > 8192 || h > 8192) {
+            return Fail("window wants WIDTHxHEIGHT (1 to 8192 pixels a side), not " + t[1]);
+        }
+        if (resize_) {
+            if (!resize_(w, h)) return Fail("could not resize the output to " + t[1]);
+        } else {
+            world_.FollowOutputShape(static_cast<float>(w), static_cast<float>(h));
+        }
+        Step(dt_);
+        out_ << "window " << w << "x" << h << " canvas " << std::lround(world_.CanvasSize().x) << "x"
+             << std::lround(world_.CanvasSize().y) << "\n";
+        return true;
+    }
     if (c == "screenshot" && t.size() >= 2) {
         if (!screenshot_ || !screenshot_(t[1])) return Fail("could not write screenshot " + t[1]);
         out_ << "screenshot " << t[1] << "\n";

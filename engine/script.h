@@ -29,9 +29,13 @@ class ScriptRunner {
 public:
     using Screenshot = std::function<bool(const std::string& file)>;
     using Frame = std::function<void(double seconds)>;
+    // Gives the output a new size in pixels (a window resized, a phone turned); false when it cannot.
+    using Resize = std::function<bool(int width, int height)>;
 
     // frame steps the world (and draws, when a backend wants to); screenshot writes a PNG.
     ScriptRunner(World& world, Frame frame, Screenshot screenshot, std::ostream& out);
+    // "window WxH" resizes the output through this (without it only the canvas takes the shape).
+    void SetResize(Resize resize) { resize_ = std::move(resize); }
 
     // Runs every line; returns the number of failed expectations and errors (0: all passed).
     int Run(std::istream& in);
@@ -70,6 +74,7 @@ private:
     World& world_;
     Frame frame_;
     Screenshot screenshot_;
+    Resize resize_;
     std::ostream& out_;
     double dt_ = 1.0 / 60.0;
     long long framesRun_ = 0;

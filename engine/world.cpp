@@ -554,6 +554,22 @@ void World::SetCanvasSize(Vec2 size) {
     }
     if (size == canvasSize_) return;
     canvasSize_ = size;
+    TellCanvasResized();
+}
+
+void World::SetSafeInsets(Insets insets) {
+    auto clean = [](float v, float side) { return std::isfinite(v) ? std::clamp(v, 0.0f, side / 3.0f) : 0.0f; };
+    const Insets now{clean(insets.left, canvasSize_.x), clean(insets.top, canvasSize_.y),
+                     clean(insets.right, canvasSize_.x), clean(insets.bottom, canvasSize_.y)};
+    if (now.left == safeInsets_.left && now.top == safeInsets_.top && now.right == safeInsets_.right &&
+        now.bottom == safeInsets_.bottom) {
+        return;
+    }
+    safeInsets_ = now;
+    TellCanvasResized();
+}
+
+void World::TellCanvasResized() {
     dirty_ = true;
     // Every live component hears it, active or not (a hidden dialog lays itself out too), parents
     // before children; components added meanwhile read the new size when they are built.

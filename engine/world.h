@@ -193,6 +193,12 @@ public:
     void SetCanvasSize(Vec2 size);
     // The same from an output's size (pixels or points): SetCanvasSize(CanvasSizeFor(w, h)).
     void FollowOutputShape(float outputWidth, float outputHeight);
+    // The edges of the canvas that controls keep clear of (a phone's notch, rounded corners, the
+    // home bar), in canvas pixels; backgrounds still reach under them. A change is told to every
+    // live component as a new canvas size is. Insets that are not finite count as 0, and each is
+    // at most a third of its side.
+    void SetSafeInsets(Insets insets);
+    Insets SafeInsets() const { return safeInsets_; }
     // Text measurement for label layout; set by the backend (a rough one until then).
     void SetTextMeasurer(TextMeasurer* measurer) { measurer_ = measurer; }
     TextMeasurer& Measurer() const;
@@ -295,6 +301,8 @@ private:
     bool hasFocus_ = true;
     bool quitRequested_ = false;
     Vec2 canvasSize_ = DEFAULT_CANVAS_SIZE;
+    Insets safeInsets_;
+    void TellCanvasResized();
 };
 
 // The world of the running game (the components' way to their services).

@@ -32,5 +32,5 @@ ctest --test-dir "$WEB" --output-on-failure -j"$JOBS" --timeout 900 -E "$EXCLUDE
 if [ "${WEB_BROWSER_TEST:-1}" != "0" ]; then
   ( cd web/test && { [ -d node_modules/puppeteer-core ] || npm ci --ignore-scripts --no-audit --no-fund; } )
   MARVESSA_SITE="$PWD/$WEB/site" MARVESSA_WEB_OUT="$PWD/$WEB/browser-test" \
-    node --test --test-reporter=spec web/test/browser.test.mjs
+    node --test --test-reporter=spec web/test/browser.test.mjs web/test/shapes.test.mjs
 fi

@@ -107,13 +107,36 @@ void HeadlessBackend::FinishClearing() const {
 }
 
 HeadlessBackend::~HeadlessBackend() {
+    Stop();
+    if (videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void HeadlessBackend::Stop() {
     FinishClearing();
     world_.SetTextMeasurer(nullptr);
     if (renderer_) renderer_->ReleaseAll(world_.GetResources());
     renderer_.reset();
     if (sdlRenderer_ != nullptr) SDL_DestroyRenderer(sdlRenderer_);
+    sdlRenderer_ = nullptr;
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
-    if (videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    surface_ = nullptr;
+}
+
+bool HeadlessBackend::Resize(int width, int height) {
+    if (width < 1 || height < 1 || width > MAX_KENAR || height > MAX_KENAR) {
+        engine::Log("Headless: cannot resize the output to " + std::to_string(width) + "x" + std::to_string(height) +
+                    " (1 to " + std::to_string(MAX_KENAR) + " pixels a side)");
+        return false;
+    }
+    if (width == width_ && height == height_) return true;
+    const engine::Font* fallback = fallbackFont_;
+    Stop();
+    if (videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO);  // Start opens it again
+    world_.FollowOutputShape(static_cast<float>(width), static_cast<float>(height));
+    Start(width, height);
+    SetFallbackFont(fallback);
+    world_.SetNeedsRedraw();
+    return renderer_ != nullptr;
 }
 
 engine::Renderer& HeadlessBackend::GetRenderer() {
@@ -188,5 +211,6 @@ void HeadlessBackend::SetSubstituteFonts(std::vector<const engine::Font*> fonts)
 }
 
 void HeadlessBackend::SetFallbackFont(const engine::Font* font) {
+    fallbackFont_ = font;
     if (renderer_) renderer_->SetFallbackFont(font);
 }

@@ -24,6 +24,10 @@ public:
     HeadlessBackend(const HeadlessBackend&) = delete;
     HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
+    // A new output size (a window resized, a phone turned): the image is made anew at that size
+    // (the pictures' textures with it) and the world's canvas takes its shape. False (and a logged
+    // line) for a size out of bounds; the old image stays then.
+    bool Resize(int width, int height);
     // The offscreen renderer (a NullRenderer when it could not be made).
     engine::Renderer& GetRenderer();
     // One frame: the world steps by some seconds, then draws.
@@ -47,6 +51,7 @@ public:
 
 private:
     void Start(int width, int height);
+    void Stop();
     // Waits for the thread that clears the offscreen image (see Start); every use of its pixels does.
     void FinishClearing() const;
 
@@ -57,6 +62,7 @@ private:
     engine::NullRenderer fallback_;  // used when the offscreen renderer could not be made
     int width_ = 0;
     int height_ = 0;
+    const engine::Font* fallbackFont_ = nullptr;
     bool videoReady_ = false;
     mutable std::thread clearing_;
 };

@@ -401,18 +401,11 @@ private:
 
 namespace {
 
-// The window size asked for, shrunk (keeping its shape) to fit the desktop it opens on.
-void FitToDesktop(int* width, int* height) {
-    if (*width <= 0 || *height <= 0) {
-        *width = 540;
-        *height = 960;
-    }
-    SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
-    const float room = 0.92f;  // leaves space for the title bar
-    const float f = std::min({1.0f, usable.w * room / *width, usable.h * room / *height});
-    *width = std::max(1, static_cast<int>(*width * f));
-    *height = std::max(1, static_cast<int>(*height * f));
+// The density of a display: its dpi over 96 (1 when SDL does not know it).
+float DisplayDensity(int display) {
+    float ddpi = 0.0f;
+    if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0 || !(ddpi > 0.0f)) return 1.0f;
+    return ddpi / 96.0f;
 }
 
 void SetIcon(SDL_Window* window, const std::string& iconPng) {
@@ -439,6 +432,24 @@ std::string SdlDeviceLanguage() {
 
 }  // namespace
 
+void WindowSizeFor(int w, int h, float density, int usableW, int usableH, int* outW, int* outH) {
+    if (w <= 0 || h <= 0) {
+        w = 540;
+        h = 960;
+    }
+    const float k = std::isfinite(density) ? std::clamp(density, 1.0f, 4.0f) : 1.0f;
+    float fw = w * k;
+    float fh = h * k;
+    if (usableW > 0 && usableH > 0) {
+        const float room = 0.92f;
+        const float f = std::min({1.0f, usableW * room / fw, usableH * room / fh});
+        fw *= f;
+        fh *= f;
+    }
+    *outW = std::max(1, static_cast<int>(fw));
+    *outH = std::max(1, static_cast<int>(fh));
+}
+
 std::string LanguageOfLocale(const char* locale) {
     if (locale == nullptr) return "";
     std::string language;
@@ -464,9 +475,14 @@ WindowSession::WindowSession(engine::World& world, engine::Resources& resources,
     videoStarted_ = true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is touch 0 itself; no finger copies
-    int width = options.width;
-    int height = options.height;
-    FitToDesktop(&width, &height);
+    // A window of the asked size, grown for a dense display and fitted into its usable area. Where
+    // the system scales windows itself (a window's points then have more than one pixel: see the
+    // check after the renderer is made) the size stays in points.
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+    int width = 0;
+    int height = 0;
+    WindowSizeFor(options.width, options.height, 1.0f, usable.w, usable.h, &width, &height);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
@@ -491,6 +507,7 @@ WindowSession::WindowSession(engine::World& world, engine::Resources& resources,
     SDL_RendererInfo info{};
     const bool vsync = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     shortestFrame_ = vsync ? FRAME_SECONDS_WITH_VSYNC : FRAME_SECONDS_WITHOUT_VSYNC;
+    GrowForDensity(usable);
     renderer_ = std::make_unique<SdlRenderer>(sdl_);
     // A frame then redraws only what changed (the menu's breathing halo, a ticking clock).
     renderer_->SetKeepFrame(true);
@@ -508,6 +525,25 @@ WindowSession::WindowSession(engine::World& world, engine::Resources& resources,
 }
 
 WindowSession::~WindowSession() { Close(); }
+
+void WindowSession::GrowForDensity(const SDL_Rect& usable) {
+    if (options_.sizeGiven || options_.fullscreen || window_ == nullptr || sdl_ == nullptr) return;
+    int pointsW = 0, pointsH = 0, pixelsW = 0, pixelsH = 0;
+    SDL_GetWindowSize(window_, &pointsW, &pointsH);
+    if (SDL_GetRendererOutputSize(sdl_, &pixelsW, &pixelsH) != 0) return;
+    if (pointsW <= 0 || pixelsW > pointsW) return;  // the system scales the window for its density already
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    const float density = DisplayDensity(display);
+    if (density < 1.1f) return;
+    SDL_Rect bounds = usable;
+    if (SDL_GetDisplayUsableBounds(display, &bounds) != 0) bounds = usable;
+    int width = 0;
+    int height = 0;
+    WindowSizeFor(options_.width, options_.height, density, bounds.w, bounds.h, &width, &height);
+    if (width == pointsW && height == pointsH) return;
+    SDL_SetWindowSize(window_, width, height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
 
 // After the first frame (a few milliseconds of device scanning): the gamepads already plugged in
 // arrive as added devices then, as those plugged in later do.

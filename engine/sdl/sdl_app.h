@@ -15,6 +15,8 @@ struct WindowOptions {
     std::string title = "Marvessa Memory";
     int width = 540;   // window size in screen points (shrunk to fit the desktop, keeping the shape)
     int height = 960;
+    // The size was asked for (--window): it is taken as it is, not grown for the display's density.
+    bool sizeGiven = false;
     bool fullscreen = false;
     std::string iconPng;  // window icon file; none when empty
     const engine::Font* fallbackFont = nullptr;  // drawn for characters a label's font lacks
@@ -22,6 +24,7 @@ struct WindowOptions {
     std::function<void()> onFirstFrame;          // called once, right after the first frame is presented
 };
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Window;
 class SdlRenderer;
@@ -57,6 +60,9 @@ public:
 private:
     void Close();
     void StartGamepads();
+    // A window opened on a dense display whose system does not scale windows (X11 with a high
+    // Xft.dpi) grows by the display's density, within its usable area.
+    void GrowForDensity(const SDL_Rect& usable);
     engine::World& world_;
     engine::Resources& resources_;
     WindowOptions options_;
@@ -86,3 +92,8 @@ void InstallSdlDeviceLanguage();
 
 // The language code of a locale name as SDL reports it ("pt", "en_GB" -> "en"); "" for "C"/"POSIX".
 std::string LanguageOfLocale(const char* locale);
+
+// The size a window opens at: w x h points (at 96 dpi) times the display's density (its dpi over
+// 96; at most 4), shrunk keeping its shape to fit 92 % of the usable area (room for the title bar
+// and panels; a usable area that is not known leaves the size as it is); 540x960 for an empty size.
+void WindowSizeFor(int w, int h, float density, int usableW, int usableH, int* outW, int* outH);

@@ -64,6 +64,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void marvessa_back() {
     SDL_PushEvent(&event);
 }
 
+// The page reports the edges of its viewport that a notch, rounded corners or a home bar cover
+// (CSS env(safe-area-inset-*), in CSS pixels, with the viewport's CSS width): the game's controls
+// keep clear of them, its backgrounds still reach under them.
+extern "C" EMSCRIPTEN_KEEPALIVE void marvessa_safe_area(float top, float right, float bottom, float left, float cssWidth) {
+    if (gameWorld == nullptr || !(cssWidth > 0.0f)) return;
+    const float k = gameWorld->CanvasSize().x / cssWidth;  // canvas pixels per CSS pixel
+    gameWorld->SetSafeInsets({left * k, top * k, right * k, bottom * k});
+}
+
 // Read-only questions from the page about what the game shows, in the scripted runner's words:
 // "show NAME", "expect ...", "scene", "store get KEY". The browser tests find the objects to touch
 // and check the outcome through it; anything that would change the game is refused.
@@ -105,6 +114,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* marvessa_locate(const char* path) {
 int RunWindow(engine::World& world, engine::Resources& resources, const WindowOptions& options) {
     gameWorld = &world;
     WindowOptions page = options;
+    page.sizeGiven = true;  // the page gives the canvas its size (the viewport at the device pixel ratio)
     page.onFirstFrame = [first = options.onFirstFrame] {
         if (first) first();
         EM_ASM({ if (Module.marvessaFirstFrame) Module.marvessaFirstFrame(); });

@@ -3,6 +3,7 @@
 // controls, walls covering, and a round trip back to the design size that puts everything back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/anchor.h"
@@ -124,6 +125,38 @@ TEST_F(AnchorTest, AWallCoversAtItsOwnShapeAndALateDialogLandsInPlace) {
     Object* late = Child("late", {0.0f, -880.0f}, {300.0f, 100.0f});
     world.Step(1.0 / 60.0);
     EXPECT_NEAR(ToBottom(late), ToBottom(bottomBar), 0.05f) << "at the bottom edge, as drawn";
+}
+
+// A notch and a home bar: the controls keep clear of them, the backdrop and the wall still reach
+// under them, and insets that are no insets are cleaned.
+TEST_F(AnchorTest, ControlsKeepClearOfTheSafeInsetsWhileBackgroundsReachUnderThem) {
+    Object* wall = root->CreateChild("wall");
+    wall->size = DEFAULT_CANVAS_SIZE;
+    CoverParent(wall);
+    const float top = ToTop(topBar), bottom = ToBottom(bottomBar);
+    for (const Vec2 canvas : {Vec2{1080, 2400}, Vec2{2400, 1080}}) {
+        world.SetCanvasSize(canvas);
+        world.SetSafeInsets({40.0f, 110.0f, 30.0f, 70.0f});
+        world.Step(1.0 / 60.0);
+        const float s = fit->Scale();
+        EXPECT_NEAR(ToTop(topBar), 110.0f + top * s, 0.05f) << canvas.x;
+        EXPECT_NEAR(ToBottom(bottomBar), 70.0f + bottom * s, 0.05f) << canvas.x;
+        const Rect m = world.CanvasRect(*middle);
+        EXPECT_NEAR(m.x + m.w * 0.5f, 40.0f + (canvas.x - 70.0f) * 0.5f, 0.05f) << "centred in the safe area";
+        for (Object* under : {backdrop, wall}) {
+            const Rect r = world.CanvasRect(*under);
+            EXPECT_LE(r.x, 0.05f) << under->Name();
+            EXPECT_LE(r.y, 0.05f) << under->Name();
+            EXPECT_GE(r.x + r.w, canvas.x - 0.05f) << under->Name();
+            EXPECT_GE(r.y + r.h, canvas.y - 0.05f) << under->Name();
+        }
+        world.SetSafeInsets({});
+    }
+    world.SetSafeInsets({std::nanf(""), -5.0f, 1e9f, 0.0f});
+    const Insets clean = world.SafeInsets();
+    EXPECT_EQ(clean.left, 0.0f);
+    EXPECT_EQ(clean.top, 0.0f);
+    EXPECT_FLOAT_EQ(clean.right, world.CanvasSize().x / 3.0f) << "at most a third of the side";
 }
 
 }  // namespace

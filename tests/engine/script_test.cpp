@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "engine/audio.h"
 #include "engine/resources.h"
@@ -140,6 +142,54 @@ TEST_F(ScriptEndTest, StoreValuesOutsideTheirKindAreRefusedAndTheEdgesKept) {
             }
         }
         SetGameStore(nullptr);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// "window WxH" gives the canvas the shape of an output of that size (through the backend's resize
+// when there is one) and refuses anything that is not a size, leaving the canvas as it was.
+TEST(ScriptWindow, ChoosesTheScreenShapeAndRefusesWhatIsNoSize) {
+    struct Case {
+        const char* line;
+        bool ok;
+        engine::Vec2 canvas;
+    };
+    const Case cases[] = {
+        {"window 844x390", true, {1080.0f * 844 / 390, 1080.0f}},
+        {"window 1080X2400", true, {1080.0f, 2400.0f}},
+        {"window 1536x2048", true, {1080.0f, 1440.0f}},
+        {"window big", false, engine::DEFAULT_CANVAS_SIZE},
+        {"window 0x100", false, engine::DEFAULT_CANVAS_SIZE},
+        {"window 100x", false, engine::DEFAULT_CANVAS_SIZE},
+        {"window 100x100x3", false, engine::DEFAULT_CANVAS_SIZE},
+        {"window 9000x100", false, engine::DEFAULT_CANVAS_SIZE},
+        {"window", false, engine::DEFAULT_CANVAS_SIZE},
+    };
+    for (const bool withBackend : {false, true}) {
+        for (const Case& c : cases) {
+            engine::Resources resources{std::filesystem::temp_directory_path()};
+            engine::SilentAudioDevice audio;
+            engine::World world{resources, audio};
+            world.RegisterScene(0, "A", [](engine::World& w) { w.CreateObject("Canvas"); });
+            world.LoadSceneNow(0);
+            std::ostringstream log;
+            engine::ScriptRunner runner(world, [&world](double s) { world.Step(s); }, nullptr, log);
+            std::vector<std::pair<int, int>> resized;
+            if (withBackend) {
+                runner.SetResize([&](int w, int h) {
+                    resized.push_back({w, h});
+                    world.FollowOutputShape(static_cast<float>(w), static_cast<float>(h));
+                    return true;
+                });
+            }
+            EXPECT_EQ(runner.RunLine(c.line), c.ok) << c.line;
+            EXPECT_NEAR(world.CanvasSize().x, c.canvas.x, 0.01f) << c.line;
+            EXPECT_NEAR(world.CanvasSize().y, c.canvas.y, 0.01f) << c.line;
+            EXPECT_EQ(resized.size(), withBackend && c.ok ? 1u : 0u) << c.line;
+        }
     }
 }
 

@@ -112,6 +112,37 @@ TEST_F(HeadlessTest, TheCanvasTakesTheShapeOfTheOutput) {
     }
 }
 
+// A resize (a turned phone, in a script) makes the image anew at the new size, the canvas with it;
+// a size out of bounds is refused with a line and the image stays.
+TEST_F(HeadlessTest, AResizeGivesTheImageAndTheCanvasTheNewShape) {
+    world.background = engine::Color::Hex(0x336699);
+    HeadlessBackend backend(world, 390, 844);
+    backend.Frame(1.0 / 60.0);
+    ASSERT_TRUE(backend.Resize(844, 390));
+    EXPECT_EQ(backend.OutputWidth(), 844);
+    EXPECT_EQ(backend.OutputHeight(), 390);
+    EXPECT_NEAR(world.CanvasSize().x, 1080.0f * 844.0f / 390.0f, 0.01f);
+    EXPECT_FLOAT_EQ(world.CanvasSize().y, 1080.0f);
+    backend.Frame(1.0 / 60.0);
+    const auto png = folder / "turned.png";
+    ASSERT_TRUE(backend.Screenshot(png));
+    SDL_Surface* image = IMG_Load(png.string().c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    EXPECT_EQ(image->w, 844);
+    EXPECT_EQ(image->h, 390);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_NE(argb, nullptr);
+    EXPECT_EQ(sdltest::CountDifferent(argb, 0, 0, 844, 390, {0x33, 0x66, 0x99}, 0), 0) << "no bars";
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(image);
+    for (const auto& bad : {std::pair{0, 100}, std::pair{100, -1}, std::pair{9000, 100}}) {
+        engine::LogCapture log;
+        EXPECT_FALSE(backend.Resize(bad.first, bad.second));
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(backend.OutputWidth(), 844);
+    }
+}
+
 TEST_F(HeadlessTest, ScreenshotIntoAFileInPlaceOfAFolderFailsWithALine) {
     HeadlessBackend backend(world);
     std::ofstream(folder / "plain-file") << "x";

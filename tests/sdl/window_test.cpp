@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -283,6 +284,44 @@ TEST_F(WindowTest, AGamepadPluggedInWhileRunningMovesAndPressesTheFocus) {
         ASSERT_TRUE(session.Frame());  // removed: closed without a crash
     }
     SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
+}
+
+// The canvas takes the window's shape: a wide window gives a wide canvas, no bars.
+TEST_F(WindowTest, TheCanvasTakesTheWindowsShape) {
+    options.width = 480;
+    options.height = 270;
+    Push(Of(SDL_QUIT));
+    EXPECT_EQ(RunWindow(world, resources, options), 0);
+    EXPECT_FLOAT_EQ(world.CanvasSize().x, 1920.0f);
+    EXPECT_FLOAT_EQ(world.CanvasSize().y, 1080.0f);
+}
+
+TEST(SdlWindowSize, GrowsForTheDensityAndFitsTheUsableArea) {
+    struct Case {
+        const char* name;
+        int w, h;
+        float density;
+        int usableW, usableH;
+        int outW, outH;
+    };
+    const Case cases[] = {
+        {"96 dpi, room to spare", 540, 960, 1.0f, 1920, 1200, 540, 960},
+        {"96 dpi, a low desktop", 540, 960, 1.0f, 1366, 728, 376, 669},
+        {"192 dpi on 3840x2160", 540, 960, 2.0f, 3840, 2100, 1080, 1920},
+        {"288 dpi on a 1080-high desktop", 540, 960, 3.0f, 1920, 1040, 538, 956},
+        {"below 96 dpi stays", 540, 960, 0.5f, 1920, 1200, 540, 960},
+        {"density not known", 540, 960, std::nanf(""), 1920, 1200, 540, 960},
+        {"absurd density stops at 4", 100, 100, 50.0f, 4000, 4000, 400, 400},
+        {"usable area not known", 540, 960, 2.0f, 0, 0, 1080, 1920},
+        {"no size asked", 0, 0, 1.0f, 1920, 1200, 540, 960},
+        {"a wide window", 960, 540, 2.0f, 2560, 1400, 1920, 1080},
+    };
+    for (const Case& c : cases) {
+        int w = 0, h = 0;
+        WindowSizeFor(c.w, c.h, c.density, c.usableW, c.usableH, &w, &h);
+        EXPECT_NEAR(w, c.outW, 1) << c.name;
+        EXPECT_NEAR(h, c.outH, 1) << c.name;
+    }
 }
 
 TEST(SdlLocale, LanguageCodeOfALocaleName) {

@@ -1,7 +1,7 @@
 // The browser build in Debian's Chromium on a phone-sized touch screen (390x844, DPR 2): the intro
 // and the menu draw, the back gesture reaches the game's back rules without leaving the page, level
 // 1 is won by touch, a reload keeps the stars and the award, the service worker serves the game with
-// the server stopped, and a landscape screen letterboxes the portrait canvas.
+// the server stopped, and a landscape screen shows the menu on the whole screen.
 //   MARVESSA_SITE (build-web/site)  CHROMIUM (/usr/bin/chromium)  MARVESSA_WEB_OUT (shots, figures)
 import { test } from "node:test";
 import assert from "node:assert/strict";
@@ -230,16 +230,18 @@ test("the game in a phone's browser", { timeout: 600000 }, async (t) => {
       server = await serve(port);
     });
 
-    await t.test("a landscape screen letterboxes the portrait canvas", async () => {
+    await t.test("a landscape screen shows the menu on the whole screen", async () => {
       await until(page, "expect scene Ana", 20);
       await page.setViewport({ ...PHONE, width: 844, height: 390, isLandscape: true });
       await sleep(1500);
+      // The canvas takes the screen's shape: the wall reaches every edge, the menu's column stays centred.
       const wall = await locate(page, "imgDuvar");
       assert.ok(wall, "the menu's wall is not drawn");
-      const h = wall.bottom - wall.top, w = wall.right - wall.left;
-      assert.ok(Math.abs(h - 390) < 3, `height ${h}`);
-      assert.ok(Math.abs(w - 390 * 1080 / 1920) < 3, `width ${w}`);
-      assert.ok(Math.abs((wall.left + wall.right) / 2 - 422) < 3, "centred");
+      assert.ok(wall.left <= 0.5 && wall.top <= 0.5 && wall.right >= 843.5 && wall.bottom >= 389.5,
+                `the wall leaves a band: ${JSON.stringify(wall)}`);
+      const play = await locate(page, "btnPlay");
+      assert.ok(play && Math.abs(play.x - 422) < 3, "centred");
+      assert.ok(play.top >= 0 && play.bottom <= 390, "on the screen");
       await shot(page, "landscape.png");
     });
     assert.deepEqual(errors, []);
