@@ -101,6 +101,11 @@ void Anchor::Follow() {
         const Vec2 whole = fit->WholeSize();
         const Vec2 centre = fit->WholeCentre();
         const Vec2 design = fit->DesignSize();
+        // Only a new canvas moves it: between two, the object is the screen's to animate.
+        if (followed_ && now == parentSize_ && whole == whole_ && centre == centre_) return;
+        followed_ = true;
+        whole_ = whole;
+        centre_ = centre;
         if (cover) {
             if (designSize_.x <= 0.0f || designSize_.y <= 0.0f) return;
             const float k = std::max({1.0f, whole.x / designSize_.x, whole.y / designSize_.y});

@@ -82,6 +82,8 @@ private:
     Vec2 parentSize_;   // the parent's size last followed
     Vec2 designSize_;   // the object's own size when referenced (cover keeps its shape)
     Vec3 designPos_;    // and its position (cover centres on it)
+    bool followed_ = false;  // under a screen's root: the canvas last followed
+    Vec2 whole_, centre_;
 };
 
 // Anchors an object to a point of its parent (and stretches it with it); the parent's and the
