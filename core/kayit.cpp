@@ -10,6 +10,7 @@
 
 #include "core/donustur.h"
 #include "engine/store.h"
+#include "engine/system.h"
 
 namespace {
 
@@ -194,6 +195,8 @@ bool KayitAyarlar::RahatMi(Zorluk zorluk) { return zorluk != Zorluk::KOLAY && Ge
 bool KayitAyarlar::GetSakinHareket() { return Depo().GetInt(SAKIN_HAREKET) == 1; }
 
 void KayitAyarlar::SetSakinHareket(bool acik) { Depo().SetInt(SAKIN_HAREKET, acik ? 1 : 0); }
+
+bool KayitAyarlar::SakinHareketMi() { return engine::SystemReducedMotion() || GetSakinHareket(); }
 
 bool KayitUI::GetKategoriAcikMi() { return Depo().GetInt(KATEGORI) == 1; }
 

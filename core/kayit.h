@@ -120,6 +120,9 @@ public:
     static bool GetSakinHareket();
     // Stores 1 or 0.
     static void SetSakinHareket(bool acik);
+    // Whether the screens move calmly: the setting is on or the system asks for less motion
+    // (curtain fades, halo and stars rest, cards cross-fade).
+    static bool SakinHareketMi();
 };
 
 // Screen state: whether the category chooser reopens, and the exhibition room last chosen.

@@ -25,6 +25,7 @@ std::string (*languageProvider)() = nullptr;
 bool (*addressOpener)(const std::string&) = nullptr;
 bool canQuit = true;
 bool canStartThreads = true;
+bool systemReducedMotion = false;
 
 // "pt_BR.UTF-8" -> "pt", "sr@latin" -> "sr", "en-US" -> "en"; "" for C, POSIX and anything that
 // does not start with a two- or three-letter code.
@@ -62,6 +63,10 @@ void Reap(pid_t child)
 }
 
 }  // namespace
+
+bool SystemReducedMotion() { return systemReducedMotion; }
+
+void SetSystemReducedMotion(bool reduced) { systemReducedMotion = reduced; }
 
 bool OpenAddress(const std::string& address)
 {

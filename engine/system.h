@@ -21,6 +21,11 @@ void SetCanQuit(bool canQuit);
 bool CanStartThreads();
 void SetCanStartThreads(bool canStartThreads);
 
+// Whether the system asks for less motion (the browser's prefers-reduced-motion). False unless a
+// backend said otherwise; the desktop offers a setting of the game's own instead.
+bool SystemReducedMotion();
+void SetSystemReducedMotion(bool reduced);
+
 // The language code of the environment from LANG / LC_ALL / LC_MESSAGES / LANGUAGE ("ru_RU.UTF-8" -> "ru"),
 // or "" when none is set.
 std::string EnvironmentLanguage();

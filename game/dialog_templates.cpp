@@ -2,6 +2,7 @@
 // looks and their animations. Each is a canvas root over a full-screen backdrop that catches touches.
 #include <string>
 
+#include "core/kayit.h"
 #include "engine/animator.h"
 #include "engine/world.h"
 #include "game/dialogs.h"
@@ -40,9 +41,14 @@ Object* KapaliEngel(Object* kok) {
 }
 
 // The panel in its closed look (smaller and clear) at height y.
+// The panel's scale while it is away: a little smaller, so that it grows into place, or (calm
+// motion) its own size, so that it only fades.
+float IlkOlcek() { return KayitAyarlar::SakinHareketMi() ? 1.0f : PANEL_ILK_OLCEK; }
+
 Object* KapaliPanel(Object* kok, engine::Vec2 boyut, float y) {
     Object* panel = gorunum::PanelKur(kok, "Panel", {0.0f, y, 0.0f}, boyut);
-    panel->localScale = {PANEL_ILK_OLCEK, PANEL_ILK_OLCEK, 1.0f};
+    const float ilk = IlkOlcek();
+    panel->localScale = {ilk, ilk, 1.0f};
     panel->opacity = 0.0f;
     return panel;
 }
@@ -64,11 +70,13 @@ engine::Image* OranliResim(Object* parent, const char* ad, const engine::Picture
 engine::Animator* AcilisAnimasyonu(Object* sahibi, Object* panel, Object* engel, bool cikis) {
     auto* anim = sahibi->AddComponent<engine::Animator>();
     anim->DeclareBool(CanvasPause::ACIK, false);
+    const float ilk = IlkOlcek();
+    const engine::Ease acilis = KayitAyarlar::SakinHareketMi() ? engine::Ease::OutCubic : engine::Ease::OutBack;
     if (cikis) {
         anim->DeclareBool(CanvasPause::CIKIS, false);
         anim->AddState(
             "Cikis", [](const engine::Animator& a) { return a.GetBool(CanvasPause::CIKIS); },
-            {{panel, TweenProperty::Scale, PANEL_ILK_OLCEK},
+            {{panel, TweenProperty::Scale, ilk},
              {panel, TweenProperty::Opacity, 0.0f},
              {engel, TweenProperty::Opacity, ENGEL_ILK_OPAKLIK}},
             ACILIS_SURESI, engine::Ease::OutCubic);
@@ -76,9 +84,9 @@ engine::Animator* AcilisAnimasyonu(Object* sahibi, Object* panel, Object* engel,
     anim->AddState(
         "Acik", [](const engine::Animator& a) { return a.GetBool(CanvasPause::ACIK); },
         {{panel, TweenProperty::Scale, 1.0f}, {panel, TweenProperty::Opacity, 1.0f}, {engel, TweenProperty::Opacity, 1.0f}},
-        ACILIS_SURESI, engine::Ease::OutBack);
+        ACILIS_SURESI, acilis);
     anim->AddState("Kapali", nullptr,
-                   {{panel, TweenProperty::Scale, PANEL_ILK_OLCEK},
+                   {{panel, TweenProperty::Scale, ilk},
                     {panel, TweenProperty::Opacity, 0.0f},
                     {engel, TweenProperty::Opacity, ENGEL_ILK_OPAKLIK}},
                    0.0f);
@@ -127,7 +135,9 @@ Object* SonucKur(engine::World& world) {
                          ->GetObject();
     sonuc->txtBolum = gorunum::YaziKur(rozet, "txtBolum", {0.0f, 0.0f, 0.0f}, {130.0f, 110.0f}, 2.6f, Color::White());
 
-    // Three star slots: an empty star with a full one over it that pops in when shown.
+    // Three star slots: an empty star with a full one over it that pops in when shown (calm
+    // motion: that fades in where it stands).
+    const bool sakin = KayitAyarlar::SakinHareketMi();
     const engine::Picture* bos = res.LoadPicture("img/UI/yildiz_bos");
     const engine::Picture* dolu = res.LoadPicture("img/UI/yildiz_dolu");
     constexpr engine::Vec3 YILDIZ_YERLERI[3] = {{-230.0f, 120.0f, 0.0f}, {0.0f, 160.0f, 0.0f}, {230.0f, 120.0f, 0.0f}};
@@ -137,7 +147,11 @@ Object* SonucKur(engine::World& world) {
         Object* yuva = &OranliResim(panel, ad.c_str(), bos, YILDIZ_YERLERI[n], {200.0f, 200.0f}, Color::Hex(0xBCAA90))
                             ->GetObject();
         Object* doluObj = &OranliResim(yuva, "Dolu", dolu, {}, yuva->size, Color::Hex(0xFFC107))->GetObject();
-        doluObj->localScale = {0.0f, 0.0f, 1.0f};
+        if (sakin) {
+            doluObj->opacity = 0.0f;
+        } else {
+            doluObj->localScale = {0.0f, 0.0f, 1.0f};
+        }
         dolular[n] = doluObj;
     }
 
@@ -159,13 +173,15 @@ Object* SonucKur(engine::World& world) {
     anim->DeclareInteger(CanvasSonucEkrani::GOSTERILEN, 0);
     for (int k = 3; k >= 0; --k) {
         std::vector<engine::Tween> tweens;
-        for (int n = 0; n < 3; ++n) tweens.push_back({dolular[n], TweenProperty::Scale, n < k ? 1.0f : 0.0f});
+        for (int n = 0; n < 3; ++n) {
+            tweens.push_back({dolular[n], sakin ? TweenProperty::Opacity : TweenProperty::Scale, n < k ? 1.0f : 0.0f});
+        }
         anim->AddState(
             "Yildiz" + std::to_string(k),
             [k](const engine::Animator& a) {
                 return std::min(a.GetInteger(CanvasSonucEkrani::YILDIZ), a.GetInteger(CanvasSonucEkrani::GOSTERILEN)) >= k;
             },
-            std::move(tweens), CanvasSonucEkrani::YILDIZ_BELIRME, engine::Ease::OutBack);
+            std::move(tweens), CanvasSonucEkrani::YILDIZ_BELIRME, sakin ? engine::Ease::OutCubic : engine::Ease::OutBack);
     }
     return kok;
 }

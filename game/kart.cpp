@@ -103,11 +103,15 @@ void Kart::Created() {
     _kartAdi = imgResim != nullptr ? imgResim->PictureName() : std::string();
     kapali = imgCerceveKapali != nullptr && imgCerceveKapali->GetObject().ActiveSelf();
     gorunenKapali = kapali;
+    sakin = KayitAyarlar::SakinHareketMi();
+    kapaliOpaklik = kapali ? 1.0f : 0.0f;
 }
 
 void Kart::LateUpdate() {
     const float dt = GetWorld().DeltaTime();
-    if (gorsel != nullptr) {
+    if (sakin) {
+        SakinGecis(dt);
+    } else if (gorsel != nullptr) {
         if (gorunenKapali != kapali) {
             olcekX -= dt / YARIM_DONUS;
             if (olcekX <= 0.0f) {
@@ -125,7 +129,8 @@ void Kart::LateUpdate() {
         const float t = std::min(vurguZamani / VURGU_SURESI, 1.0f);
         const float tepe = std::sin(std::numbers::pi_v<float> * t);
         if (vurgu != nullptr) vurgu->opacity = tepe;
-        if (nabiz != nullptr) nabiz->localScale = {1.0f + NABIZ_BUYUME * tepe, 1.0f + NABIZ_BUYUME * tepe, 1.0f};
+        const float buyume = sakin ? 0.0f : NABIZ_BUYUME * tepe;
+        if (nabiz != nullptr) nabiz->localScale = {1.0f + buyume, 1.0f + buyume, 1.0f};
         if (t >= 1.0f) vurguZamani = -1.0f;
     }
 }
@@ -158,7 +163,10 @@ void Kart::SetKartBulundu(bool deger) {
 
 void Kart::DestroyKart() { GetObject().Remove(); }
 
-bool Kart::IsDonuyor() const { return gorunenKapali != kapali || olcekX < 1.0f; }
+bool Kart::IsDonuyor() const {
+    if (sakin) return kapaliOpaklik != (kapali ? 1.0f : 0.0f);
+    return gorunenKapali != kapali || olcekX < 1.0f;
+}
 
 // ---------------------------------------------------------------- handlers
 
@@ -195,6 +203,21 @@ void Kart::AtaCerceve(Zorluk zorluk, Kategori kategori) {
     int p = KayitOyun::GetMenuKacinciSayfadaKaldi(zorluk, kategori);
     if (p < 1 || p >= static_cast<int>(spriteCerceveler.size())) p = 1;
     if (static_cast<size_t>(p) < spriteCerceveler.size()) CerceveGoster(imgCerceve, spriteCerceveler[static_cast<size_t>(p)]);
+}
+
+// Calm motion: the closed face fades in over the picture, or out of it, without turning; it is
+// there (and takes the button's looks) while any of it shows.
+void Kart::SakinGecis(float dt) {
+    const float hedef = kapali ? 1.0f : 0.0f;
+    if (kapaliOpaklik < hedef) kapaliOpaklik = std::min(hedef, kapaliOpaklik + dt / CAPRAZ_GECIS);
+    if (kapaliOpaklik > hedef) kapaliOpaklik = std::max(hedef, kapaliOpaklik - dt / CAPRAZ_GECIS);
+    gorunenKapali = kapaliOpaklik > 0.0f;
+    if (imgCerceveKapali != nullptr) {
+        engine::Object& yuz = imgCerceveKapali->GetObject();
+        yuz.opacity = kapaliOpaklik;
+        if (yuz.ActiveSelf() != gorunenKapali) yuz.SetActive(gorunenKapali);
+    }
+    if (gorsel != nullptr) gorsel->localScale.x = 1.0f;
 }
 
 // The rules' face changes now; LateUpdate turns the looks after it.

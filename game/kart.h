@@ -16,6 +16,8 @@ class Kart : public engine::Component {
 public:
     // Seconds of each half of a flip (narrowing, then widening with the other face).
     static constexpr float YARIM_DONUS = 0.1f;
+    // Seconds of the cross-fade that turns a card under calm motion.
+    static constexpr float CAPRAZ_GECIS = 0.2f;
     // Seconds of the found pair's glow.
     static constexpr float VURGU_SURESI = 0.5f;
 
@@ -73,7 +75,10 @@ private:
     bool gorunenKapali = false; // the face the looks show (follows kapali at the middle of a flip)
     float olcekX = 1.0f;        // the flip's horizontal scale of gorsel
     float vurguZamani = -1.0f;  // seconds into the glow; negative when none runs
+    bool sakin = false;         // calm motion: the faces cross-fade, a found card glows without swelling
+    float kapaliOpaklik = 0.0f; // calm motion: how much of the closed face shows
 
+    void SakinGecis(float dt);
     void HandleMyButton();
     void AtaCerceve(Zorluk zorluk, Kategori kategori);
     void KapaliYuzuGoster(bool goster);

@@ -64,8 +64,21 @@ private:
     float bitis = 0.0f;   // when the last part has settled
     float nefesBasi = -1.0f;  // when the breaths began (negative: not yet)
     int sonNefes = HALE_NEFES;  // breaths from nefesBasi on; the halo rests from the end of the last
+    bool sakin = false;   // calm motion: the parts only fade in, the halo rests at once
 
 public:
+    // Calm motion: no part slides or grows into its place, and the halo never breathes.
+    void Started() override {
+        sakin = KayitAyarlar::SakinHareketMi();
+        if (!sakin) return;
+        for (Parca& p : parcalar) {
+            p.kayma = 0.0f;
+            p.ilkOlcek = p.sonOlcek;
+            p.hedef->localPosition.y = p.sonY;
+            p.hedef->localScale = {p.sonOlcek, p.sonOlcek, 1.0f};
+        }
+    }
+
     // Moves every part towards its place, then lets the halo breathe.
     void LateUpdate() override {
         gecen += GetWorld().DeltaTime();
@@ -105,6 +118,10 @@ public:
         engine::World& world = GetWorld();
         if (gecen < bitis) {
             hale->opacity = 0.0f;
+            return;
+        }
+        if (sakin) {
+            Dinlen();
             return;
         }
         if (nefesBasi < 0.0f) nefesBasi = bitis;

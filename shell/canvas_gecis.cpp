@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/resources.h"
+#include "core/kayit.h"
 #include "engine/world.h"
 #include "shell/tek_secim.h"
 #include "shell/yazi.h"
@@ -62,7 +63,18 @@ engine::Object* PerdeKur(engine::World& world) {
     // The animator comes before the curtain component, which fetches it when created.
     auto* anim = kok->AddComponent<engine::Animator>();
     anim->DeclareBool(CanvasGecis::GIRIS, true);
+    anim->DeclareBool(CanvasGecis::SAKIN, false);
     using engine::TweenProperty;
+    // Calm motion: the halves stay where they close and only fade away.
+    anim->AddState(
+        "AcikSakin",
+        [](const engine::Animator& a) { return a.GetBool(CanvasGecis::GIRIS) && a.GetBool(CanvasGecis::SAKIN); },
+        {{sol, TweenProperty::PositionX, -KAPALI_X},
+         {sag, TweenProperty::PositionX, KAPALI_X},
+         {sol, TweenProperty::Opacity, 0.0f},
+         {sag, TweenProperty::Opacity, 0.0f},
+         {yaziObj, TweenProperty::Opacity, 0.0f}},
+        CanvasGecis::ANIMASYON_SURESI, engine::Ease::InOutCubic);
     anim->AddState(
         "Acik", [](const engine::Animator& a) { return a.GetBool(CanvasGecis::GIRIS); },
         {{sol, TweenProperty::PositionX, -ACIK_X},
@@ -132,8 +144,11 @@ void CanvasGecis::EkraniOrt() {
 }
 
 void CanvasGecis::SetCikis(bool deger) {
+    const bool sakin = KayitAyarlar::SakinHareketMi();
+    if (anim != nullptr) anim->SetBool(SAKIN, sakin);
     if (deger) {
         acilisBekliyor = false;
+        if (sakin) SakinKapanis();
         if (anim != nullptr) anim->SetBool(GIRIS, false);
     } else if (anim != nullptr && !anim->GetBool(GIRIS) && GetWorld().PicturesReported() &&
                !GetWorld().PicturesReady()) {
@@ -152,6 +167,15 @@ void CanvasGecis::SetCikis(bool deger) {
     if (engine::Object* kutu = txtLoading->GetObject().Parent()) kutu->opacity = deger || acilisBekliyor ? 1.0f : 0.0f;
     txtLoading->text = YAZI::Loading();
     DoThis::TextleriDuzenle(GetFont::GetMevcutDilin(), 25, {txtLoading});
+}
+
+// Calm motion: the halves wait, unseen, where they close, so that closing only fades them in.
+void CanvasGecis::SakinKapanis() {
+    for (const char* ad : {PERDE_SOL, PERDE_SAG}) {
+        engine::Object* yari = GetObject().FindChild(ad);
+        if (yari == nullptr) continue;
+        yari->localPosition.x = ad == PERDE_SOL ? -KAPALI_X : KAPALI_X;
+    }
 }
 
 void CanvasGecis::Ac() {

@@ -16,6 +16,8 @@ class CanvasGecis : public engine::Component {
 public:
     // The animator parameter: true shows the scene, false covers it.
     static constexpr const char* GIRIS = "giris";
+    // The animator parameter of calm motion: the curtain then fades in place instead of sliding.
+    static constexpr const char* SAKIN = "sakin";
     // The curtain picture (1080x1920) and the names of the curtain's parts.
     static constexpr const char* PERDE_RESMI = "img/UI/perde";
     static constexpr const char* PERDE_SOL = "PerdeSol";
@@ -58,6 +60,7 @@ private:
 
     void SetUpSigleton();
     void Ac();
+    void SakinKapanis();
     // Tells the world whether the closed curtain hides the whole screen.
     void EkraniOrt();
 };

@@ -48,10 +48,16 @@ struct WebPlatform {
         if (!InPage()) return;
         engine::SetCanQuit(false);
         engine::SetAddressOpener(&OpenInBrowser);
+        engine::SetSystemReducedMotion(EM_ASM_INT({
+            return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+        }) != 0);
     }
 } webPlatform;
 
 }  // namespace
+
+// The page calls this when the system's reduced-motion request changes while the game runs.
+extern "C" EMSCRIPTEN_KEEPALIVE void marvessa_reduced_motion(int reduced) { engine::SetSystemReducedMotion(reduced != 0); }
 
 // The page calls this when the browser's back gesture or back key was used: the same back key
 // event the desktop gets from Escape or a phone's back button.

@@ -181,6 +181,36 @@ TEST_F(StaticScreens, TheMainMenuHaloRestsAfterAFewBreathsUntilTheNextInput) {
     EXPECT_FLOAT_EQ(hale->opacity, glow);
 }
 
+// Calm motion: the menu's parts only fade in where they stand, and the halo rests as its still
+// glow at once, touched or not.
+TEST_F(StaticScreens, WithCalmMotionTheMenuFadesInAndTheHaloNeverBreathes) {
+    KayitAyarlar::SetSakinHareket(true);
+    PlayIntro();
+    engine::Object* hale = world->FindObject("Hale");
+    engine::Object* play = world->FindObject("btnPlay");
+    ASSERT_NE(hale, nullptr);
+    ASSERT_NE(play, nullptr);
+    const float y = play->localPosition.y;
+    bool faded = false;
+    for (int i = 0; i < 120; ++i) {
+        Frame();
+        EXPECT_FLOAT_EQ(play->localPosition.y, y) << "frame " << i;
+        EXPECT_FLOAT_EQ(play->localScale.x, 1.0f) << "frame " << i;
+        faded = faded || (play->opacity > 0.0f && play->opacity < 1.0f);
+    }
+    EXPECT_TRUE(faded) << "the button still fades in";
+    EXPECT_EQ(DrawsInASecond(), 0);
+    EXPECT_TRUE(std::isinf(world->NextDueTime()));
+    EXPECT_FLOAT_EQ(hale->opacity, 0.3f);
+    const float scale = hale->localScale.x;
+    world->GetInput().PushDown(7, {100.0f, 1800.0f});
+    Frame();
+    world->GetInput().PushUp(7, {100.0f, 1800.0f});
+    Frame();
+    EXPECT_EQ(DrawsInASecond() + DrawsInASecond(), 0) << "no breath after the input";
+    EXPECT_FLOAT_EQ(hale->localScale.x, scale);
+}
+
 // Every screen that has come to rest, run as the window runs it: no frame, and a pass a second at
 // most (the window's longest sleep), whatever waits there (the paused level's wrong pair too).
 TEST_F(StaticScreens, StillScreensSleepBetweenPasses) {

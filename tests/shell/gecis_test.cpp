@@ -11,6 +11,7 @@
 #include "engine/animator.h"
 #include "engine/shaper.h"
 #include "engine/store.h"
+#include "engine/system.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "shell/canvas_gecis.h"
@@ -184,6 +185,49 @@ TEST_F(CanvasGecisTest, ClosingSlidesTheHalvesInAndOpeningSlidesThemOut) {
     EXPECT_GE(Alan(perde, CanvasGecis::PERDE_SAG).x, w);
     EXPECT_FLOAT_EQ(Parca(perde, CanvasGecis::TXT_LOADING)->EffectiveOpacity(), 0.0f);
     EXPECT_FALSE(PerdeDokunuyor(perde));
+}
+
+// Calm motion (the setting, or the system's request): the halves never move; they fade in where
+// they close and fade out there, and the open curtain catches no touch.
+TEST_F(CanvasGecisTest, CalmMotionFadesTheCurtainInPlace) {
+    for (const bool sistem : {false, true}) {
+        SCOPED_TRACE(sistem ? "the system asks" : "the setting");
+        engine::SetSystemReducedMotion(sistem);
+        KayitAyarlar::SetSakinHareket(!sistem);
+        world->LoadSceneNow(0);
+        world->Step(KARE);
+        CanvasGecis* perde = Perdeler().at(0);
+        const float w = engine::DEFAULT_CANVAS_SIZE.x;
+        const auto yerinde = [&] {
+            const engine::Rect sol = Alan(perde, CanvasGecis::PERDE_SOL);
+            const engine::Rect sag = Alan(perde, CanvasGecis::PERDE_SAG);
+            EXPECT_NEAR(sol.x, 0.0f, 1e-3f);
+            EXPECT_NEAR(sag.x, w * 0.5f, 1e-3f);
+        };
+
+        ASSERT_TRUE(SecimKilidi::Ayril(*world));
+        perde->SetCikis(true);
+        Kareler(CanvasGecis::ANIMASYON_SURESI * 0.5);
+        yerinde();
+        const float yarida = Parca(perde, CanvasGecis::PERDE_SOL)->opacity;
+        EXPECT_GT(yarida, 0.0f);
+        EXPECT_LT(yarida, 1.0f);
+        Kareler(CanvasGecis::ANIMASYON_SURESI * 0.5 + 0.05);
+        yerinde();
+        EXPECT_FLOAT_EQ(Parca(perde, CanvasGecis::PERDE_SAG)->EffectiveOpacity(), 1.0f);
+        EXPECT_TRUE(PerdeDokunuyor(perde));
+
+        perde->SetCikis(false);
+        Kareler(CanvasGecis::ANIMASYON_SURESI * 0.5);
+        yerinde();
+        EXPECT_GT(Parca(perde, CanvasGecis::PERDE_SOL)->opacity, 0.0f);
+        EXPECT_LT(Parca(perde, CanvasGecis::PERDE_SOL)->opacity, 1.0f);
+        Kareler(CanvasGecis::ANIMASYON_SURESI * 0.5 + 0.05);
+        EXPECT_FLOAT_EQ(Parca(perde, CanvasGecis::PERDE_SOL)->EffectiveOpacity(), 0.0f);
+        EXPECT_FALSE(PerdeDokunuyor(perde)) << "the faded curtain must let the screen's touches through";
+        SecimKilidi::Birak(*world);
+    }
+    engine::SetSystemReducedMotion(false);
 }
 
 // Only a screen that is leaving keeps the curtain closed: a scene that arrives under it and does not
