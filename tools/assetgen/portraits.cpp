@@ -342,9 +342,9 @@ void torso(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
             // dress, so it reads as a shawl and not a cape.
             smooth_closed(cr, body);
             fill_shaded(cr, darker(mix(cloth, pig::UMBER, 0.6), 0.5), x - sw * 0.4, y + 10, sw * 1.6, 0.2, 0.55);
-            Pts shawl = {{x - swL * 0.88, y + 92}, {x - swL * 0.8 + lean, y + 12}, {x - nb * 1.3, y - 6}, {x, y + 22},
-                         {x + nb * 1.3, y - 6}, {x + swR * 0.8 + lean, y + 12}, {x + swR * 0.88, y + 92},
-                         {x + swR * 0.5, y + 108}, {x, y + 132}, {x - swL * 0.5, y + 108}};
+            Pts shawl = {{x - swL * 0.66, y + 96}, {x - swL * 0.7 + lean, y + 10}, {x - nb * 1.3, y - 6}, {x, y + 22},
+                         {x + nb * 1.3, y - 6}, {x + swR * 0.7 + lean, y + 10}, {x + swR * 0.66, y + 96},
+                         {x + swR * 0.4, y + 112}, {x, y + 136}, {x - swL * 0.4, y + 112}};
             smooth_closed(cr, shawl);
             fill_shaded(cr, darker(cloth, 0.05), x - sw * 0.4, y + 20, sw * 1.4, 0.25, 0.5);
             src(cr, darker(cloth, 0.35), 0.6);
@@ -698,13 +698,13 @@ void face(cairo_t* cr, Rng& rng, const Sitter& s, const Geo& g) {
     if (s.extras & FRECKLES) {
         // Small separate dots over the nose and the upper cheeks, paler than the brows.
         Rng fr(0x66726563ull ^ hash_str(s.title));
-        const Col dot = mix(darker(skin, 0.22), pig::BURNT, 0.35);
+        const Col dot = mix(darker(skin, 0.32), pig::BURNT, 0.5);
         const double cx = profile ? g.hx + d * hw * 0.55 : g.fx;
-        for (int i = 0; i < 46; ++i) {
+        for (int i = 0; i < 60; ++i) {
             const double u = fr.sym(1.0), v = fr.sym(1.0);
             const double px = cx + u * hw * (profile ? 0.35 : 0.62), py = g.noseY - hh * 0.06 + v * hh * 0.1 + u * u * hh * 0.05;
-            cairo_arc(cr, px, py, fr.range(0.9, 1.5), 0, 2 * PI);
-            src(cr, dot, 0.75);
+            cairo_arc(cr, px, py, fr.range(1.3, 2.1), 0, 2 * PI);
+            src(cr, dot, 0.9);
             cairo_fill(cr);
         }
     }
