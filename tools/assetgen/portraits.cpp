@@ -2169,7 +2169,7 @@ const std::vector<Sitter>& sitters() {
         {"The dancer", true, 1, Bun, BLONDE, Hat::None, 0, Collar::Bare, 0xe8a0a8, Bg::Dark, 0x2a2226, PALE, 0.4, NECKLACE, -8, 0.92, Pose::Half, Prop::Dance},
         {"Woman in a grey shawl", true, 3, Bun, WHITEH, Hat::None, 0, Collar::Shawl, 0x7a7a78, Bg::Curtain, 0x5a2a3a, OLIVE, -0.5, NONE, 6, 1.0},
         {"Student in a black coat", false, 1, Short, BLACK, Hat::None, 0, Collar::Coat, 0x1a1a1e, Bg::Warm, 0xb89a6a, DEEP, 0.45, GLASSES, 0, 1.0},
-        {"Girl with freckles", true, 0, Long, BLONDE, Hat::Ribbon, 0xd84a6a, Collar::HighNeck, 0x4a6aa0, Bg::Window, 0x8a9a7a, PALE, -0.15, FRECKLES | BLUSH, 8, 1.08},
+        {"Girl with freckles", true, 0, Long, BLONDE, Hat::Ribbon, 0xd84a6a, Collar::HighNeck, 0x3a7a5a, Bg::Window, 0xa8906a, PALE, -0.15, FRECKLES | BLUSH, 8, 1.08},
         {"The innkeeper", false, 2, Bald, BRN, Hat::None, 0, Collar::Apron, 0x3a5a3a, Bg::Warm, 0x6a4a2a, WARM, 0.15, MOUSTACHE | BLUSH | SIDEBURNS, 0, 1.1, Pose::Half, Prop::Tankard},
         {"Lady in a violet gown", true, 1, Wavy, DKBROWN, Hat::None, 0, Collar::Bare, 0x5a3a8a, Bg::Landscape, 0x5a6a4a, FAIR, -1.0, PEARL, 0, 0.95},
         {"Banker with a gold chain", false, 2, Short, GREYH, Hat::None, 0, Collar::Coat, 0x2a2420, Bg::Curtain, 0x2a3a6a, FAIR, 0.5, CHAIN | SIDEBURNS, -6, 0.95},
