@@ -10,6 +10,9 @@ list(PREPEND CMAKE_PREFIX_PATH "${MARVESSA_WEB_PREFIX}")
 
 # libc++ 13 lacks <coroutine>, floating-point <charconv> and std::bit_cast: web/compat has them.
 include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/web/compat")
+# The compatibility <coroutine> stands on libc++ 13's experimental one, which the compiler warns
+# about at every co_await; nothing to do about it until the toolchain brings <coroutine>.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 function(marvessa_web_library target file)
   if(NOT TARGET ${target})

@@ -26,6 +26,8 @@ bool (*addressOpener)(const std::string&) = nullptr;
 bool canQuit = true;
 bool canStartThreads = true;
 bool systemReducedMotion = false;
+bool safeToRestart = false;
+void (*safeToRestartListener)(bool) = nullptr;
 
 // "pt_BR.UTF-8" -> "pt", "sr@latin" -> "sr", "en-US" -> "en"; "" for C, POSIX and anything that
 // does not start with a two- or three-letter code.
@@ -123,6 +125,23 @@ bool CanStartThreads()
 void SetCanStartThreads(bool value)
 {
     canStartThreads = value;
+}
+
+bool SafeToRestart()
+{
+    return safeToRestart;
+}
+
+void SetSafeToRestart(bool value)
+{
+    if (value == safeToRestart) return;
+    safeToRestart = value;
+    if (safeToRestartListener != nullptr) safeToRestartListener(value);
+}
+
+void SetSafeToRestartListener(void (*listener)(bool safe))
+{
+    safeToRestartListener = listener;
 }
 
 // gettext's order: LANGUAGE (its first usable entry), then LC_ALL, LC_MESSAGES and LANG.

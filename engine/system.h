@@ -26,6 +26,14 @@ void SetCanStartThreads(bool canStartThreads);
 bool SystemReducedMotion();
 void SetSystemReducedMotion(bool reduced);
 
+// Whether a restart now would take nothing from the player: the game says so at its quiet moments
+// (the main menu at rest) and takes it back when it leaves them. The browser build starts a
+// downloaded update then. False until the game says otherwise; the listener a backend set hears
+// every change.
+bool SafeToRestart();
+void SetSafeToRestart(bool safe);
+void SetSafeToRestartListener(void (*listener)(bool safe));
+
 // The language code of the environment from LANG / LC_ALL / LC_MESSAGES / LANGUAGE ("ru_RU.UTF-8" -> "ru"),
 // or "" when none is set.
 std::string EnvironmentLanguage();

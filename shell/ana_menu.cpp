@@ -234,33 +234,42 @@ void CanvasAnaMenuYoneticisi::Started() {
 // is ignored, so the first choice happens whole.
 void CanvasAnaMenuYoneticisi::HandlePlay() {
     if (!SecimKilidi::Al(GetWorld())) return;
+    Mesgul();
     StartRoutine(enumeratorPlay(gecikmeSuresiPlay));
 }
 
 void CanvasAnaMenuYoneticisi::HandleSergi() {
     if (!SecimKilidi::Ayril(GetWorld())) return;
+    Mesgul();
     StartRoutine(enumeratorSergi(gecikmeSuresiSergi));
 }
 
 void CanvasAnaMenuYoneticisi::HandleAyarlar() {
     if (!SecimKilidi::Ayril(GetWorld())) return;
+    Mesgul();
     StartRoutine(enumeratorAyarlar(gecikmeSuresiAyarlar));
 }
 
 void CanvasAnaMenuYoneticisi::HandleCikis() {
     if (!SecimKilidi::Al(GetWorld())) return;
+    Mesgul();
     StartRoutine(enumeratorCikis(gecikmeSuresiCikis));
 }
 
 void CanvasAnaMenuYoneticisi::HandleNasilOynanir() {
     if (SecimKilidi::VarMi(GetWorld())) return;
+    Mesgul();
     UretNasilOynanir();
 }
 
 engine::Routine CanvasAnaMenuYoneticisi::CorGiris(double sure) {
     co_await engine::Wait(sure);
     // Left before the curtain opened: it stays closed for the next scene.
-    if (!SecimKilidi::Ayriliyor(GetWorld())) SetCanvasCikis(false);
+    if (SecimKilidi::Ayriliyor(GetWorld())) co_return;
+    SetCanvasCikis(false);
+    // The menu at rest, nothing chosen and nothing open over it: a restart now takes nothing from
+    // the player (a waiting update may start). Any choice, dialog or leaving takes it back.
+    if (!mesgul && !SecimKilidi::VarMi(GetWorld())) engine::SetSafeToRestart(true);
 }
 
 engine::Routine CanvasAnaMenuYoneticisi::CorIlkAcilisNasilOynanir() {
@@ -319,12 +328,14 @@ void CanvasAnaMenuYoneticisi::AtaButtonlaraHandle() {
 void CanvasAnaMenuYoneticisi::EscyeBasilinceYapilacaklar() {
     if (!escAktif) return;
     if (GetObject().ChildCount() != 0) return;
+    Mesgul();
     UretCikisUyarisi();
 }
 
 // At the menu object's position, unrotated, as a root of its own (not under the menu's object).
 // One at a time; showing it marks the first showing done.
 void CanvasAnaMenuYoneticisi::UretNasilOynanir() {
+    Mesgul();
     if (GetWorld().FindObjectOfType<CanvasNasilOynanir>() != nullptr) return;
     const engine::Prefab* sablon = GetGameObj::Hangi(PrefabsUyariKutulari::CanvasNasilOynanir);
     if (sablon == nullptr) {
@@ -336,6 +347,7 @@ void CanvasAnaMenuYoneticisi::UretNasilOynanir() {
 
 // At the template's own position.
 void CanvasAnaMenuYoneticisi::UretKategoriSecimi() {
+    Mesgul();
     const engine::Prefab* sablon = GetGameObj::Hangi(PrefabsUyariKutulari::CanvasKategoriSecimi);
     if (sablon == nullptr) {
         engine::Log("Main menu: no category chooser template is registered; nothing opened");
@@ -347,6 +359,7 @@ void CanvasAnaMenuYoneticisi::UretKategoriSecimi() {
 // At the template's own position. One quit dialog at a time: the back key and the quit button's
 // routine may both ask within the button's delay.
 bool CanvasAnaMenuYoneticisi::UretCikisUyarisi() {
+    Mesgul();
     if (GetWorld().FindObjectOfType<CanvasUyariKutusuCikis>() != nullptr) return false;
     const engine::Prefab* sablon = GetGameObj::Hangi(PrefabsUyariKutulari::CanvasUyariKutusuCikis);
     if (sablon == nullptr) {
@@ -355,6 +368,13 @@ bool CanvasAnaMenuYoneticisi::UretCikisUyarisi() {
     }
     return GetWorld().Instantiate(*sablon) != nullptr;
 }
+
+void CanvasAnaMenuYoneticisi::Mesgul() {
+    mesgul = true;
+    engine::SetSafeToRestart(false);
+}
+
+void CanvasAnaMenuYoneticisi::Removed() { engine::SetSafeToRestart(false); }
 
 // A curtain copy that removed itself under the single-instance rule is skipped.
 void CanvasAnaMenuYoneticisi::SetCanvasCikis(bool deger) {

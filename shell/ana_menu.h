@@ -44,10 +44,13 @@ public:
     void Created() override;
     // First-launch how-to-play, the curtain, the remembered chooser, the button handlers, the back key.
     void Started() override;
+    // Leaving the menu: no longer a moment to restart at.
+    void Removed() override;
 
 private:
     engine::Ref<SesKutusu> sesKutusu;
     std::vector<engine::Ref<CanvasGecis>> canvasGecis;
+    bool mesgul = false;  // a choice was made or a dialog opened: no restart until the next showing
 
     void HandlePlay();
     void HandleSergi();
@@ -71,6 +74,7 @@ private:
     bool UretCikisUyarisi();  // false when one is open already (or there is no template)
     void SetCanvasCikis(bool deger);
     void SesCal(int hangi);
+    void Mesgul();  // a choice or a dialog: not a moment to restart at any more
 };
 
 // Builds the main-menu scene "Ana": the museum wall, the logo, the five buttons with their entry

@@ -12,12 +12,15 @@ import sys
 import threading
 
 TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream",
-         ".webmanifest": "application/manifest+json", ".html": "text/html; charset=utf-8", ".png": "image/png"}
+         ".webmanifest": "application/manifest+json", ".html": "text/html; charset=utf-8", ".png": "image/png",
+         ".webp": "image/webp", ".jpg": "image/jpeg", ".ogg": "audio/ogg", ".wav": "audio/wav",
+         ".ttf": "font/ttf", ".tsv": "text/tab-separated-values; charset=utf-8"}
 
 
-# Sent gzip-compressed to browsers that take it (the program and its scripts shrink to under half;
-# the packed pictures and sounds are compressed already). Compressed once per file version.
-COMPRESSED_TYPES = (".wasm", ".js", ".html", ".webmanifest")
+# Sent gzip-compressed to browsers that take it (the program, its scripts, the fonts and the texts
+# shrink to under half; the pictures and sounds are compressed already). Compressed once per file
+# version.
+COMPRESSED_TYPES = (".wasm", ".js", ".html", ".webmanifest", ".ttf", ".tsv", ".wav", ".slice", ".link", ".txt")
 _compressed = {}
 _compressed_lock = threading.Lock()
 
@@ -29,10 +32,21 @@ def compressed(file):
         body = _compressed.get(key)
     if body is None:
         with open(file, "rb") as f:
-            body = gzip.compress(f.read(), compresslevel=6, mtime=0)
+            body = gzip.compress(f.read(), compresslevel=9, mtime=0)
         with _compressed_lock:
             _compressed[key] = body
     return body
+
+
+def content_named(path):
+    """Files whose names are their contents (web/site.py): they never change, a browser may keep them."""
+    name = path.split("?")[0].lstrip("/")
+    return name.startswith("files/") or (name.startswith("marvessa-") and name.endswith((".js", ".wasm")))
+
+
+def etag(file):
+    stat = os.stat(file)
+    return f'"{stat.st_size:x}-{stat.st_mtime_ns:x}"'
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -42,22 +56,37 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         file = self.translate_path(self.path)
         if os.path.isdir(file):
             file = os.path.join(file, "index.html")
-        accepts = "gzip" in self.headers.get("Accept-Encoding", "")
-        if not accepts or not file.endswith(COMPRESSED_TYPES) or not os.path.isfile(file):
+        if not os.path.isfile(file):
             super().do_GET()
             return
-        body = compressed(file)
+        tag = etag(file)
+        if self.headers.get("If-None-Match") == tag:
+            self.send_response(304)
+            self.send_header("ETag", tag)
+            self.end_headers()
+            return
+        accepts = "gzip" in self.headers.get("Accept-Encoding", "")
+        if accepts and file.endswith(COMPRESSED_TYPES):
+            body = compressed(file)
+        else:
+            with open(file, "rb") as f:
+                body = f.read()
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(file))
-        self.send_header("Content-Encoding", "gzip")
+        if accepts and file.endswith(COMPRESSED_TYPES):
+            self.send_header("Content-Encoding", "gzip")
         self.send_header("Vary", "Accept-Encoding")
+        self.send_header("ETag", tag)
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         self.wfile.write(body)
 
     def end_headers(self):
-        # The service worker and the page are looked at on every visit; the rest may be cached.
-        if self.path.split("?")[0] in ("/", "/index.html", "/sw.js"):
+        # Files named by their contents may be kept for good; the page, the worker, the manifest
+        # and the icons are asked again (the answer is a short "not modified" when they are the same).
+        if content_named(self.path):
+            self.send_header("Cache-Control", "public, max-age=31536000, immutable")
+        else:
             self.send_header("Cache-Control", "no-cache")
         super().end_headers()
 

@@ -4,7 +4,9 @@
 # game in headless Chromium. WEB_BROWSER_TEST=0 skips the Chromium part.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-WEB="${WEB_BUILD_DIR:-build-web}"
+absolute() { case "$1" in /*) printf '%s' "$1" ;; *) printf '%s' "$PWD/$1" ;; esac; }
+WEB="$(absolute "${WEB_BUILD_DIR:-build-web}")"
+NATIVE="$(absolute "${NATIVE_BUILD_DIR:-build}")"
 JOBS="${JOBS:-$(nproc)}"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 WEB_TESTS=ON bash web/build.sh
@@ -31,6 +33,7 @@ ctest --test-dir "$WEB" --output-on-failure -j"$JOBS" --timeout 900 -E "$EXCLUDE
 
 if [ "${WEB_BROWSER_TEST:-1}" != "0" ]; then
   ( cd web/test && { [ -d node_modules/puppeteer-core ] || npm ci --ignore-scripts --no-audit --no-fund; } )
-  MARVESSA_SITE="$PWD/$WEB/site" MARVESSA_WEB_OUT="$PWD/$WEB/browser-test" \
-    node --test --test-reporter=spec web/test/browser.test.mjs web/test/shapes.test.mjs
+  # The update test builds a second site from a copy of the resources with one text changed.
+  MARVESSA_SITE="$WEB/site" MARVESSA_WEB_OUT="$WEB/browser-test" MARVESSA_WEB_PROGRAM="$WEB/program" \
+    MARVESSA_RESOURCES="$NATIVE/res" node --test --test-reporter=spec web/test/throttle.test.mjs web/test/browser.test.mjs web/test/shapes.test.mjs
 fi

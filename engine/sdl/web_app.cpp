@@ -1,6 +1,6 @@
 // The browser backend (built only for WebAssembly): one pass of the window loop per animation
 // frame, the browser's back gesture as the back key, links in a new tab, no quitting, and the
-// save folder written back to the browser's storage after each committed change.
+// save folder written back to the browser's storage at each committed change.
 #ifdef __EMSCRIPTEN__
 
 #include <SDL.h>
@@ -125,23 +125,28 @@ int RunWindow(engine::World& world, engine::Resources& resources, const WindowOp
         if (first) first();
         EM_ASM({ if (Module.marvessaFirstFrame) Module.marvessaFirstFrame(); });
     };
-    // Every committed change of the save goes to the browser's storage shortly after (the page
-    // gathers the changes of a moment into one write; it also writes when the page is hidden).
+    // Every committed change of the save goes to the browser's storage at once, inside the commit
+    // (a tab killed right after a tap keeps what the tap did); the page also writes when it is hidden.
     if (InPage()) {
-        engine::GameStore().SetAfterCommit([] { EM_ASM({ if (Module.marvessaSaveSoon) Module.marvessaSaveSoon(); }); });
+        engine::GameStore().SetAfterCommit([] { EM_ASM({ if (Module.marvessaSaveNow) Module.marvessaSaveNow(); }); });
+        engine::SetSafeToRestartListener([](bool safe) {
+            EM_ASM({ if (Module.marvessaSafeMoment) Module.marvessaSafeMoment($0); }, safe ? 1 : 0);
+        });
     }
-    // The page loads the resources of the intro, the main menu and the settings first and the
-    // rest after the first frame (web/pack.py); the other scenes wait behind the closed curtain
-    // until the rest is there (the last file it brings is the marker).
+    // The page loads what the first frame draws before the game starts, then what the main menu
+    // and the settings need, then the rest (web/first-screens.txt); a scene waits behind the closed
+    // curtain until the files it needs are there (the page writes a marker after each group).
     if (InPage()) {
-        const std::filesystem::path marker = resources.Root() / ".rest-complete";
-        const int firstScenes[] = {0, world.SceneIndexOf("Ana"), world.SceneIndexOf("Ayarlar")};
-        world.SetSceneGate([marker, firstScenes](int index) {
-            for (const int first : firstScenes) {
-                if (index == first) return true;
-            }
+        const std::filesystem::path menuMarker = resources.Root() / ".menu-complete";
+        const std::filesystem::path restMarker = resources.Root() / ".rest-complete";
+        const int menuScenes[] = {world.SceneIndexOf("Ana"), world.SceneIndexOf("Ayarlar")};
+        world.SetSceneGate([menuMarker, restMarker, menuScenes](int index) {
             std::error_code ec;
-            return std::filesystem::exists(marker, ec);
+            if (index == 0) return true;
+            for (const int menu : menuScenes) {
+                if (index == menu) return std::filesystem::exists(menuMarker, ec);
+            }
+            return std::filesystem::exists(restMarker, ec);
         });
     }
     session = new WindowSession(world, resources, page);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -177,6 +178,53 @@ TEST_F(MenuTest, EveryMenuButtonCanBeTappedOnceTheEntryAnimationHasRun) {
     world->GetInput().PushUp(1, orta);
     world->Step(KARE);
     EXPECT_EQ(Efektler(), std::vector<int>{CanvasAnaMenuYoneticisi::SES_PLAY});
+}
+
+// A restart (the browser taking a downloaded update) may come only while the menu rests: from
+// the curtain opening until anything is chosen or opened, and never once the menu is gone.
+TEST_F(MenuTest, TheMenuIsAMomentToRestartOnlyWhileItRests) {
+    engine::SetSafeToRestart(false);
+    MenuyuTekrarAc();
+    EXPECT_FALSE(engine::SafeToRestart()) << "before the curtain opened";
+    Bekle(CanvasAnaMenuYoneticisi::SURE_GIRIS + PAY);
+    EXPECT_TRUE(engine::SafeToRestart());
+
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+    };
+    const std::vector<Case> cases = {
+        {"play", [&] { Buton("btnPlay")->Click(); }},
+        {"exhibition", [&] { Buton("btnSergi")->Click(); }},
+        {"settings", [&] { Buton("btnAyarlar")->Click(); }},
+        {"how to play", [&] { Buton("btnNasilOynanir")->Click(); }},
+        {"the back key", [&] { world->GetInput().PushBack(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuyuTekrarAc();
+        Bekle(CanvasAnaMenuYoneticisi::SURE_GIRIS + PAY);
+        ASSERT_TRUE(engine::SafeToRestart());
+        c.act();
+        world->Step(KARE);
+        EXPECT_FALSE(engine::SafeToRestart());
+        Bekle(3.0);  // nothing later makes it one again
+        EXPECT_FALSE(engine::SafeToRestart());
+    }
+
+    // The menu left for another scene (here: a new showing of itself) takes it back at once.
+    MenuyuTekrarAc();
+    Bekle(CanvasAnaMenuYoneticisi::SURE_GIRIS + PAY);
+    ASSERT_TRUE(engine::SafeToRestart());
+    MenuyuAc();
+    EXPECT_FALSE(engine::SafeToRestart());
+
+    // A first showing brings up the how-to-play dialog: that is no rest either.
+    store->DeleteAll();
+    MenuyuAc();
+    Bekle(CanvasAnaMenuYoneticisi::SURE_ILK_NASIL + PAY);
+    EXPECT_EQ(Kac("CanvasNasilOynanir"), 1);
+    EXPECT_FALSE(engine::SafeToRestart());
 }
 
 // Where the application cannot end itself (a browser tab), the quit button is hidden and the

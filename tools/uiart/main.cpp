@@ -29,6 +29,7 @@ struct Options {
     fs::path contact;       // empty: no contact sheets
     std::string only;       // draw only pictures whose path contains this
     int icon_size = 0;      // --icon SIZE FILE: draw only the application icon at that size
+    bool maskable = false;  // --maskable-icon SIZE FILE: the full-bleed one phones crop
     fs::path icon_file;
 };
 
@@ -88,7 +89,8 @@ int usage() {
     std::fprintf(stderr,
                  "usage: marvessa_uiart --out RESOURCE_ROOT --backdrops backdrops.tsv [--contact DIR] "
                  "[--only TEXT]\n"
-                 "       marvessa_uiart --icon SIZE FILE.png   (the application icon, 16..1024 px)\n");
+                 "       marvessa_uiart --icon SIZE FILE.png   (the application icon, 16..1024 px)\n"
+                 "       marvessa_uiart --maskable-icon SIZE FILE.png   (full-bleed, for shapes a phone cuts)\n");
     return 2;
 }
 
@@ -256,13 +258,17 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--backdrops") == 0 && has) opt.backdrops = argv[++i];
         else if (std::strcmp(argv[i], "--contact") == 0 && has) opt.contact = argv[++i];
         else if (std::strcmp(argv[i], "--only") == 0 && has) opt.only = argv[++i];
-        else if (std::strcmp(argv[i], "--icon") == 0 && i + 2 < argc) {
+        else if ((std::strcmp(argv[i], "--icon") == 0 || std::strcmp(argv[i], "--maskable-icon") == 0) && i + 2 < argc) {
+            opt.maskable = std::strcmp(argv[i], "--maskable-icon") == 0;
             opt.icon_size = std::atoi(argv[++i]);
             opt.icon_file = argv[++i];
             if (opt.icon_size < 16 || opt.icon_size > 1024) return usage();
         } else return usage();
     }
-    if (opt.icon_size > 0) return ui::write_png(ui::application_icon(opt.icon_size), opt.icon_file) ? 0 : 1;
+    if (opt.icon_size > 0) {
+        const ui::Image icon = opt.maskable ? ui::maskable_icon(opt.icon_size) : ui::application_icon(opt.icon_size);
+        return ui::write_png(icon, opt.icon_file) ? 0 : 1;
+    }
     if (opt.out.empty() || opt.backdrops.empty()) return usage();
     const auto t0 = std::chrono::steady_clock::now();
 

@@ -35,6 +35,8 @@ Image plus_five();
 Image result_star(bool filled);
 // The application icon, size x size pixels (the desktop icon theme takes several sizes).
 Image application_icon(int size);
+// The same for a phone that crops it into its own shape: full-bleed, the cards in the middle circle.
+Image maskable_icon(int size);
 
 void add_card_pictures(std::vector<Picture>& out);
 void add_board_pictures(std::vector<Picture>& out, const std::vector<BackdropSize>& sizes);

@@ -456,10 +456,49 @@ void mini_painting(cairo_t* cr, double x, double y, double w, double h, int kind
     cairo_restore(cr);
 }
 
+// The two cards of the icon on a 256-unit design: a closed one behind, a found painting in front.
+void icon_cards(cairo_t* cr) {
+    const Image back = closed_face(1);
+    const Image front = found_frame();
+    auto card = [&](const Image& face, double cx, double cy, double angle, bool painting) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, angle);
+        cairo_scale(cr, 0.5, 0.5);
+        auto outline = [](cairo_t* c) { round_rect(c, -120, -160, 240, 320, 14); };
+        cairo_save(cr);
+        cairo_translate(cr, 10, 16);
+        outline(cr);
+        cairo_restore(cr);
+        src(cr, {0, 0, 0}, 0.35);
+        cairo_fill(cr);
+        if (painting) {
+            outline(cr);
+            cairo_clip(cr);
+            mini_painting(cr, -120, -160, 240, 320, 0);
+            cairo_reset_clip(cr);
+        }
+        cairo_set_source_surface(cr, face.surface(), -120, -160);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    };
+    card(back, 100, 124, -0.22, false);
+    card(front, 156, 136, 0.16, true);
+}
+
+// The icon's cloth: burgundy felt with a soft light from the upper left, over the whole design.
+void icon_cloth(cairo_t* cr) {
+    const int d = 256;
+    const Image cloth = felt(d, d, BURGUNDY, 31);
+    paint(cr, cloth, 0, 0);
+    radial2(cr, d * 0.4, d * 0.3, 10, d * 0.5, d * 0.5, d * 0.75,
+            {{0, rgb(0xC0404E), 0.45}, {0.6, BURGUNDY, 0.0}, {1, {0, 0, 0}, 0.55}});
+    cairo_paint(cr);
+}
+
 Image app_icon(int s) {
     // Drawn on a 256-unit design scaled to the size asked for (256 is the resource root's icon).
     const double k = s / 256.0;
-    const int d = 256;
     Image img(s, s);
     const double r = 52;
     {
@@ -467,43 +506,36 @@ Image app_icon(int s) {
         round_rect(cr, 0, 0, s, s, r * k);
         cairo_clip(cr);
         cairo_scale(cr, k, k);
-        const Image cloth = felt(d, d, BURGUNDY, 31);
-        paint(cr, cloth, 0, 0);
-        radial2(cr, d * 0.4, d * 0.3, 10, d * 0.5, d * 0.5, d * 0.75,
-                {{0, rgb(0xC0404E), 0.45}, {0.6, BURGUNDY, 0.0}, {1, {0, 0, 0}, 0.55}});
-        cairo_paint(cr);
-        // Two cards: a closed one behind, a found painting in front.
-        const Image back = closed_face(1);
-        const Image front = found_frame();
-        auto card = [&](const Image& face, double cx, double cy, double angle, bool painting) {
-            cairo_save(cr);
-            cairo_translate(cr, cx, cy);
-            cairo_rotate(cr, angle);
-            cairo_scale(cr, 0.5, 0.5);
-            auto outline = [](cairo_t* c) { round_rect(c, -120, -160, 240, 320, 14); };
-            cairo_save(cr);
-            cairo_translate(cr, 10, 16);
-            outline(cr);
-            cairo_restore(cr);
-            src(cr, {0, 0, 0}, 0.35);
-            cairo_fill(cr);
-            if (painting) {
-                outline(cr);
-                cairo_clip(cr);
-                mini_painting(cr, -120, -160, 240, 320, 0);
-                cairo_reset_clip(cr);
-            }
-            cairo_set_source_surface(cr, face.surface(), -120, -160);
-            cairo_paint(cr);
-            cairo_restore(cr);
-        };
-        card(back, 100, 124, -0.22, false);
-        card(front, 156, 136, 0.16, true);
+        icon_cloth(cr);
+        icon_cards(cr);
     }
     MouldingOpts o;
     o.inner_shadow = 0.45;
     o.inner_shadow_width = 10 * k;
     moulding(img, rounded_box(0, 0, s, s, r * k), 12 * k, GOLD, PROFILE_ORNATE, o);
+    return img;
+}
+
+// The icon a phone crops into its own shape (a circle, a squircle, a rounded square): the cloth
+// fills the whole square with no transparent corner and no frame to cut through, and the cards
+// sit inside the middle circle of 80 % of the width that every such shape keeps.
+Image app_icon_maskable(int s) {
+    const double k = s / 256.0;
+    Image img(s, s);
+    {
+        Cr cr(img);
+        // Solid under the cloth: its scaled edge pixels would otherwise blend with transparency.
+        src(cr, BURGUNDY);
+        cairo_paint(cr);
+        cairo_scale(cr, k, k);
+        icon_cloth(cr);
+        // The cards reach about 124 units from the middle at full size; 0.74 brings them within
+        // the 102-unit safe circle with a little air.
+        cairo_translate(cr, 128, 130);
+        cairo_scale(cr, 0.74, 0.74);
+        cairo_translate(cr, -128, -130);
+        icon_cards(cr);
+    }
     return img;
 }
 
@@ -703,5 +735,6 @@ void add_screen_pictures(std::vector<Picture>& out) {
 }
 
 Image application_icon(int size) { return app_icon(size); }
+Image maskable_icon(int size) { return app_icon_maskable(size); }
 
 }  // namespace ui
