@@ -35,5 +35,5 @@ if [ "${WEB_BROWSER_TEST:-1}" != "0" ]; then
   ( cd web/test && { [ -d node_modules/puppeteer-core ] || npm ci --ignore-scripts --no-audit --no-fund; } )
   # The update test builds a second site from a copy of the resources with one text changed.
   MARVESSA_SITE="$WEB/site" MARVESSA_WEB_OUT="$WEB/browser-test" MARVESSA_WEB_PROGRAM="$WEB/program" \
-    MARVESSA_RESOURCES="$NATIVE/res" node --test --test-reporter=spec web/test/throttle.test.mjs web/test/browser.test.mjs web/test/shapes.test.mjs
+    MARVESSA_RESOURCES="$NATIVE/res" node --test --test-reporter=spec web/test/site.test.mjs web/test/throttle.test.mjs web/test/browser.test.mjs web/test/shapes.test.mjs
 fi
