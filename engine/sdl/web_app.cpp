@@ -121,6 +121,8 @@ int RunWindow(engine::World& world, engine::Resources& resources, const WindowOp
     gameWorld = &world;
     WindowOptions page = options;
     page.sizeGiven = true;  // the page gives the canvas its size (the viewport at the device pixel ratio)
+    // A tab shows the page's own icons (the manifest's): no window icon to load.
+    if (InPage()) page.iconPng.clear();
     page.onFirstFrame = [first = options.onFirstFrame] {
         if (first) first();
         EM_ASM({ if (Module.marvessaFirstFrame) Module.marvessaFirstFrame(); });
