@@ -21,14 +21,16 @@ WEB_TESTS=ON bash web/build.sh
 #    file system); StoreTest.AReadOnlySave...: the browser's file system has no read-only files;
 #  - MixerTest.*, MixerCreate.*, LateAudio.*: SDL's dummy audio driver needs a thread (the page
 #    uses Web Audio, which node does not have);
-#  - LevelTableTest.AMissingTableFileStopsTheStart: node's raw file system reads one of its special
-#    files in place of the table (a folder, a pipe, a sparse oversized file) as an empty table;
+#  - LevelTableTest.AMissingTableFileStopsTheStart, TabloAdiDosyasi.AByteOrderMarkIsNoPartOfTheHeader...:
+#    node's raw file system reads one of its special files in place of the table (a folder, a pipe,
+#    a sparse oversized file) as an empty table;
+#  - StoreTest.AReadOnlySaveMadeWritableAgain...: like the read-only save above, no read-only files;
 #  - WindowTest.*: the desktop window loop (the page runs one pass per animation frame instead; the
 #    browser test in web/test covers it);
 #  - PictureDecode.ThreadsDecodingAtOnceGetWhatOneThreadGets, DecodeQueueTest.Workers*,
 #    DecodeQueueTest.AQueueGoingWithDecodesInFlight*: the browser build has no threads (its path,
 #    decodes on the main thread a few per pass, is tested by the others).
-EXCLUDED='^(LevelTableTest\.AMissingTableFileStopsTheStart|StoreTest\.(AKilledTransactionLeavesAllOrNothing|KilledWriterLosesNoCommittedWrite|OneRunningCopyPerSaveFolder|AReadOnlySaveShowsItsProgressKeepsChangesAndSavesThemWhenItCan)|WindowTest\..*|ActionSaveTest\..*|WinSaveTest\..*|OpenAddressTest\.(PassesTheAddressAsOneArgumentWithoutAShell|MailAddressGoesThroughUnchanged)|MixerTest\..*|MixerCreate\..*|LateAudio\..*|PictureDecode\.ThreadsDecodingAtOnceGetWhatOneThreadGets|DecodeQueueTest\.(WorkersDecodeWhileTheCallerOnlyAsksAndAMissingFileEndsAsFailed|AQueueGoingWithDecodesInFlightStopsItsWorkersAndFreesTheirSurfaces))$'
+EXCLUDED='^(LevelTableTest\.AMissingTableFileStopsTheStart|TabloAdiDosyasi\.AByteOrderMarkIsNoPartOfTheHeaderAndAPipeIsNotRead|StoreTest\.(AKilledTransactionLeavesAllOrNothing|KilledWriterLosesNoCommittedWrite|OneRunningCopyPerSaveFolder|AReadOnlySaveShowsItsProgressKeepsChangesAndSavesThemWhenItCan|AReadOnlySaveMadeWritableAgainSavesAndCreatesNothingBesideIt)|WindowTest\..*|ActionSaveTest\..*|WinSaveTest\..*|OpenAddressTest\.(PassesTheAddressAsOneArgumentWithoutAShell|MailAddressGoesThroughUnchanged)|MixerTest\..*|MixerCreate\..*|LateAudio\..*|PictureDecode\.ThreadsDecodingAtOnceGetWhatOneThreadGets|DecodeQueueTest\.(WorkersDecodeWhileTheCallerOnlyAsksAndAMissingFileEndsAsFailed|AQueueGoingWithDecodesInFlightStopsItsWorkersAndFreesTheirSurfaces))$'
 ctest --test-dir "$WEB" --output-on-failure -j"$JOBS" --timeout 900 -E "$EXCLUDED"
 
 if [ "${WEB_BROWSER_TEST:-1}" != "0" ]; then

@@ -261,11 +261,11 @@ test("the game in a phone's browser", { timeout: 600000 }, async (t) => {
       await until(page, "expect btnManzara pressable 1", 5);
       await sleep(800);
       await touch(page, "btnManzara");
-      await until(page, "expect scene MenuKolay", 10);
+      await until(page, "expect scene MenuKolay", 60);  // waits for the rest of the files on a first visit
       await until(page, "expect gridLayout/0 pressable 1", 10);
       await sleep(800);
       await touch(page, "gridLayout/0");
-      await until(page, "expect scene 1", 10);
+      await until(page, "expect scene 1", 60);
       await until(page, "expect Kart01 pressable 1", 15);  // after the preview
       // Both pairs of any four-card deal, each tap after a wrong pair has closed.
       for (const card of ["Kart01", "Kart02", "Kart01", "Kart03", "Kart02", "Kart03", "Kart01", "Kart04"]) {
@@ -496,7 +496,9 @@ test("a phone's first visit and an update over one shared 9 Mbit/s, 85 ms link",
       await until(page, "expect scene Ana", 60);
     });
 
-    await t.test("the next start after a one-text change downloads only the changed files and runs the new version", async () => {
+    const canBuild = !!(process.env.MARVESSA_RESOURCES && process.env.MARVESSA_WEB_PROGRAM);
+    const noBuild = !canBuild && "MARVESSA_RESOURCES and MARVESSA_WEB_PROGRAM are not set: no second site to update to";
+    await t.test("the next start after a one-text change downloads only the changed files and runs the new version", { skip: noBuild }, async () => {
       const next = changedSite(site);
       work.push(next.work);
       const changed = changedFiles(site, next.dir);
@@ -523,7 +525,7 @@ test("a phone's first visit and an update over one shared 9 Mbit/s, 85 ms link",
       assert.ok(sent.reduce((n, e) => n + e.bytes, 0) <= changedBytes);
     });
 
-    await t.test("a game started on the kept copy takes the next update at the main menu", async () => {
+    await t.test("a game started on the kept copy takes the next update at the main menu", { skip: noBuild }, async () => {
       // The server is slow to send the page: the start uses the worker's copy (the version before),
       // the page then finds the new one, fetches its files and restarts once the menu rests.
       const next = changedSite(root);
