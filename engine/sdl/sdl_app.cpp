@@ -32,6 +32,26 @@ constexpr double FRAME_SECONDS_WITH_VSYNC = 1.0 / 250.0;
 // How long a minimised window sleeps waiting for events.
 constexpr int MINIMISED_WAIT_MS = 250;
 
+// True when the renderer draws through OpenGL rasterised on the CPU (Mesa's llvmpipe or softpipe:
+// a machine without a graphics driver, a virtual X server). SDL's own software renderer costs far
+// less there: no rasteriser threads to wake for each small frame, and no whole-window swap.
+bool DrawsWithSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return false;
+    if (std::string(info.name).rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (getString == nullptr) return false;
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;  // GL_RENDERER
+    const unsigned char* name = getString(GL_RENDERER_NAME);
+    if (name == nullptr) return false;
+    const std::string gl(reinterpret_cast<const char*>(name));
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+        if (gl.find(soft) != std::string::npos) return true;
+    }
+    return false;
+}
+
 // CPU seconds the calling thread has used.
 double ThreadCpuSeconds() {
     timespec t{};
@@ -495,6 +515,19 @@ WindowSession::WindowSession(engine::World& world, engine::Resources& resources,
     if (sdl_ == nullptr) {
         engine::Log(std::string("Window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
         sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    // Unless the player chose a renderer (SDL_RENDER_DRIVER), OpenGL on the CPU gives way to SDL's
+    // software renderer.
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (sdl_ != nullptr && (chosen == nullptr || *chosen == '\0') && DrawsWithSoftwareGl(sdl_)) {
+        engine::Log("Window: OpenGL draws on the CPU here; drawing with SDL's software renderer instead "
+                    "(SDL_RENDER_DRIVER=opengl keeps OpenGL)");
+        SDL_DestroyRenderer(sdl_);
+        // The window's own pixels go to the display directly (SDL would otherwise show them
+        // through OpenGL again).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (sdl_ == nullptr) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     }
     if (sdl_ == nullptr) {
         engine::Log(std::string("Window: no renderer at all (") + SDL_GetError() + ")");
