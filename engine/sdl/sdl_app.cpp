@@ -36,6 +36,10 @@ constexpr int MINIMISED_WAIT_MS = 250;
 // a machine without a graphics driver, a virtual X server). SDL's own software renderer costs far
 // less there: no rasteriser threads to wake for each small frame, and no whole-window swap.
 bool DrawsWithSoftwareGl(SDL_Renderer* renderer) {
+#ifdef __EMSCRIPTEN__
+    (void)renderer;
+    return false;  // a browser names no rasteriser (and draws little on the CPU of the page)
+#else
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return false;
     if (std::string(info.name).rfind("opengl", 0) != 0) return false;
@@ -50,6 +54,7 @@ bool DrawsWithSoftwareGl(SDL_Renderer* renderer) {
         if (gl.find(soft) != std::string::npos) return true;
     }
     return false;
+#endif
 }
 
 // CPU seconds the calling thread has used.
@@ -538,7 +543,10 @@ WindowSession::WindowSession(engine::World& world, engine::Resources& resources,
     // tell the window manager its smallest size.
     SDL_SetWindowMinimumSize(window_, 108, 192);
     SDL_RendererInfo info{};
-    const bool vsync = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // SDL's software renderer names vertical sync among its flags whether or not its present
+    // waits for the display: it is paced here.
+    const bool vsync = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+                       (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     shortestFrame_ = vsync ? FRAME_SECONDS_WITH_VSYNC : FRAME_SECONDS_WITHOUT_VSYNC;
     GrowForDensity(usable);
     renderer_ = std::make_unique<SdlRenderer>(sdl_);

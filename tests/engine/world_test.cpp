@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "engine/animator.h"
@@ -503,6 +504,47 @@ TEST(ScriptPaths, NamesAndChildIndicesFindTheTopmostMatch) {
     world.Roots().back()->SetActive(false);
     EXPECT_EQ(runner.Resolve("panel/row/2", false)->GetComponent<Label>()->text, "0:2");
     EXPECT_EQ(runner.Resolve("panel/row/2", true)->GetComponent<Label>()->text, "1:2");
+}
+
+}  // namespace
+
+namespace {
+
+// A silent device that counts how often it was told a sound may follow.
+class ExpectingDevice : public SilentAudioDevice {
+public:
+    int expected = 0;
+    void ExpectSound() override { ++expected; }
+};
+
+// A resting sound output is woken by the input that comes before a press's sound: a touch going
+// down, a key or button, the back key; a touch moving or lifting, or no input, wakes nothing.
+TEST(WorldInput, InputThatMaySoundWakesTheSoundDeviceFirst) {
+    Resources resources(std::filesystem::temp_directory_path());
+    ExpectingDevice audio;
+    World world(resources, audio);
+    world.RegisterScene(0, "A", [](World& w) { w.CreateObject("a"); });
+    world.LoadSceneNow(0);
+    struct Case {
+        const char* what;
+        std::function<void(Input&)> feed;
+        int wakes;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Input&) {}, 0},
+        {"touch down", [](Input& in) { in.PushDown(3, {10.0f, 10.0f}); }, 1},
+        {"touch moves", [](Input& in) { in.PushMove(3, {20.0f, 10.0f}); }, 0},
+        {"touch up", [](Input& in) { in.PushUp(3, {20.0f, 10.0f}); }, 0},
+        {"a key", [](Input& in) { in.PushKey(Key::Enter); }, 1},
+        {"a gamepad button", [](Input& in) { in.PushPad(PadButton::A); }, 1},
+        {"the back key", [](Input& in) { in.PushBack(); }, 1},
+    };
+    for (const Case& c : cases) {
+        audio.expected = 0;
+        c.feed(world.GetInput());
+        world.Step(0.016);
+        EXPECT_EQ(audio.expected, c.wakes) << c.what;
+    }
 }
 
 }  // namespace
