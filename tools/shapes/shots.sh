@@ -117,6 +117,11 @@ tap Cerceveler/0
 wait 1.5
 screenshot $dir/16-viewer.png
 SCRIPT
+  # The language is read when the game starts (its first start takes the device's): a first
+  # short run stores it.
+  for d in data data2; do
+    printf 'wait 1\nstore set "hangi dil" text %s\nquit\n' "$lang" | "$game" --headless --data-dir "$dir/$d" --script - > /dev/null 2>&1 || true
+  done
   "$game" --headless --data-dir "$dir/data" --seed 3 --window "$size" --script "$dir/script.txt" > "$dir/log.txt" 2>&1 || true
   "$game" --headless --data-dir "$dir/data2" --seed 3 --window "$size" --script "$dir/viewer.txt" >> "$dir/log.txt" 2>&1 || true
   grep -i "fail\|cannot\|error" "$dir/log.txt" | head -5 || true
