@@ -114,7 +114,11 @@ std::string KayitUyarisi::Metin(engine::Store::Problem sorun, Diller dil) {
 std::string KayitUyarisi::HasarBaslik(Diller dil) { return YAZI::Tablodan("KayitHasarBaslik", dil); }
 
 std::string KayitUyarisi::HasarMetin(const std::string& yedek, Diller dil) {
-    return YAZI::Tablodan("KayitHasarli", dil) + "\n" + yedek;
+    // The folder and the file's name on lines of their own: a whole path is often wider than the screen.
+    const std::filesystem::path yol(yedek);
+    const std::string klasor = yol.parent_path().string();
+    const std::string ad = yol.filename().string();
+    return YAZI::Tablodan("KayitHasarli", dil) + "\n" + (klasor.empty() ? ad : klasor + "/\n" + ad);
 }
 
 void KayitUyarisi::Goster(engine::Store::Problem sorun) {

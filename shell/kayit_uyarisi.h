@@ -47,7 +47,8 @@ public:
     // The banner's title and text for a problem in a language (texts of the embedded table).
     static std::string Baslik(Diller dil);
     static std::string Metin(engine::Store::Problem sorun, Diller dil);
-    // The damaged-save notice's title and text (the text ends with where the old save was kept).
+    // The damaged-save notice's title and text (the text ends with where the old save was kept:
+    // its folder on one line, its name on the next).
     static std::string HasarBaslik(Diller dil);
     static std::string HasarMetin(const std::string& yedek, Diller dil);
 

@@ -159,7 +159,8 @@ TEST_F(KayitUyarisiTest, ADamagedSavePutAsideIsToldOnceWithWhereItIs) {
     EXPECT_TRUE(uyari->Acik());
     EXPECT_EQ(uyari->txtBaslik->text, "Файл сохранения был повреждён");
     EXPECT_EQ(uyari->txtMetin->text, KayitUyarisi::HasarMetin(yedekler[0].string(), Diller::ru));
-    EXPECT_NE(uyari->txtMetin->text.find(yedekler[0].string()), std::string::npos) << uyari->txtMetin->text;
+    const std::string yer = yedekler[0].parent_path().string() + "/\n" + yedekler[0].filename().string();
+    EXPECT_NE(uyari->txtMetin->text.find(yer), std::string::npos) << uyari->txtMetin->text;
 
     // It stays long enough to be read, goes, and does not come back; the store tells it only once.
     StepFor(KayitUyarisi::GORUNME_SURESI + 1.0);
@@ -180,8 +181,9 @@ TEST(KayitUyarisiMetinleri, TheDamagedSaveNoticeIsWrittenInEveryLanguage) {
         const std::string metin = KayitUyarisi::HasarMetin(yedek, dil);
         EXPECT_GT(baslik.size(), 5u) << Identifier(dil);
         basliklar.insert(baslik);
-        ASSERT_GT(metin.size(), yedek.size() + 10) << Identifier(dil);
-        EXPECT_EQ(metin.substr(metin.size() - yedek.size() - 1), "\n" + yedek) << Identifier(dil) << ": the path on a line of its own";
+        const std::string yer = "\n/home/oyuncu/.local/share/marvessa-memory/\nprogress.sqlite3.damaged-20270104-021500";
+        ASSERT_GT(metin.size(), yer.size() + 10) << Identifier(dil);
+        EXPECT_EQ(metin.substr(metin.size() - yer.size()), yer) << Identifier(dil) << ": the folder and the name on lines of their own";
     }
     EXPECT_EQ(basliklar.size(), 7u) << "every language has a title of its own";
     EXPECT_EQ(KayitUyarisi::HasarBaslik(Diller::en), "The save was damaged");
