@@ -14,8 +14,12 @@ fail=0
 # The virtual display is the one to use, whatever driver the test environment names.
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
+# The sanitized build preloads a library into the game (not into the X server) that keeps
+# run-time loaded libraries loaded, so that LeakSanitizer judges only what leaks for real.
+preload=()
+[ -n "${MARVESSA_SMOKE_PRELOAD:-}" ] && preload=(env "LD_PRELOAD=$MARVESSA_SMOKE_PRELOAD")
 
-"$game" --data-dir "$dir/save" --seconds 3.5 --timing > "$dir/run.out" 2> "$dir/run.err"
+"${preload[@]}" "$game" --data-dir "$dir/save" --seconds 3.5 --timing > "$dir/run.out" 2> "$dir/run.err"
 status=$?
 if [ "$status" != 0 ] || ! grep -q "first frame after" "$dir/run.err" \
    || grep -qE "ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:" "$dir/run.err"; then
@@ -25,7 +29,7 @@ if [ "$status" != 0 ] || ! grep -q "first frame after" "$dir/run.err" \
 fi
 
 # SIGHUP (the terminal that started it closed) closes the window as its close button does.
-"$game" --data-dir "$dir/hup" --seconds 60 > "$dir/hup.out" 2> "$dir/hup.err" &
+"${preload[@]}" "$game" --data-dir "$dir/hup" --seconds 60 > "$dir/hup.out" 2> "$dir/hup.err" &
 pid=$!
 for _ in $(seq 1 200); do grep -q . "$dir/hup/progress.sqlite3" 2> /dev/null && break; sleep 0.05; done
 sleep 1
@@ -50,7 +54,7 @@ if [ ! -s "$dir/hup/progress.sqlite3" ] || [ -s "$dir/hup/progress.sqlite3-wal" 
 fi
 # F11 on a bare X server (no window manager to act on a full-screen request): the window covers
 # the display and shows the game, and a second F11 gives the window back.
-"$game" --data-dir "$dir/full" --scene Ana --seconds 60 > "$dir/full.out" 2> "$dir/full.err" &
+"${preload[@]}" "$game" --data-dir "$dir/full" --scene Ana --seconds 60 > "$dir/full.out" 2> "$dir/full.err" &
 pid=$!
 geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width/{w=$NF} /Height/{h=$NF} END{print x","y" "w"x"h}'; }
 window=$(xdotool search --sync --name "Marvessa Memory" | head -1)
