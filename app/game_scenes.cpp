@@ -7,6 +7,7 @@
 #include "shell/ana_menu.h"
 #include "shell/ayarlar.h"
 #include "shell/intro_gecis.h"
+#include "shell/erisilebilirlik.h"
 #include "shell/scene_list.h"
 
 void RegisterAllTemplates(engine::Resources& resources) {
@@ -27,4 +28,5 @@ void RegisterGameScenes(engine::World& world) {
     AddLevelSelectScenes(builders);
     builders.named[SahneDegistirici::Sergi] = BuildExhibitionScene;
     RegisterSceneList(world, builders);
+    ErisilebilirlikKur();
 }

@@ -20,6 +20,7 @@ constexpr KeyName KEY_NAMES[] = {
     {"Enter", Key::Enter},   {"Return", Key::Enter},      {"Space", Key::Space}, {"Escape", Key::Escape},
     {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown}, {"Plus", Key::Plus},   {"+", Key::Plus},
     {"Minus", Key::Minus},   {"-", Key::Minus},           {"Tab", Key::Tab},     {"ShiftTab", Key::ShiftTab},
+    {"State", Key::State},
 };
 
 struct PadName {
@@ -91,6 +92,7 @@ void Input::PushKey(Key key) {
             pendingNav_.push_back(NavAction::None);
             PushBack();
             break;
+        case Key::State: pendingState_ = true; break;
     }
 }
 
@@ -169,6 +171,8 @@ std::vector<Input::Event> Input::BeginFrame(Vec2 canvasSize) {
     nav_.swap(pendingNav_);
     backPressed_ = pendingBack_;
     pendingBack_ = false;
+    statePressed_ = pendingState_;
+    pendingState_ = false;
     wheel_ = pendingWheel_;
     pendingWheel_ = 0.0f;
     return events;

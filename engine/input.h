@@ -33,7 +33,8 @@ inline Vec3 CanvasToWorld(Vec2 p) { return CanvasToWorld(p, CurrentCanvasSize())
 inline Vec2 WorldToCanvas(Vec3 p) { return WorldToCanvas(p, CurrentCanvasSize()); }
 
 // The keys the game listens to (backends map their own key codes onto these).
-enum class Key { Up, Down, Left, Right, Enter, Space, Escape, PageUp, PageDown, Plus, Minus, Tab, ShiftTab };
+// State speaks the state of the game to a screen reader (the S key).
+enum class Key { Up, Down, Left, Right, Enter, Space, Escape, PageUp, PageDown, Plus, Minus, Tab, ShiftTab, State };
 // Gamepad buttons, named after the common layout (A the lower face button); StickUp.. are the left
 // stick pushed past its threshold.
 enum class PadButton { Up, Down, Left, Right, A, B, X, Y, Start, Back, LeftShoulder, RightShoulder,
@@ -52,6 +53,7 @@ public:
     const Touch& GetTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
     const std::vector<Touch>& Touches() const { return touches_; }
     bool BackPressed() const { return backPressed_; }  // the back key went down this frame
+    bool StatePressed() const { return statePressed_; }  // the state key went down this frame
     float WheelDelta() const { return wheel_; }        // mouse wheel notches this frame (desktop zoom)
 
     // ---- what backends and scripts feed (between frames) ----
@@ -86,6 +88,8 @@ private:
     std::vector<NavAction> nav_;
     bool pendingBack_ = false;
     bool backPressed_ = false;
+    bool pendingState_ = false;
+    bool statePressed_ = false;
     float pendingWheel_ = 0.0f;
     float wheel_ = 0.0f;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/accessibility.h"
 #include "engine/log.h"
 #include "engine/text_layout.h"
 #include "engine/ui.h"
@@ -119,6 +120,7 @@ void World::BuildScene(int buildIndex) {
     draggedSliders_.clear();
     input_.CancelAll();
     focus_.SceneChanged();
+    ResetReportedFocus();
 
     activeScene_ = buildIndex;
     picturesDrawnSinceLoad_ = false;
@@ -544,6 +546,8 @@ void World::RunUpdates() {
 
 void World::RunLateUpdates() {
     ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    // After every look has settled: what the focused control says now (a screen reader's layer).
+    ReportFocus(focus_.Focused());
 }
 
 void World::SetCanvasSize(Vec2 size) {
@@ -658,6 +662,7 @@ void World::DeliverInput() {
     // Before any handler of this frame: the press that follows a touch (or a key) sounds at once.
     if (touched || !input_.NavActions().empty() || input_.BackPressed()) audio_.ExpectSound();
     focus_.Apply(input_.NavActions(), touched);
+    if (input_.StatePressed()) AnnounceState();
 }
 
 // ---------------------------------------------------------------- geometry, hits, drawing

@@ -7,6 +7,7 @@
 #include "core/donustur.h"
 #include "core/kayit.h"
 #include "core/sayi_bicimi.h"
+#include "engine/accessibility.h"
 #include "engine/format.h"
 #include "engine/world.h"
 #include "game/canvas_ui.h"
@@ -14,6 +15,7 @@
 #include "game/resim_kutusu.h"
 #include "game/rules.h"
 #include "shell/canvas_gecis.h"
+#include "shell/erisilebilirlik.h"
 #include "shell/sahne_degistirici.h"
 #include "shell/ses_kutusu.h"
 #include "shell/tek_secim.h"
@@ -135,8 +137,12 @@ void CanvasSonucEkrani::SetSonucEkrani(bool basariliMi, float sure, int yildiz, 
         if (txtHeader != nullptr) txtHeader->text = YAZI::BOLUMTAMAMLANDI();
         if (txtRekor != nullptr) txtRekor->GetObject().SetActive(rekorVarMi);
         StartRoutine(CorYildizSesleri(yildiz));
+        const Diller dil = KayitOyun::GetHangiDil();
+        engine::Announce(erisim::Metin("A11yKazandi", {YAZI::BOLUMTAMAMLANDI(), SayiBicimi::Tam(yildiz, dil),
+                                                       SayiBicimi::Sure(engine::RoundHalfEven(sure), dil)}));
     } else {
         SesCal(sesKutusu, 2);
+        engine::Announce(erisim::Metin("A11yKaybetti", {YAZI::TEKRARDENE()}));
         if (btnSonraki != nullptr) btnSonraki->SetInteractable(false);
         if (myAnim != nullptr) myAnim->SetInteger(YILDIZ, 0);
         if (txtHeader != nullptr) txtHeader->text = YAZI::TEKRARDENE();

@@ -5,7 +5,13 @@
 #include <cstdio>
 #include <string>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/kayit.h"
+#include "core/sayi_bicimi.h"
+#include "engine/accessibility.h"
+#include "shell/erisilebilirlik.h"
 #include "core/koleksiyon.h"
 #include "engine/format.h"
 #include "engine/log.h"
@@ -49,6 +55,28 @@ void GameManager::Started() {
     EkleKartlar(toplamKartSayisi);
     // The back key pauses as the pause button does (and, like it, only during play).
     if (canvasUI != nullptr) GeriTusuEkle(GetObject(), canvasUI->btnPause);
+    engine::SetStateProvider([this] { return DurumMetni(); });
+}
+
+void GameManager::Removed() { engine::SetStateProvider(nullptr); }
+
+std::string GameManager::DurumMetni() const {
+    const Diller dil = KayitOyun::GetHangiDil();
+    int bulunan = 0;
+    const std::vector<Kart*> kartlar = GetAllCards();
+    for (const Kart* k : kartlar) bulunan += k->GetKartBulundu() ? 1 : 0;
+    std::string metin = erisim::Metin("A11yBolum", {SayiBicimi::Tam(mevcutBolum, dil)}) + ". " +
+                        erisim::Metin("A11yCiftler", {SayiBicimi::Tam(bulunan / 2, dil),
+                                                      SayiBicimi::Tam(static_cast<int>(kartlar.size()) / 2, dil)});
+    if (canvasUI == nullptr) return metin;
+    const float sure = canvasUI->GetZaman();
+    if (!oyunBasladi || mevcutZorluk != Zorluk::KOLAY) {
+        const int kalan = std::max(0, static_cast<int>(std::ceil(sure)));
+        metin += ". " + erisim::Metin("A11yKalan", {SayiBicimi::Tam(kalan, dil)});
+    } else {
+        metin += ". " + erisim::Metin("A11yGecen", {SayiBicimi::Sure(engine::RoundHalfEven(sure), dil)});
+    }
+    return metin;
 }
 
 void GameManager::Update() {
@@ -76,6 +104,14 @@ void GameManager::CheckKartCifti(Kart* kart) {
         ilk->SetKartBulundu(true);
         kart->SetKartBulundu(true);
         _kart1 = nullptr;
+        if (engine::AccessibilityListening()) {
+            int bulunan = 0;
+            const std::vector<Kart*> kartlar = GetAllCards();
+            for (const Kart* k : kartlar) bulunan += k->GetKartBulundu() ? 1 : 0;
+            const Diller dil = KayitOyun::GetHangiDil();
+            engine::Announce(erisim::Metin("A11yCift", {SayiBicimi::Tam(bulunan / 2, dil),
+                                                        SayiBicimi::Tam(static_cast<int>(kartlar.size()) / 2, dil)}));
+        }
         if (CheckOyunBitti()) {
             StartRoutine(CorKazandin());
             return;
@@ -240,6 +276,7 @@ void GameManager::EkleKartlar(int sayiKart) {
 
     if (canvasUI != nullptr) canvasUI->SetZaman(true, "-", onizlemeSuresi);
     ilk5SaniyeCalisiyor = true;
+    engine::Announce(erisim::Metin("A11yOnizleme", {SayiBicimi::Ondalik(onizlemeSuresi, KayitOyun::GetHangiDil())}));
 }
 
 void GameManager::Baslangic5Saniye() {
@@ -251,6 +288,8 @@ void GameManager::Baslangic5Saniye() {
     for (Kart* kart : GetAllCards()) kart->StartGame();
     SesCal(1);
     ZamanAyarlari();
+    duyurulanSure = canvasUI->GetZaman();
+    engine::Announce(erisim::Metin("A11yBasla"));
     canvasUI->SetButtonPause(true);
     calisiyorSureKontrol = true;
     // The window went away during the preview: the clock must not run out unseen.
@@ -279,7 +318,12 @@ void GameManager::ZamanAyarlari() {
 
 void GameManager::SureKontrol() {
     if (!calisiyorSureKontrol || mevcutZorluk == Zorluk::KOLAY || canvasUI == nullptr) return;
-    if (!kurallar::SureBitti(canvasUI->GetZaman())) return;
+    const float kalan = canvasUI->GetZaman();
+    if (const int saniye = kurallar::KalanSureDuyurusu(duyurulanSure, kalan)) {
+        engine::Announce(erisim::Metin("A11yKalan", {SayiBicimi::Tam(saniye, KayitOyun::GetHangiDil())}));
+    }
+    duyurulanSure = kalan;
+    if (!kurallar::SureBitti(kalan)) return;
     canvasUI->SetButtonPause(false);
     OyunSonu(false, canvasUI->GetGecenSure(), 0, false);
     oyunBitti = true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,8 @@ public:
     bool rahat = false;
     // Seconds of this board's preview.
     float onizlemeSuresi = kurallar::ONIZLEME_SURESI;
+    // The countdown's value when it was last looked at for the time announcements.
+    float duyurulanSure = 0.0f;
 
     // Finds the effect player, reads the level, counts the authored cards and takes their scale.
     void Created() override;
@@ -78,6 +81,10 @@ public:
     void Update() override;
     // A window that loses its focus during play pauses the game as the pause button does.
     void FocusChanged(bool hasFocus) override;
+    // The state key speaks nothing once the level is gone.
+    void Removed() override;
+    // What the state key speaks: the level, the pairs found, the time left (or taken).
+    std::string DurumMetni() const;
 
     // A card reports that the player opened it (before it turns face up).
     void CheckKartCifti(Kart* kart);

@@ -6,6 +6,8 @@
 #include <numbers>
 
 #include "core/kayit.h"
+#include "shell/erisilebilirlik.h"
+#include "shell/tablo_adi.h"
 #include "engine/world.h"
 #include "game/game_manager.h"
 #include "game/level_table.h"
@@ -104,6 +106,8 @@ void Kart::Created() {
     kapali = imgCerceveKapali != nullptr && imgCerceveKapali->GetObject().ActiveSelf();
     gorunenKapali = kapali;
     sakin = KayitAyarlar::SakinHareketMi();
+    auto* erisilebilir = GetObject().AddComponent<engine::Accessible>();
+    erisilebilir->describe = [this] { return Erisim(); };
     kapaliOpaklik = kapali ? 1.0f : 0.0f;
 }
 
@@ -172,6 +176,8 @@ bool Kart::IsDonuyor() const {
 
 void Kart::HandleMyButton() {
     if (_kartBulundu) return;
+    // The painting that turns up is heard as it is seen (before a pair found is said).
+    if (kapali && engine::AccessibilityListening()) engine::Announce(TabloAdi(imgResim ? imgResim->picture : nullptr));
     if (gameManager != nullptr) {
         gameManager->SesCal(0);
         gameManager->CheckKartCifti(this);
@@ -181,6 +187,32 @@ void Kart::HandleMyButton() {
 }
 
 // ---------------------------------------------------------------- helpers
+
+engine::AccessibleDescription Kart::Erisim() const {
+    engine::AccessibleDescription d;
+    d.role = engine::AccessibleRole::Card;
+    d.disabled = myButton != nullptr && !myButton->IsInteractable() && !_kartBulundu;
+    // The place on the board: the card's turn among the cards, in the board's rows.
+    int sira = 0;
+    int sutunlar = 1;
+    if (const engine::Object* tahta = GetObject().Parent()) {
+        if (const auto* grid = tahta->GetComponent<engine::GridLayout>()) sutunlar = std::max(1, grid->columns);
+        for (int i = 0; i < tahta->ChildCount(); ++i) {
+            const engine::Object* c = tahta->Child(i);
+            if (c == &GetObject()) break;
+            if (c->ActiveSelf() && c->GetComponent<Kart>() != nullptr && !c->GetComponent<Kart>()->IsRemoved()) ++sira;
+        }
+    }
+    const std::string satir = std::to_string(sira / sutunlar + 1);
+    const std::string sutun = std::to_string(sira % sutunlar + 1);
+    if (kapali) {
+        d.label = erisim::Metin("A11yKartKapali", {satir, sutun});
+        return d;
+    }
+    const std::string ad = TabloAdi(imgResim ? imgResim->picture : nullptr);
+    d.label = erisim::Metin(_kartBulundu ? "A11yKartBulundu" : "A11yKartAcik", {satir, sutun, ad});
+    return d;
+}
 
 void Kart::AtaCerceve(Zorluk zorluk, Kategori kategori) {
     int kapaliSira = 0;

@@ -8,6 +8,7 @@
 #include "core/enums.h"
 #include "engine/object.h"
 #include "engine/resources.h"
+#include "engine/accessibility.h"
 #include "engine/ui.h"
 
 class GameManager;
@@ -69,6 +70,9 @@ public:
     bool IsKapali() const { return kapali; }
     // True while the looks still turn towards the rules' face.
     bool IsDonuyor() const;
+    // What a screen reader hears of the card: its place, and its painting only while it is face
+    // up (a face-down card never says what it hides).
+    engine::AccessibleDescription Erisim() const;
 
 private:
     bool kapali = false;        // the rules' face: closed face shown

@@ -2,6 +2,7 @@
 #include "game/rules.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/format.h"
 
@@ -57,6 +58,13 @@ float BonusSuresi(bool rahat) { return rahat ? BONUS_SURE * RAHAT_CARPAN : BONUS
 
 bool BonusVarMi(Zorluk zorluk, bool sonCift) {
     return !sonCift && (zorluk == Zorluk::NORMAL || zorluk == Zorluk::ZOR);
+}
+
+int KalanSureDuyurusu(float onceki, float simdi) {
+    const int a = static_cast<int>(std::ceil(onceki));
+    const int b = static_cast<int>(std::ceil(simdi));
+    if (b >= a || b <= 0) return 0;
+    return b % 10 == 0 || b <= 5 ? b : 0;
 }
 
 bool SureBitti(float kalanSure) { return engine::RoundHalfEven(kalanSure) <= 0; }

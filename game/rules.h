@@ -71,6 +71,9 @@ inline constexpr float BONUS_SURE = 5.0f;
 float BonusSuresi(bool rahat);
 // True when a found pair that does not finish the level adds time (normal and hard only).
 bool BonusVarMi(Zorluk zorluk, bool sonCift);
+// The whole second a countdown going from onceki to simdi seconds should be said at, or 0: at
+// every ten seconds and at each of the last five (never while the time grows, as with a bonus).
+int KalanSureDuyurusu(float onceki, float simdi);
 // True when a running countdown has run out: the remaining time rounds (halves to even) to 0 or less.
 bool SureBitti(float kalanSure);
 // True when a countdown step from `once` to `simdi` seconds turns the clock's whole seconds (as

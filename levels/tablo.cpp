@@ -2,6 +2,9 @@
 // the page's finish, a red seal with the number, stars and a best-time plaque at the foot).
 #include "levels/tablo.h"
 
+#include "engine/accessibility.h"
+#include "shell/erisilebilirlik.h"
+
 #include <string>
 
 #include "core/donustur.h"
@@ -131,6 +134,12 @@ void Tablo::SetTablo(int numSira, bool varKoleksiyon, const engine::Picture* spt
     SetKacYildiz(sayiYildiz);
     SetRekorSure(sureRekor);
     SetAktifTablo(akitfTablo);
+    // A screen reader hears "Level 3, 2 of 3 stars" or "Level 9, locked" (not the tile's digits).
+    auto* erisilebilir = GetObject().GetComponent<engine::Accessible>();
+    if (erisilebilir == nullptr) erisilebilir = GetObject().AddComponent<engine::Accessible>();
+    erisilebilir->label = erisim::Metin("A11yBolum", {std::to_string(numSira)});
+    if (!akitfTablo) erisilebilir->label += ", " + erisim::Metin("A11yKilitli");
+    else if (sayiYildiz > 0) erisilebilir->label += ", " + std::to_string(sayiYildiz) + "/3";
     DoThis::TextleriDuzenle(GetFont::Hangi(Donustur::GetDildenFonta(KayitOyun::GetHangiDil())), 25,
                             {txtRekorSure, txtSiraNumarasi});
     gorunum::ArapcaIsaretleri({txtRekorSure});

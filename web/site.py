@@ -6,6 +6,7 @@ downloads only those.
   files/<hash><ext>           each resource of the game (the resource root the desktop build made)
   marvessa-<hash>.js/.wasm    the program
   marvessa-page-<hash>.js     the page's script
+  marvessa-a11y-<hash>.js     the accessible layer over the canvas (a screen reader's view)
   index.html                  the page, with the list of the site's files in it (always asked again)
   sw.js                       the offline copy (always asked again)
 
@@ -130,10 +131,15 @@ def main():
     page_name = hashed_name(page_script, "marvessa-page", ".js")
     place(page_script, os.path.join(args.site, page_name))
     keep.add(page_name)
+    # The accessible layer over the canvas (a screen reader's view of the game).
+    a11y_script = os.path.join(args.page, "a11y.js")
+    a11y_name = hashed_name(a11y_script, "marvessa-a11y", ".js")
+    place(a11y_script, os.path.join(args.site, a11y_name))
+    keep.add(a11y_name)
 
     site = {"program": program["js"], "wasm": program["wasm"], "groups": GROUPS, "files": listing}
     body = json.dumps(site, separators=(",", ":"), sort_keys=True, ensure_ascii=False)
-    version = hashlib.sha256((body + page_name).encode()).hexdigest()[:16]
+    version = hashlib.sha256((body + page_name + a11y_name).encode()).hexdigest()[:16]
     site["version"] = version
     body = json.dumps(site, separators=(",", ":"), sort_keys=True, ensure_ascii=False)
     # "</" cannot end the script element early: the JSON has no other way to hold it.
@@ -141,7 +147,7 @@ def main():
 
     with open(os.path.join(args.page, "index.html"), encoding="utf-8") as f:
         page = f.read()
-    for key, value in (("@SITE@", body), ("@PAGE_SCRIPT@", page_name)):
+    for key, value in (("@SITE@", body), ("@PAGE_SCRIPT@", page_name), ("@A11Y_SCRIPT@", a11y_name)):
         if key not in page:
             sys.exit(f"{args.page}/index.html has no {key}")
         page = page.replace(key, value)

@@ -38,4 +38,6 @@ if [ "${WEB_BROWSER_TEST:-1}" != "0" ]; then
   # The update test builds a second site from a copy of the resources with one text changed.
   MARVESSA_SITE="$WEB/site" MARVESSA_WEB_OUT="$WEB/browser-test" MARVESSA_WEB_PROGRAM="$WEB/program" \
     MARVESSA_RESOURCES="$NATIVE/res" node --test --test-reporter=spec web/test/site.test.mjs web/test/throttle.test.mjs web/test/browser.test.mjs web/test/shapes.test.mjs
+  # The accessible layer: level 1 played by keyboard through the accessibility tree alone.
+  MARVESSA_SITE="$WEB/site" node --test --test-reporter=spec web/test/a11y.test.mjs
 fi

@@ -370,6 +370,8 @@ private:
             input.PushKey(engine::Key::Plus);  // "=" is where "+" is without Shift on many layouts
         } else if (sym == SDLK_MINUS || sym == SDLK_KP_MINUS) {
             input.PushKey(engine::Key::Minus);
+        } else if (code == SDL_SCANCODE_S) {
+            input.PushKey(engine::Key::State);
         } else if (code == SDL_SCANCODE_F11) {
             ToggleFullscreen();
         }

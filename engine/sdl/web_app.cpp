@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/accessibility.h"
 #include "engine/log.h"
 #include "engine/script.h"
 #include "engine/sdl/sdl_app.h"
@@ -40,6 +41,37 @@ void OneFrame() {
     EM_ASM({ if (Module.marvessaLeave) Module.marvessaLeave(); });
 }
 
+const char* RoleName(engine::AccessibleRole role) {
+    switch (role) {
+        case engine::AccessibleRole::Button: return "button";
+        case engine::AccessibleRole::Tab: return "tab";
+        case engine::AccessibleRole::Slider: return "slider";
+        case engine::AccessibleRole::Card: return "card";
+    }
+    return "button";
+}
+
+// The page's accessible layer (web/page/a11y.js) hears what the game reports.
+class PageAccessibility : public engine::AccessibilityOutput {
+public:
+    void Focused(const engine::AccessibleDescription& d, const std::string& spoken, bool sameControl) override {
+        const bool none = d.label.empty() && d.value.empty();
+        EM_ASM({ if (Module.marvessaA11y) Module.marvessaA11y.focus($0 ? "" : UTF8ToString($1), UTF8ToString($2),
+                   UTF8ToString($3), $4 != 0, UTF8ToString($5), $6 != 0); },
+               none ? 1 : 0, RoleName(d.role), d.label.c_str(), d.value.c_str(), d.disabled ? 1 : 0, spoken.c_str(),
+               sameControl ? 1 : 0);
+    }
+    void Announce(const std::string& text) override {
+        EM_ASM({ if (Module.marvessaA11y) Module.marvessaA11y.announce(UTF8ToString($0)); }, text.c_str());
+    }
+    void Texts(const std::string& language, const std::string& name, const std::string& stateLabel) override {
+        EM_ASM({ if (Module.marvessaA11y) Module.marvessaA11y.texts(UTF8ToString($0), UTF8ToString($1), UTF8ToString($2)); },
+               language.c_str(), name.c_str(), stateLabel.c_str());
+    }
+};
+
+PageAccessibility pageAccessibility;
+
 // No threads; a page cannot end itself, and links go to a new tab. Under node (the test runs) the game keeps
 // the desktop's answers, so that its output is the desktop's.
 struct WebPlatform {
@@ -48,6 +80,7 @@ struct WebPlatform {
         if (!InPage()) return;
         engine::SetCanQuit(false);
         engine::SetAddressOpener(&OpenInBrowser);
+        engine::SetAccessibilityOutput(&pageAccessibility);
         engine::SetSystemReducedMotion(EM_ASM_INT({
             return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
         }) != 0);
@@ -55,6 +88,9 @@ struct WebPlatform {
 } webPlatform;
 
 }  // namespace
+
+// The page's state button: the state of the game, spoken.
+extern "C" EMSCRIPTEN_KEEPALIVE void marvessa_speak_state() { engine::AnnounceState(); }
 
 // The page calls this when the system's reduced-motion request changes while the game runs.
 extern "C" EMSCRIPTEN_KEEPALIVE void marvessa_reduced_motion(int reduced) { engine::SetSystemReducedMotion(reduced != 0); }

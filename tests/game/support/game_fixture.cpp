@@ -29,11 +29,17 @@ scenetest::TempResourceRoot BuildRoot() {
     const fs::path& root = own.Path();
     fs::copy_file(fs::path(MARVESSA_SOURCE_DIR) / "assets" / LEVEL_TABLE_FILE, root / LEVEL_TABLE_FILE);
 
+    // Every box picture has a title ("<file> title"), as the build's paintings do.
+    std::ofstream titles(root / "paintings.tsv");
+    titles << "name\ttitle\n";
     for (const ResimKutusuTanimi& kutu : RESIM_KUTUSU_TANIMLARI) {
         for (int n = 1; n <= kutu.sayi; ++n) {
-            WritePngHeader(root / (GetResimKutusu::GetResimYolu(kutu.ad, n) + ".png"), 300, 400);
+            const std::string yol = GetResimKutusu::GetResimYolu(kutu.ad, n);
+            WritePngHeader(root / (yol + ".png"), 300, 400);
+            titles << fs::path(yol).filename().string() << '\t' << fs::path(yol).filename().string() << " title\n";
         }
     }
+    titles.close();
     // Full-size versions of the animal box only: the others fall back to the box pictures.
     for (int n = 1; n <= GetResimKutusu::GetResimSayisi(NamesOfResimKutusu::RKHayvanOyun); ++n) {
         char name[32] = {};
