@@ -356,13 +356,17 @@ void Focus::Move(NavAction action) {
     const std::vector<Object*>& row = rows[r].items;
     // Left and Right turn the page at the ends of a row of a grid (the level select's tiles).
     const bool inGrid = current->Parent() && current->Parent()->GetComponent<GridLayout>();
+    // Pages follow the reading direction: right to left, the next page lies to the left.
+    const bool mirrored = inGrid && current->Parent()->Mirrored();
+    const NavAction rightPage = mirrored ? NavAction::PagePrevious : NavAction::PageNext;
+    const NavAction leftPage = mirrored ? NavAction::PageNext : NavAction::PagePrevious;
     switch (action) {
         case NavAction::Right:
             if (i + 1 < row.size()) {
                 next = row[i + 1];
             } else {
                 // At the end of a row a paged screen turns the page; others wrap around the row.
-                if (inGrid && Shortcut(NavAction::PageNext, row.front())) return;
+                if (inGrid && Shortcut(rightPage, row.front())) return;
                 next = row.front();
             }
             break;
@@ -370,7 +374,7 @@ void Focus::Move(NavAction action) {
             if (i > 0) {
                 next = row[i - 1];
             } else {
-                if (inGrid && Shortcut(NavAction::PagePrevious, row.back())) return;
+                if (inGrid && Shortcut(leftPage, row.back())) return;
                 next = row.back();
             }
             break;

@@ -113,22 +113,35 @@ void Object::SetActive(bool active) {
     if (live_) world_->ActivityChanged(*this);
 }
 
+bool Object::Mirrored() const {
+    if (!world_->RightToLeft()) return false;
+    for (const Object* o = this; o != nullptr; o = o->parent_) {
+        if (o->keepsDirection) return false;
+    }
+    return true;
+}
+
 Vec3 Object::WorldPosition() const {
-    if (!parent_) return localPosition;
+    // Whether this object's local x is taken mirrored: its parent's insides run right to left.
+    const bool mirrored = parent_ ? parent_->Mirrored() : world_->RightToLeft();
+    const float x = mirrored ? -localPosition.x : localPosition.x;
+    if (!parent_) return {x, localPosition.y, localPosition.z};
     const Vec3 pp = parent_->WorldPosition();
     const Vec3 ps = parent_->WorldScale();
-    return {pp.x + localPosition.x * ps.x, pp.y + localPosition.y * ps.y, pp.z + localPosition.z * ps.z};
+    return {pp.x + x * ps.x, pp.y + localPosition.y * ps.y, pp.z + localPosition.z * ps.z};
 }
 
 void Object::SetWorldPosition(Vec3 position) {
+    const bool mirrored = parent_ ? parent_->Mirrored() : world_->RightToLeft();
     if (!parent_) {
         localPosition = position;
-        return;
+    } else {
+        const Vec3 pp = parent_->WorldPosition();
+        const Vec3 ps = parent_->WorldScale();
+        auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+        localPosition = {div(position.x - pp.x, ps.x), div(position.y - pp.y, ps.y), div(position.z - pp.z, ps.z)};
     }
-    const Vec3 pp = parent_->WorldPosition();
-    const Vec3 ps = parent_->WorldScale();
-    auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-    localPosition = {div(position.x - pp.x, ps.x), div(position.y - pp.y, ps.y), div(position.z - pp.z, ps.z)};
+    if (mirrored) localPosition.x = -localPosition.x;
 }
 
 Vec3 Object::WorldScale() const {

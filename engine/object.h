@@ -118,6 +118,13 @@ public:
 
     Vec3 WorldPosition() const;
     void SetWorldPosition(Vec3 position);
+    // Right to left (World::RightToLeft): every local x is taken mirrored, so that a whole screen
+    // mirrors about the canvas centre while its pictures and texts stay as they are. An object
+    // that keeps its direction is itself placed mirrored, but what lies inside it is not (a
+    // painting the player pans). Mirrored(): the world runs right to left and neither this object
+    // nor an ancestor keeps its direction, so its children, text alignment and slider run mirrored.
+    bool keepsDirection = false;
+    bool Mirrored() const;
     Vec3 WorldScale() const;
     float EffectiveOpacity() const;
 

@@ -30,6 +30,10 @@ public:
     // Draws a picture stretched into a rectangle (nine-sliced when the picture has insets;
     // sliceScale scales the rims), tinted and faded by the colour's alpha.
     virtual void DrawPicture(const Picture& picture, const Rect& destination, Color tint, float sliceScale = 1.0f) = 0;
+    // The picture flipped left to right (an arrow of a right-to-left screen); by default as it is.
+    virtual void DrawPictureMirrored(const Picture& picture, const Rect& destination, Color tint) {
+        DrawPicture(picture, destination, tint);
+    }
     // A filled rectangle.
     virtual void DrawRect(const Rect& destination, Color color) = 0;
     // One line of text with its top-left corner at a point.

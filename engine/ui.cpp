@@ -140,7 +140,8 @@ void Slider::PointerAt(float canvasX) {
     if (!interactable_) return;
     const Rect rect = GetWorld().CanvasRect(GetObject());
     if (rect.w <= 0.0f) return;
-    const float t = std::clamp((canvasX - rect.x) / rect.w, 0.0f, 1.0f);
+    float t = std::clamp((canvasX - rect.x) / rect.w, 0.0f, 1.0f);
+    if (GetObject().Mirrored()) t = 1.0f - t;  // right to left, the value grows leftwards
     SetValue(minValue + (maxValue - minValue) * t);
 }
 

@@ -28,6 +28,7 @@ class Image : public Graphic {
 public:
     const Picture* picture = nullptr;  // null draws a plain rectangle of the tint colour
     bool preserveAspect = false;       // fit the picture inside the rectangle, keeping its shape
+    bool directional = false;          // points a way (an arrow): drawn mirrored where the layout runs right to left
 
     void SetPicture(const Picture* p) { picture = p; }
     // Sets the object's size to the picture's pixel size.

@@ -707,6 +707,12 @@ bool ControlCatchesTouches(const Object& object) {
 
 }  // namespace
 
+void World::SetRightToLeft(bool value) {
+    if (rightToLeft_ == value) return;
+    rightToLeft_ = value;
+    dirty_ = true;
+}
+
 Rect World::HitRect(const Object& object) const {
     const Rect rect = CanvasRect(object);
     // A control shrunk to nothing is hidden: it answers nowhere.
@@ -954,6 +960,11 @@ TextLayoutRequest RequestOf(const Label& label, float unit) {
     request.balance = label.balance;
     request.lineSpacing = label.lineSpacing;
     request.alignment = static_cast<int>(label.alignment);
+    if (label.GetObject().Mirrored()) {
+        // Right to left, a text's start is its right edge: left and right alignments swap.
+        const int column = request.alignment % 3;
+        if (column != 1) request.alignment += column == 0 ? 2 : -2;
+    }
     return request;
 }
 
@@ -1014,7 +1025,11 @@ void World::DrawObject(Renderer& renderer, const Object& object, float parentOpa
                         dst.y = rect.y + (rect.h - dst.h) * 0.5f;
                     }
                 }
-                renderer.DrawPicture(*image->picture, dst, tint, unit);
+                if (image->directional && object.Mirrored()) {
+                    renderer.DrawPictureMirrored(*image->picture, dst, tint);
+                } else {
+                    renderer.DrawPicture(*image->picture, dst, tint, unit);
+                }
             } else {
                 renderer.DrawRect(rect, tint);
             }

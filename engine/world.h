@@ -183,6 +183,11 @@ public:
     // Ends the application after this frame.
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
+    // ---- direction ----
+    // The one switch that mirrors every screen for a right-to-left language (Object::Mirrored):
+    // positions, the order of rows and grids, text alignment, sliders and directional pictures.
+    bool RightToLeft() const { return rightToLeft_; }
+    void SetRightToLeft(bool value);
     // ---- the canvas ----
     // The size of the canvas in canvas pixels (engine/math.h: CanvasSizeFor): 1080x1920 until a
     // backend sets the shape of its output. Every screen lays itself out on it.
@@ -287,6 +292,7 @@ private:
     // The signature and looks NeedsRedraw collected, and the frame it did (Draw in the same frame
     // reuses them); the looks are stale once a Draw has taken them.
     float minHitSize_ = MIN_HIT_PX;
+    bool rightToLeft_ = false;
     mutable uint64_t askedSignature_ = 0;
     mutable uint64_t askedFrame_ = ~uint64_t{0};
     mutable std::vector<DrawnLook> askedLooks_;

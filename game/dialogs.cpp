@@ -158,9 +158,9 @@ void CanvasSonucEkrani::SetSonucEkrani(bool basariliMi, float sure, int yildiz, 
 void CanvasSonucEkrani::YazilariAta(float sure) {
     const Diller dil = KayitOyun::GetHangiDil();
     const std::string t = SayiBicimi::Sure(engine::RoundHalfEven(sure), dil);
-    const bool arapca = dil == Diller::arp;
-    if (txtSure != nullptr) txtSure->text = arapca ? t : YAZI::SUREii();
-    if (txtRekorSure != nullptr) txtRekorSure->text = arapca ? YAZI::SUREii() : t;
+    // The word first, the time after it, in reading order: right to left the screen is mirrored.
+    if (txtSure != nullptr) txtSure->text = YAZI::SUREii();
+    if (txtRekorSure != nullptr) txtRekorSure->text = t;
     if (txtRekor != nullptr) txtRekor->text = YAZI::Rekor();
     if (txtBolum != nullptr) txtBolum->text = SayiBicimi::Tam(buildIndex, dil);
     std::vector<engine::Label*> yazilar;

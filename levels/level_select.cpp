@@ -123,9 +123,11 @@ void CanvasBolumSecimYoneticisi::Update() {
         kaydiriyor = false;
         // A screen on its way out turns no page.
         if (!sayfaCevir || SecimKilidi::VarMi(GetWorld())) continue;
-        // Only where the matching button could be pressed: the ends of the set stay put.
-        if (dx < 0.0f && btnIleri != nullptr && btnIleri->IsInteractable()) HandleIleri();
-        if (dx > 0.0f && btnGeri != nullptr && btnGeri->IsInteractable()) HandleGeri();
+        // Only where the matching button could be pressed: the ends of the set stay put. The next
+        // page comes from the side the screen reads towards (from the left, right to left).
+        const bool ileri = gridLayout->Mirrored() ? dx > 0.0f : dx < 0.0f;
+        if (ileri && btnIleri != nullptr && btnIleri->IsInteractable()) HandleIleri();
+        if (!ileri && btnGeri != nullptr && btnGeri->IsInteractable()) HandleGeri();
     }
     if (!izleniyor) {
         kaydirmaDokunusu = -1;
@@ -314,14 +316,10 @@ void CanvasBolumSecimYoneticisi::SekmeyiIsaretle(Zorluk zorluk) {
 
 // Arabic reads from the right: the collected count goes right of the separator and the possible
 // count left of it, and the separator keeps the Latin font (the Arabic one has no slash).
+// The Arabic font has no slash: the fraction's slash is the Latin one. The counts themselves
+// read right to left with the rest of the mirrored screen.
 void CanvasBolumSecimYoneticisi::SayaciSagdanYaz() {
     if (txtSure != nullptr) txtSure->font = GetFont::Hangi(Fontlar::eng);
-    if (txtMevcutYildiz == nullptr || txtToplamYildiz == nullptr) return;
-    engine::Object& mevcut = txtMevcutYildiz->GetObject();
-    engine::Object& toplam = txtToplamYildiz->GetObject();
-    if (mevcut.localPosition.x > toplam.localPosition.x) return;  // already mirrored
-    std::swap(mevcut.localPosition.x, toplam.localPosition.x);
-    std::swap(txtMevcutYildiz->alignment, txtToplamYildiz->alignment);
 }
 
 void CanvasBolumSecimYoneticisi::SesCal(int hangi) {

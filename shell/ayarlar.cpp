@@ -339,6 +339,7 @@ void CanvasAyarlar::DilSecildi(engine::Button* button, Diller dil) {
     engine::Store::Transaction islem(engine::GameStore());
     ButtonlariAktifEt(button);
     YAZI::SetYazilar(dil);
+    DoThis::YonuAyarla(GetWorld());
     DilleriAta();
 }
 

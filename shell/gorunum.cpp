@@ -108,6 +108,8 @@ engine::Image* IkonKur(engine::Object* parent, const std::string& ikon, engine::
     // Without its picture an icon is left out rather than drawn as a block.
     engine::Image* image = ResimKur(parent, "Ikon", Yukle(parent, IKON_KLASORU + ikon), konum, {boyut, boyut});
     image->preserveAspect = true;
+    // Arrows point the way the screen reads: mirrored right to left.
+    image->directional = ikon == "sol" || ikon == "sag" || ikon == "geri" || ikon == "sonraki";
     return image;
 }
 

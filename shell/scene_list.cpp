@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "shell/linkler_resources.h"
 #include "shell/sahne_degistirici.h"
+#include "shell/yazi.h"
 
 namespace {
 
@@ -37,7 +38,18 @@ int FirstNamedSceneIndex() { return EnBuyukBolumSayisi() + 1; }
 std::string LevelSceneName(int level) { return SahneDegistirici::Oyun + std::to_string(level); }
 
 void RegisterSceneList(engine::World& world, const SceneBuilders& builders) {
-    world.RegisterScene(0, SahneDegistirici::Intro, PlaceholderOr(builders.intro, SahneDegistirici::Intro));
+    // Every scene is built in the direction of the language it is shown in.
+    struct Yonlu {
+        engine::World::SceneBuilder builder;
+        void operator()(engine::World& w) const {
+            DoThis::YonuAyarla(w);
+            if (builder) builder(w);
+        }
+    };
+    const auto registerScene = [&world](int index, const std::string& name, engine::World::SceneBuilder builder) {
+        world.RegisterScene(index, name, Yonlu{std::move(builder)});
+    };
+    registerScene(0, SahneDegistirici::Intro, PlaceholderOr(builders.intro, SahneDegistirici::Intro));
 
     const int levels = EnBuyukBolumSayisi();
     for (int level = 1; level <= levels; ++level) {
@@ -48,14 +60,14 @@ void RegisterSceneList(engine::World& world, const SceneBuilders& builders) {
         } else {
             builder = [name](engine::World& w) { BuildPlaceholderScene(w, name); };
         }
-        world.RegisterScene(level, name, std::move(builder));
+        registerScene(level, name, std::move(builder));
     }
 
     int index = FirstNamedSceneIndex();
     for (const char* name : NAMED_SCENES) {
         const auto found = builders.named.find(name);
         const std::function<void(engine::World&)> builder = found != builders.named.end() ? found->second : nullptr;
-        world.RegisterScene(index, name, PlaceholderOr(builder, name));
+        registerScene(index, name, PlaceholderOr(builder, name));
         ++index;
     }
 }

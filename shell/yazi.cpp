@@ -248,3 +248,5 @@ void DoThis::TextleriDuzenle(const engine::Font* font, int size, engine::TextAnc
                              std::initializer_list<engine::Label*> textler) {
     TextleriDuzenle(font, size, duzen, std::span<engine::Label* const>(textler.begin(), textler.size()));
 }
+
+void DoThis::YonuAyarla(engine::World& world) { world.SetRightToLeft(KayitOyun::GetHangiDil() == Diller::arp); }

@@ -13,6 +13,10 @@
 
 // The interface texts of the current language. The table itself is embedded in the game; the
 // store always holds the 49 texts of the language chosen last, and every accessor reads the store.
+namespace engine {
+class World;
+}
+
 class YAZI {
 public:
     // Number of texts written for a language.
@@ -154,6 +158,8 @@ public:
 // The formatting step every screen runs after filling its labels.
 class DoThis {
 public:
+    // The screens' direction for the current language: right to left in Arabic (World::SetRightToLeft).
+    static void YonuAyarla(engine::World& world);
     // Sets font and size on every label; in Arabic then shapes each text. The size means the same
     // in every script: the renderer scales each font so that its letters come out as large as the
     // Latin font's at that size.

@@ -520,6 +520,10 @@ void SdlRenderer::DrawPicture(const engine::Picture& picture, const engine::Rect
     // pixel the decode's rounding added is left out).
     const long w = std::lround(dst.w);
     const long h = std::lround(dst.h);
+    if (mirrorPicture_) {
+        SDL_RenderCopyExF(renderer_, slot->texture, nullptr, &dst, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
+        return;
+    }
     if (w > 0 && h > 0 && w <= slot->width && h <= slot->height && slot->width - w <= 1 && slot->height - h <= 1) {
         const SDL_Rect src{0, 0, static_cast<int>(w), static_cast<int>(h)};
         const SDL_Rect whole{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), src.w, src.h};
@@ -527,6 +531,12 @@ void SdlRenderer::DrawPicture(const engine::Picture& picture, const engine::Rect
         return;
     }
     SDL_RenderCopyF(renderer_, slot->texture, nullptr, &dst);
+}
+
+void SdlRenderer::DrawPictureMirrored(const engine::Picture& picture, const engine::Rect& destination, engine::Color tint) {
+    mirrorPicture_ = true;
+    DrawPicture(picture, destination, tint);
+    mirrorPicture_ = false;
 }
 
 void SdlRenderer::Submit(const engine::Picture& picture, PictureSlot& slot, int needW, int needH) {

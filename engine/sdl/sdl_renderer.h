@@ -62,6 +62,7 @@ public:
     void BeginFrame(engine::Color clear) override;
     void DrawPicture(const engine::Picture& picture, const engine::Rect& destination, engine::Color tint,
                      float sliceScale = 1.0f) override;
+    void DrawPictureMirrored(const engine::Picture& picture, const engine::Rect& destination, engine::Color tint) override;
     void DrawRect(const engine::Rect& destination, engine::Color color) override;
     void DrawText(const engine::Font& font, int pixelSize, const std::string& utf8, engine::Vec2 topLeft,
                   engine::Color color) override;
@@ -244,6 +245,7 @@ private:
     // What the frame may draw on: the whole canvas, or the changed area of a partial frame.
     engine::Rect frameArea_{0.0f, 0.0f, engine::DEFAULT_CANVAS_SIZE.x, engine::DEFAULT_CANVAS_SIZE.y};
     engine::Vec2 transformCanvas_;  // the canvas size transform_ was worked out for
+    bool mirrorPicture_ = false;  // the picture being drawn goes flipped left to right
     bool keepFrame_ = false;
     SDL_Texture* frameTexture_ = nullptr;  // the kept frame, at the output's size
     int frameW_ = 0;

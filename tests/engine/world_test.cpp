@@ -548,3 +548,95 @@ TEST(WorldInput, InputThatMaySoundWakesTheSoundDeviceFirst) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- fingertips and direction
+
+namespace {
+
+// A canvas-sized root with one small button (80x60 at canvas x 300), a slider beside it and a
+// label; built afresh by each test.
+struct SmallControls {
+    explicit SmallControls(World& w) {
+        canvas = w.CreateObject("Canvas");
+        canvas->localScale = {1.0f / PIXELS_PER_UNIT, 1.0f / PIXELS_PER_UNIT, 1};
+        button = canvas->CreateChild("small");
+        button->localPosition = {-240, 0, 0};  // canvas x 300
+        button->size = {80, 60};
+        button->AddComponent<Image>();
+        button->AddComponent<Button>();
+        slider = canvas->CreateChild("slider")->AddComponent<Slider>();
+        slider->GetObject().localPosition = {200, 0, 0};
+        slider->GetObject().size = {400, 20};
+        slider->GetObject().AddComponent<Image>();
+        label = canvas->CreateChild("label")->AddComponent<Label>();
+        label->GetObject().localPosition = {0, 500, 0};
+        label->GetObject().size = {600, 100};
+        label->alignment = TextAnchor::MiddleLeft;
+    }
+    Object* canvas;
+    Object* button;
+    Slider* slider;
+    Label* label;
+};
+
+}  // namespace
+
+TEST_F(WorldTest, ASmallControlAnswersOverAFingertipAroundItsCentre) {
+    SmallControls c(world);
+    world.Step(0.016);
+    const Rect hit = world.HitRect(*c.button);
+    EXPECT_FLOAT_EQ(hit.w, MIN_HIT_PX);
+    EXPECT_FLOAT_EQ(hit.h, MIN_HIT_PX);
+    EXPECT_FLOAT_EQ(hit.Center().x, 300.0f);
+    EXPECT_FLOAT_EQ(hit.Center().y, 960.0f);
+    // Inside the fingertip, outside the looks: the button; beyond it: nothing.
+    EXPECT_EQ(world.HitTest({300 + 60, 960 + 60}), c.button);
+    EXPECT_EQ(world.HitTest({300 + 70, 960}), nullptr);
+    // A slider's thin track answers over a fingertip's height.
+    EXPECT_EQ(world.HitTest({740, 960 - 60}), &c.slider->GetObject());
+    // Shrunk to nothing (a hidden arrow), it answers nowhere; without the floor, over its looks only.
+    c.button->localScale = {0, 0, 1};
+    EXPECT_EQ(world.HitTest({300, 960}), nullptr);
+    c.button->localScale = {1, 1, 1};
+    world.SetMinimumHitSize(0.0f);
+    EXPECT_EQ(world.HitTest({300 + 60, 960 + 60}), nullptr);
+    EXPECT_EQ(world.HitTest({300 + 30, 960 + 20}), c.button);
+}
+
+TEST_F(WorldTest, RightToLeftMirrorsPlacesAlignmentsAndSlidersButNotWhatKeepsItsDirection) {
+    SmallControls c(world);
+    Object* kept = c.canvas->CreateChild("kept");
+    kept->localPosition = {-300, -500, 0};
+    kept->keepsDirection = true;
+    Object* inside = kept->CreateChild("inside");
+    inside->localPosition = {-100, 0, 0};
+    world.Step(0.016);
+    const Rect ltrButton = world.CanvasRect(*c.button);
+    const Rect ltrInside = world.CanvasRect(*inside);
+
+    world.SetRightToLeft(true);
+    EXPECT_TRUE(world.NeedsRedraw());
+    EXPECT_TRUE(c.button->Mirrored());
+    EXPECT_FALSE(inside->Mirrored());
+    // Placed about the canvas centre: canvas x 300 becomes 780.
+    EXPECT_FLOAT_EQ(world.CanvasRect(*c.button).Center().x, 1080.0f - ltrButton.Center().x);
+    EXPECT_FLOAT_EQ(world.CanvasRect(*c.button).Center().y, ltrButton.Center().y);
+    // The object that keeps its direction moves to the other side; what lies inside it keeps its offset.
+    EXPECT_FLOAT_EQ(world.CanvasRect(*kept).Center().x, 1080.0f - 240.0f);
+    EXPECT_FLOAT_EQ(world.CanvasRect(*inside).Center().x - world.CanvasRect(*kept).Center().x,
+                    ltrInside.Center().x - 240.0f);
+    // A world position set while mirrored reads back the same.
+    c.button->SetWorldPosition(CanvasToWorld({100, 960}));
+    EXPECT_NEAR(world.CanvasRect(*c.button).Center().x, 100.0f, 0.01f);
+    EXPECT_NEAR(c.button->localPosition.x, 440.0f, 0.01f);
+    // A slider grows leftwards: its right end is the least.
+    const Rect track = world.CanvasRect(c.slider->GetObject());
+    c.slider->PointerAt(track.x + track.w * 0.25f);
+    EXPECT_NEAR(c.slider->Value(), 0.75f, 1e-4f);
+    world.SetRightToLeft(false);
+    EXPECT_FALSE(c.button->Mirrored());
+    const Rect ltrTrack = world.CanvasRect(c.slider->GetObject());
+    EXPECT_FLOAT_EQ(ltrTrack.x, 1080.0f - track.x - track.w);
+    c.slider->PointerAt(ltrTrack.x + ltrTrack.w * 0.25f);
+    EXPECT_NEAR(c.slider->Value(), 0.25f, 1e-4f);
+}

@@ -707,20 +707,26 @@ TEST_F(ResultDialogTest, ALossShowsNoStarsAndNoNextLevel) {
     EXPECT_TRUE(StarSounds().empty());
 }
 
+// The word "Time:" comes first in reading order: at the left, and at the right in Arabic, where
+// the screen runs mirrored and the time is written in Arabic-Indic digits.
 TEST_F(ResultDialogTest, TheTimeLineFollowsTheReadingDirection) {
     KayitOyun::SetHangiDil(Diller::arp);
+    DoThis::YonuAyarla(*world);
     CanvasSonucEkrani* arabic = OpenResult(true, 74.5f, 1, false);
-    // Arabic labels are shaped (and their digits written as Arabic-Indic) by the shared formatting.
     engine::Label time, label;
-    time.text = "01:14";
+    time.text = "\u0660\u0661:\u0661\u0664";
     label.text = YAZI::SUREii();
     DoThis::TextleriDuzenle(nullptr, 25, {&time, &label});
-    EXPECT_EQ(arabic->txtSure->text, time.text);
-    EXPECT_EQ(arabic->txtRekorSure->text, label.text);
+    EXPECT_EQ(arabic->txtSure->text, label.text);
+    EXPECT_EQ(arabic->txtRekorSure->text, time.text);
+    EXPECT_GT(world->CanvasRect(arabic->txtSure->GetObject()).x, world->CanvasRect(arabic->txtRekorSure->GetObject()).x);
+    arabic->GetObject().Remove();
     KayitOyun::SetHangiDil(Diller::en);
+    DoThis::YonuAyarla(*world);
     CanvasSonucEkrani* english = OpenResult(true, 0.0f, 1, false);
     EXPECT_EQ(english->txtSure->text, YAZI::SUREii());
     EXPECT_EQ(english->txtRekorSure->text, "--:--");
+    EXPECT_LT(world->CanvasRect(english->txtSure->GetObject()).x, world->CanvasRect(english->txtRekorSure->GetObject()).x);
 }
 
 // ---------------------------------------------------------------- looks that follow the difficulty

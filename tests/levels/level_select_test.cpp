@@ -429,7 +429,30 @@ TEST_F(LevelSelectTest, ArabicLabelsAreShapedAtTheScreensSize) {
     EXPECT_EQ(t->txtRekorSure->text, "\u2011\u2011:\u2011\u2011");
     EXPECT_EQ(e->txtSure->text, "/");
     EXPECT_EQ(e->txtSure->font, GetFont::Hangi(Fontlar::eng));
-    EXPECT_GT(e->txtMevcutYildiz->GetObject().localPosition.x, e->txtToplamYildiz->GetObject().localPosition.x);
+    EXPECT_GT(world->CanvasRect(e->txtMevcutYildiz->GetObject()).x, world->CanvasRect(e->txtToplamYildiz->GetObject()).x);
+    // The whole screen reads from the right: the first tile of the page, the previous-page arrow
+    // and the first tab stand at the right, the arrows' pictures point the other way.
+    const engine::Rect ilk = world->CanvasRect(TabloNo(13)->GetObject());
+    const engine::Rect ikinci = world->CanvasRect(TabloNo(14)->GetObject());
+    EXPECT_GT(ilk.x, ikinci.x);
+    EXPECT_GT(world->CanvasRect(e->btnGeri->GetObject()).x, world->CanvasRect(e->btnIleri->GetObject()).x);
+    EXPECT_GT(world->CanvasRect(e->btnKolay->GetObject()).x, world->CanvasRect(e->btnZor->GetObject()).x);
+    EXPECT_TRUE(e->btnGeri->GetObject().GetComponentInChildren<engine::Image>() != nullptr);
+    for (const engine::Image* ikon : e->btnGeri->GetObject().GetComponentsInChildren<engine::Image>()) {
+        if (ikon->GetObject().Name() == "Ikon") EXPECT_TRUE(ikon->directional);
+    }
+}
+
+// In every other language the same screen reads from the left.
+TEST_F(LevelSelectTest, OtherLanguagesReadFromTheLeft) {
+    Dil(Diller::en);
+    KayitOyun::SetKacinciBolum(Zorluk::KOLAY, Kategori::HAYVAN, 13);
+    SecimVeAc(Zorluk::KOLAY, Kategori::HAYVAN);
+    CanvasBolumSecimYoneticisi* e = Ekran();
+    EXPECT_FALSE(world->RightToLeft());
+    EXPECT_LT(world->CanvasRect(TabloNo(1)->GetObject()).x, world->CanvasRect(TabloNo(2)->GetObject()).x);
+    EXPECT_LT(world->CanvasRect(e->btnGeri->GetObject()).x, world->CanvasRect(e->btnIleri->GetObject()).x);
+    EXPECT_LT(world->CanvasRect(e->txtMevcutYildiz->GetObject()).x, world->CanvasRect(e->txtToplamYildiz->GetObject()).x);
 }
 
 }  // namespace
