@@ -14,23 +14,70 @@ namespace engine {
 namespace {
 
 constexpr float MIN_OPACITY = 0.01f;
-// The ring: a bright band with a dark edge on both sides, a little outside the control.
+// The ring: a bright band with a dark edge on both sides, a little outside the control, with
+// its corners (round around a round button). Cyan: apart from every gold, red, cream, brown and
+// card blue of the game, and the dark edges keep it clear of light and dark grounds alike.
 constexpr float RING_GAP = 6.0f;
-constexpr float RING_WIDTH = 10.0f;
-constexpr float RING_EDGE = 4.0f;
-const Color RING_COLOR = Color::Hex(0xFFB42E);
-const Color RING_EDGE_COLOR = Color::Hex(0x24140A, 0.85f);
+constexpr float RING_WIDTH = 12.0f;
+constexpr float RING_EDGE = 5.0f;
+const Color RING_COLOR = Color::Hex(0x3DE6FF);
+const Color RING_EDGE_COLOR = Color::Hex(0x061024, 0.92f);
 
 bool IsMove(NavAction a) {
     return a == NavAction::Up || a == NavAction::Down || a == NavAction::Left || a == NavAction::Right ||
            a == NavAction::Next || a == NavAction::Previous;
 }
 
-void Frame(Renderer& renderer, const Rect& r, float width, Color color) {
-    renderer.DrawRect({r.x, r.y, r.w, width}, color);
-    renderer.DrawRect({r.x, r.y + r.h - width, r.w, width}, color);
-    renderer.DrawRect({r.x, r.y + width, width, r.h - 2.0f * width}, color);
-    renderer.DrawRect({r.x + r.w - width, r.y + width, width, r.h - 2.0f * width}, color);
+// The row of a rounded rectangle at height y, as [x0, x1); false above or below it.
+bool RowSpan(const Rect& r, float radius, float y, float& x0, float& x1) {
+    if (y < r.y || y >= r.y + r.h) return false;
+    radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
+    const float top = r.y + radius, bottom = r.y + r.h - radius;
+    const float dy = y < top ? top - y : (y > bottom ? y - bottom : 0.0f);
+    const float inset = dy > 0.0f ? radius - std::sqrt(std::max(0.0f, radius * radius - dy * dy)) : 0.0f;
+    x0 = r.x + inset;
+    x1 = r.x + r.w - inset;
+    return x1 > x0;
+}
+
+// The band between the outline of outer and that of inner (rounded rectangles, inner inside outer),
+// as rows of one canvas pixel; rows alike are drawn as one rectangle.
+void Band(Renderer& renderer, const Rect& outer, float outerRadius, const Rect& inner, float innerRadius, Color color) {
+    struct Spans {
+        float a0 = 0, a1 = 0, b0 = 0, b1 = 0;
+        bool split = false;
+        bool operator==(const Spans&) const = default;
+    };
+    auto spansAt = [&](float y, Spans& s) {
+        if (!RowSpan(outer, outerRadius, y, s.a0, s.a1)) return false;
+        float i0 = 0, i1 = 0;
+        s.split = RowSpan(inner, innerRadius, y, i0, i1);
+        if (s.split) {
+            s.b0 = i1;
+            s.b1 = s.a1;
+            s.a1 = i0;
+        }
+        return true;
+    };
+    auto draw = [&](const Spans& s, float y, float h) {
+        renderer.DrawRect({s.a0, y, s.a1 - s.a0, h}, color);
+        if (s.split) renderer.DrawRect({s.b0, y, s.b1 - s.b0, h}, color);
+    };
+    const float end = outer.y + outer.h;
+    Spans run;
+    float runY = outer.y;
+    bool open = false;
+    for (float y = outer.y; y < end; y += 1.0f) {
+        const float h = std::min(1.0f, end - y);
+        Spans s;
+        if (!spansAt(y + h * 0.5f, s)) continue;
+        if (open && s == run) continue;
+        if (open) draw(run, runY, y - runY);
+        run = s;
+        runY = y;
+        open = true;
+    }
+    if (open) draw(run, runY, end - runY);
 }
 
 Rect Grow(const Rect& r, float by) { return {r.x - by, r.y - by, r.w + 2.0f * by, r.h + 2.0f * by}; }
@@ -413,21 +460,32 @@ void Focus::Press() {
     }
 }
 
+float Focus::RingRadius(const Object& object, const Rect& rect) const {
+    if (object.GetComponent<Slider>() != nullptr) return std::min(rect.w, rect.h) * 0.5f;  // a pill
+    const Button* b = object.GetComponent<Button>();
+    if (b == nullptr) return 0.0f;
+    const float unit = std::fabs(object.WorldScale().y) * PIXELS_PER_UNIT;
+    return std::min(b->cornerRadius * unit, std::min(rect.w, rect.h) * 0.5f);
+}
+
 void Focus::Draw(Renderer& renderer) const {
     Object* o = Focused();
     if (!o || o->IsRemoved() || !o->ActiveInHierarchy()) return;
     const Button* b = o->GetComponent<Button>();
     const Slider* s = o->GetComponent<Slider>();
     const bool enabled = (b && b->IsInteractable()) || (s && s->IsInteractable());
-    const float alpha = enabled ? 1.0f : 0.5f;
-    const Rect inner = Grow(world_.CanvasRect(*o), RING_GAP);
-    Color edge = RING_EDGE_COLOR;
-    edge.a *= alpha;
+    // A disabled control (a locked tile, a found pair) keeps a ring as clear as any: only its
+    // band is a shade darker, so that the player still sees where the focus is.
     Color band = RING_COLOR;
-    band.a *= alpha;
-    Frame(renderer, Grow(inner, RING_WIDTH + RING_EDGE), RING_EDGE, edge);
-    Frame(renderer, Grow(inner, RING_WIDTH), RING_WIDTH, band);
-    Frame(renderer, inner, RING_EDGE, edge);
+    if (!enabled) band = Color::Hex(0x22A8C0);
+    const Rect control = world_.CanvasRect(*o);
+    const Rect inner = Grow(control, RING_GAP);
+    const float radius = RingRadius(*o, control) + RING_GAP;
+    const Rect bandOuter = Grow(inner, RING_WIDTH), ringOuter = Grow(bandOuter, RING_EDGE);
+    const Rect innerEdge = Grow(inner, -RING_EDGE);
+    Band(renderer, ringOuter, radius + RING_WIDTH + RING_EDGE, bandOuter, radius + RING_WIDTH, RING_EDGE_COLOR);
+    Band(renderer, bandOuter, radius + RING_WIDTH, inner, radius, band);
+    Band(renderer, inner, radius, innerEdge, std::max(0.0f, radius - RING_EDGE), RING_EDGE_COLOR);
 }
 
 }  // namespace engine

@@ -64,6 +64,8 @@ private:
     };
     std::vector<Row> Rows(const std::vector<Object*>& candidates) const;
     bool Reachable(const Object& object) const;
+    // The corner radius of the ring's inside edge before its gap, in canvas pixels.
+    float RingRadius(const Object& object, const Rect& rect) const;
     // Makes sure a focused object is on screen: keeps the current one, or takes the one nearest to
     // where the focus was (the first in reading order when there was none).
     Object* Validate();

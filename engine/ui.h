@@ -96,6 +96,9 @@ public:
     // be placed anew (a dialog's main button).
     NavAction shortcut = NavAction::None;
     bool focusFirst = false;
+    // The radius of the corners of what the button looks like, in its local units (half its
+    // size: round); the focus ring follows it.
+    float cornerRadius = 0.0f;
 
     void AddListener(Handler handler) { handlers_.push_back(std::move(handler)); }
     void RemoveAllListeners() { handlers_.clear(); }

@@ -14,6 +14,10 @@
 
 namespace {
 
+// The corner radius of a card's pictures (img/_OYUN/Kart), in card pixels.
+constexpr float KART_KOSESI = 14.0f;
+
+
 // The picture sits inside the frame, in the card's 3:4 shape.
 constexpr float RESIM_GENISLIK = 204.0f;
 constexpr float RESIM_YUKSEKLIK = 272.0f;
@@ -66,6 +70,7 @@ engine::Object* KartKur(engine::World& world) {
 
     // The button first: it takes the closed face as the graphic that shows a press.
     auto* buton = kok->AddComponent<engine::Button>();
+    buton->cornerRadius = KART_KOSESI;
     buton->targetGraphic = imgKapali;
     buton->disabledTint = engine::Color::White();
     buton->pressedTint = engine::Color::Hex(0xD9CFC0);

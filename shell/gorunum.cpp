@@ -23,6 +23,9 @@ constexpr engine::Vec2 SECIM_YAZI_PAYI{0.8f, 0.66f};
 constexpr float HALKA_PAYI = 14.0f;  // clear of the plate's rim
 
 // The plate of a button: its picture per state, or the stand-in colour through the button's tint.
+// The corner radius of the wide plate (img/UI/buton), in the plate's pixels.
+constexpr float PLAKA_KOSESI = 38.0f;
+
 engine::Button* PlakaKur(engine::Object* parent, const std::string& ad, engine::Vec3 konum, engine::Vec2 boyut,
                          const char* normal, const char* basili, const char* pasif) {
     engine::Image* plaka = ResimKur(parent, ad, Yukle(parent, normal), konum, boyut, BUTON_RENGI, true);
@@ -114,7 +117,9 @@ engine::Image* IkonKur(engine::Object* parent, const std::string& ikon, engine::
 }
 
 engine::Button* GenisButon(engine::Object* parent, const std::string& ad, engine::Vec3 konum, engine::Vec2 boyut) {
-    return PlakaKur(parent, ad, konum, boyut, BUTON, BUTON_BASILI, BUTON_PASIF);
+    engine::Button* buton = PlakaKur(parent, ad, konum, boyut, BUTON, BUTON_BASILI, BUTON_PASIF);
+    buton->cornerRadius = PLAKA_KOSESI;
+    return buton;
 }
 
 engine::Button* CevapButonu(engine::Object* parent, const std::string& ad, engine::Vec3 konum, const std::string& ikon,
@@ -137,6 +142,7 @@ engine::Button* CevapButonu(engine::Object* parent, const std::string& ad, engin
 engine::Button* YuvarlakButon(engine::Object* parent, const std::string& ad, const std::string& ikon,
                               engine::Vec3 konum, float boyut, float ikonPayi) {
     engine::Button* buton = PlakaKur(parent, ad, konum, {boyut, boyut}, YUVARLAK, YUVARLAK_BASILI, YUVARLAK_PASIF);
+    buton->cornerRadius = boyut * 0.5f;
     IkonKur(&buton->GetObject(), ikon, {}, boyut * ikonPayi);
     return buton;
 }

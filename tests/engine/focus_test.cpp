@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "engine/script.h"
@@ -334,4 +335,67 @@ TEST_F(FocusTest, ScriptsDriveKeysAndButtonsByName) {
     EXPECT_NE(text.find("unknown gamepad button Z"), std::string::npos) << text;
     EXPECT_NE(text.find("expected the focus on one, found it on two"), std::string::npos) << text;
     EXPECT_EQ(presses, std::vector<std::string>{"two"});
+}
+
+namespace {
+
+// Records the rectangles drawn, to tell where the ring lies.
+class RectRecorder : public NullRenderer {
+public:
+    void DrawRect(const Rect& r, Color c) override {
+        rects_.push_back({r, c});
+        NullRenderer::DrawRect(r, c);
+    }
+    // The colour last drawn over a canvas point, if any.
+    std::optional<Color> At(Vec2 p) const {
+        std::optional<Color> found;
+        for (const auto& [r, c] : rects_) {
+            if (r.Contains(p)) found = c;
+        }
+        return found;
+    }
+
+private:
+    std::vector<std::pair<Rect, Color>> rects_;
+};
+
+}  // namespace
+
+// The ring follows the control's shape: round around a round button (nothing at the corners of
+// its box), square corners around a square one, and as clear around a disabled control.
+TEST_F(FocusTest, TheRingFollowsTheControlsShapeAndStaysClearWhenDisabled) {
+    Button* round = AddButton(canvas, "round", -300, 0, 200, 200);
+    round->cornerRadius = 100;
+    Button* square = AddButton(canvas, "square", 300, 0, 200, 200);
+    world.Step(1.0 / 60.0);
+    Key(Key::Enter);
+    ASSERT_EQ(FocusName(), "round");
+    auto ringAt = [this](Vec2 p) {
+        RectRecorder r;
+        world.Draw(r);
+        return r.At(p);
+    };
+    const Rect box = world.CanvasRect(round->GetObject());
+    // The band lies 6..18 pixels outside the control: on the circle's side it is drawn, at the
+    // corner of the box around it nothing is.
+    const Vec2 side{box.x - 12.0f, box.Center().y};
+    const Vec2 corner{box.x - 12.0f, box.y - 12.0f};
+    ASSERT_TRUE(ringAt(side).has_value());
+    EXPECT_GT(ringAt(side)->g, 0.8f) << "a bright band";
+    EXPECT_FALSE(ringAt(corner).has_value());
+    // On the diagonal, at the band's distance from the circle.
+    const float d = 100.0f + 12.0f;
+    const Vec2 diagonal{box.Center().x - d * 0.7071f, box.Center().y - d * 0.7071f};
+    EXPECT_TRUE(ringAt(diagonal).has_value());
+
+    Key(Key::Right);
+    ASSERT_EQ(FocusName(), "square");
+    const Rect sbox = world.CanvasRect(square->GetObject());
+    const Vec2 scorner{sbox.x - 12.0f, sbox.y - 12.0f};
+    ASSERT_TRUE(ringAt(scorner).has_value());
+    const Color enabled = *ringAt(scorner);
+    square->SetInteractable(false);
+    world.Step(1.0 / 60.0);
+    ASSERT_TRUE(ringAt(scorner).has_value());
+    EXPECT_FLOAT_EQ(ringAt(scorner)->a, enabled.a) << "a disabled control's ring is not faded";
 }
