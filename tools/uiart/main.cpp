@@ -41,22 +41,25 @@ enum class Format { Png, Jpeg, Webp };
 struct FormatRule {
     const char* prefix;
     Format format;
+    int jpegQuality = 90;
 };
+// The intro's splash is the one picture a browser downloads before the game's first frame: a
+// dark, soft wall that loses nothing a player sees at 80, for about a third fewer bytes.
 constexpr FormatRule FORMATS[] = {
     {"img/_OYUN/ArkaPlan/", Format::Jpeg}, {"img/UI/duvar.", Format::Jpeg}, {"img/UI/perde.", Format::Jpeg},
-    {"img/UI/intro.", Format::Jpeg},       {"img/_OYUN/TabloArkasi/", Format::Webp}, {"img/UI/Nasil/", Format::Webp},
+    {"img/UI/intro.", Format::Jpeg, 80},   {"img/_OYUN/TabloArkasi/", Format::Webp}, {"img/UI/Nasil/", Format::Webp},
 };
-constexpr int JPEG_QUALITY = 90;
 constexpr float WEBP_QUALITY = 90.0f;
 
-Format format_of(const std::string& path) {
+const FormatRule* rule_of(const std::string& path) {
     for (const FormatRule& r : FORMATS)
-        if (path.compare(0, std::strlen(r.prefix), r.prefix) == 0) return r.format;
-    return Format::Png;
+        if (path.compare(0, std::strlen(r.prefix), r.prefix) == 0) return &r;
+    return nullptr;
 }
 
 // Writes the picture in its format; returns the file written (empty on failure).
-fs::path write_picture(const ui::Image& img, fs::path file, Format format) {
+fs::path write_picture(const ui::Image& img, fs::path file, const FormatRule* rule) {
+    const Format format = rule ? rule->format : Format::Png;
     img.flush();
     const enc::Pixels px{cairo_image_surface_get_data(img.surface()), img.width(), img.height(),
                          cairo_image_surface_get_stride(img.surface())};
@@ -73,7 +76,7 @@ fs::path write_picture(const ui::Image& img, fs::path file, Format format) {
             error = file.string() + " is meant to be opaque but has transparent pixels";
             ok = false;
         } else {
-            ok = enc::write_jpeg(px, file, JPEG_QUALITY, &error);
+            ok = enc::write_jpeg(px, file, rule->jpegQuality, &error);
         }
         break;
     case Format::Webp:
@@ -294,7 +297,7 @@ int main(int argc, char** argv) {
         for (size_t i = next++; i < pics.size(); i = next++) {
             const ui::Picture& p = pics[i];
             const ui::Image img = p.draw();
-            const fs::path file = write_picture(img, opt.out / p.path, format_of(p.path));
+            const fs::path file = write_picture(img, opt.out / p.path, rule_of(p.path));
             if (file.empty()) ok = false;
             else if (p.sliced && !ui::write_slice(file, p.slice[0], p.slice[1], p.slice[2], p.slice[3])) ok = false;
             if (!opt.contact.empty()) {
