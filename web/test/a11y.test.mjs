@@ -6,36 +6,15 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
-import http from "node:http";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
+import { servePlain, sleep } from "./page.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.env.MARVESSA_SITE || path.join(here, "../../build-web/site"));
 const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
-const TYPES = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".data": "application/octet-stream", ".png": "image/png", ".webmanifest": "application/manifest+json" };
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-function serve() {
-  const server = http.createServer((req, res) => {
-    const url = new URL(req.url, "http://127.0.0.1");
-    const name = url.pathname === "/" ? "index.html" : decodeURIComponent(url.pathname.slice(1));
-    const file = path.join(site, name);
-    if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    res.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
-                         "Content-Length": fs.statSync(file).size, "Cache-Control": "no-cache" });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
-}
-
 // What the accessibility tree says: the focused control's node (role and name) and the live
 // region's text.
 async function hear(cdp) {
@@ -79,7 +58,7 @@ async function until(cdp, what, check, seconds) {
 
 test("level 1 played through the accessibility tree alone", { timeout: 600000 }, async () => {
   assert.ok(fs.existsSync(path.join(site, "index.html")), `no site in ${site}: build it with web/build.sh`);
-  const server = await serve();
+  const server = await servePlain(site);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "marvessa-a11y-"));
   const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-gpu-sandbox", "--no-first-run",
                 "--no-default-browser-check", "--force-renderer-accessibility", "--lang=en-US"];

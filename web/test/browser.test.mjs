@@ -21,16 +21,13 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
 import { startThrottle } from "./throttle.mjs";
+import { TYPES, locate, query, sleep, touch, until } from "./page.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.env.MARVESSA_SITE || path.join(here, "../../build-web/site"));
 const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
 const out = path.resolve(process.env.MARVESSA_WEB_OUT || path.join(site, "../browser-test"));
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
-const TYPES = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".png": "image/png", ".webmanifest": "application/manifest+json", ".jpg": "image/jpeg",
-                ".webp": "image/webp", ".ogg": "audio/ogg", ".wav": "audio/wav", ".ttf": "font/ttf",
-                ".tsv": "text/tab-separated-values; charset=utf-8" };
 
 // Compressed as web/serve.py sends them, when the browser takes gzip.
 const COMPRESSED = new Set([".wasm", ".js", ".html", ".webmanifest", ".ttf", ".tsv", ".wav", ".slice", ".link", ".txt"]);
@@ -119,43 +116,6 @@ if (process.getuid && process.getuid() === 0) CHROMIUM_ARGS.push("--no-sandbox")
 function launch(profile) {
   return puppeteer.launch({ executablePath: chromium, headless: true, userDataDir: profile, args: CHROMIUM_ARGS,
                             protocolTimeout: 180000 });
-}
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function query(page, line) {
-  return page.evaluate((l) => Module.UTF8ToString ? Module.UTF8ToString(Module._marvessa_query(Module.allocateUTF8(l)))
-                                                  : "no runtime", line);
-}
-
-async function until(page, line, seconds) {
-  const end = Date.now() + seconds * 1000;
-  let last = "";
-  while (Date.now() < end) {
-    last = await query(page, line);
-    if (!last.startsWith("FAIL") && last !== "refused") return;
-    await sleep(100);
-  }
-  assert.fail(`"${line}" did not come true in ${seconds} s: ${last}`);
-}
-
-// The centre of an object on the page, in CSS pixels.
-async function locate(page, name) {
-  return page.evaluate((n) => {
-    const text = Module.UTF8ToString(Module._marvessa_locate(Module.allocateUTF8(n)));
-    if (!text) return null;
-    const [l, t, r, b] = text.split(" ").map(Number);
-    const c = Module.canvas.getBoundingClientRect();
-    const kx = c.width / Module.canvas.width, ky = c.height / Module.canvas.height;
-    return { left: c.left + l * kx, top: c.top + t * ky, right: c.left + r * kx, bottom: c.top + b * ky,
-             x: c.left + (l + r) / 2 * kx, y: c.top + (t + b) / 2 * ky };
-  }, name);
-}
-
-async function touch(page, name) {
-  const at = await locate(page, name);
-  assert.ok(at, `${name} is not on the screen`);
-  await page.touchscreen.tap(at.x, at.y);
 }
 
 async function firstFrame(page) {

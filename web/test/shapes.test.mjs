@@ -6,11 +6,11 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
-import http from "node:http";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
+import { servePlain, sleep, touch, locate, query, until } from "./page.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.env.MARVESSA_SITE || path.join(here, "../../build-web/site"));
@@ -18,62 +18,6 @@ const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
 const out = path.resolve(process.env.MARVESSA_WEB_OUT || path.join(site, "../browser-test"));
 const UPRIGHT = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const TURNED = { ...UPRIGHT, width: 844, height: 390, isLandscape: true };
-const TYPES = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".data": "application/octet-stream", ".png": "image/png", ".webmanifest": "application/manifest+json" };
-
-function serve() {
-  const server = http.createServer((req, res) => {
-    const url = new URL(req.url, "http://127.0.0.1");
-    const name = url.pathname === "/" ? "index.html" : decodeURIComponent(url.pathname.slice(1));
-    const file = path.join(site, name);
-    if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    res.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
-                         "Content-Length": fs.statSync(file).size, "Cache-Control": "no-cache" });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
-}
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function query(page, line) {
-  return page.evaluate((l) => Module.UTF8ToString(Module._marvessa_query(Module.allocateUTF8(l))), line);
-}
-
-async function until(page, line, seconds) {
-  const end = Date.now() + seconds * 1000;
-  let last = "";
-  while (Date.now() < end) {
-    last = await query(page, line);
-    if (!last.startsWith("FAIL") && last !== "refused") return;
-    await sleep(100);
-  }
-  assert.fail(`"${line}" did not come true in ${seconds} s: ${last}`);
-}
-
-// Where an object is drawn on the page, in CSS pixels (null when it is not shown).
-async function locate(page, name) {
-  return page.evaluate((n) => {
-    const text = Module.UTF8ToString(Module._marvessa_locate(Module.allocateUTF8(n)));
-    if (!text) return null;
-    const [l, t, r, b] = text.split(" ").map(Number);
-    const c = Module.canvas.getBoundingClientRect();
-    const kx = c.width / Module.canvas.width, ky = c.height / Module.canvas.height;
-    return { left: c.left + l * kx, top: c.top + t * ky, right: c.left + r * kx, bottom: c.top + b * ky,
-             x: c.left + (l + r) / 2 * kx, y: c.top + (t + b) / 2 * ky };
-  }, name);
-}
-
-async function touch(page, name) {
-  const at = await locate(page, name);
-  assert.ok(at, `${name} is not on the screen`);
-  await page.touchscreen.tap(at.x, at.y);
-}
-
 const overlap = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 1 &&
                           Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 1;
 
@@ -110,7 +54,7 @@ async function clock(page) {
 test("a level played upright, turned and turned back", { timeout: 600000 }, async () => {
   assert.ok(fs.existsSync(path.join(site, "index.html")), `no site in ${site}: build it with web/build.sh`);
   fs.mkdirSync(out, { recursive: true });
-  const server = await serve();
+  const server = await servePlain(site);
   const url = `http://127.0.0.1:${server.address().port}/`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "marvessa-shapes-"));
   const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-gpu-sandbox", "--no-first-run",
