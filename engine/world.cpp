@@ -439,8 +439,11 @@ void World::RunRoutines() {
 
 // ---------------------------------------------------------------- the frame
 
+// Every component of the live tree, parents before children, on a copy of the list so that the
+// callbacks may change the tree. `hidden` takes inactive objects too, and components created but
+// not yet started; otherwise only started components of active objects are called.
 template <class F>
-void World::ForEachLiveComponent(F f) {
+void World::ForEachComponentInTree(bool hidden, F f) {
     std::vector<Ref<Component>> snapshot;
     std::vector<Object*> stack;
     auto roots = Roots();
@@ -448,17 +451,22 @@ void World::ForEachLiveComponent(F f) {
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
-        if (o->removed_ || !o->active_ || !o->live_) continue;
+        if (o->removed_ || !o->live_ || (!hidden && !o->active_)) continue;
         for (auto& c : o->components_) {
-            if (c->started_ && !c->removed_) snapshot.emplace_back(c.get());
+            if ((hidden ? c->created_ : c->started_) && !c->removed_) snapshot.emplace_back(c.get());
         }
         for (int i = o->ChildCount() - 1; i >= 0; --i) stack.push_back(o->Child(i));
     }
     for (auto& ref : snapshot) {
         Component* c = ref.Get();
-        if (!c || c->removed_ || !c->object_->ActiveInHierarchy()) continue;
+        if (!c || c->removed_ || (!hidden && !c->object_->ActiveInHierarchy())) continue;
         f(*c);
     }
+}
+
+template <class F>
+void World::ForEachLiveComponent(F f) {
+    ForEachComponentInTree(false, f);
 }
 
 void World::Step(double seconds, double longest) {
@@ -577,24 +585,7 @@ void World::TellCanvasResized() {
     dirty_ = true;
     // Every live component hears it, active or not (a hidden dialog lays itself out too), parents
     // before children; components added meanwhile read the new size when they are built.
-    std::vector<Ref<Component>> snapshot;
-    std::vector<Object*> stack;
-    auto roots = Roots();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
-    while (!stack.empty()) {
-        Object* o = stack.back();
-        stack.pop_back();
-        if (o->removed_ || !o->live_) continue;
-        for (auto& c : o->components_) {
-            if (c->created_ && !c->removed_) snapshot.emplace_back(c.get());
-        }
-        for (int i = o->ChildCount() - 1; i >= 0; --i) stack.push_back(o->Child(i));
-    }
-    for (auto& ref : snapshot) {
-        Component* c = ref.Get();
-        if (!c || c->removed_) continue;
-        c->CanvasResized(canvasSize_);
-    }
+    ForEachComponentInTree(true, [this](Component& c) { c.CanvasResized(canvasSize_); });
 }
 
 void World::FollowOutputShape(float outputWidth, float outputHeight) {

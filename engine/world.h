@@ -256,6 +256,7 @@ private:
     void SweepNewRoots();
     void MarkRemoved(Object& object);
     void CallRemoved(Object& object);
+    template <class F> void ForEachComponentInTree(bool hidden, F f);
     template <class F> void ForEachLiveComponent(F f);
     void CollectHits(const Object& object, Vec2 point, std::vector<Object*>& hits) const;
     Object* Adopt(Object* root, Object* parent);
