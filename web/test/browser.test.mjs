@@ -309,6 +309,8 @@ async function openLevelOne(page) {
   const howTo = await query(page, "expect CanvasNasilOynanir exists 1");
   if (!howTo.startsWith("FAIL")) {
     await sleep(1200);
+    // The dialog's button answers once the dialog has come in (later on a page still loading).
+    await until(page, "expect btnAnladim pressable 1", 10);
     await touch(page, "btnAnladim");
     await until(page, "expect CanvasNasilOynanir exists 0", 5);
   }
